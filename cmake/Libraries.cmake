@@ -1,0 +1,26 @@
+# Everything comes from the system; ./run lists the Debian packages.
+find_package(PkgConfig REQUIRED)
+find_package(CLI11 REQUIRED)
+find_package(CURL REQUIRED)
+find_package(fmt REQUIRED)
+find_package(Freetype REQUIRED)
+find_package(glm REQUIRED)
+find_package(GTest REQUIRED)
+find_package(nlohmann_json REQUIRED)
+find_package(OpenSSL REQUIRED)
+find_package(spdlog REQUIRED)
+
+pkg_check_modules(Bullet REQUIRED IMPORTED_TARGET bullet)
+pkg_check_modules(ENet REQUIRED IMPORTED_TARGET libenet)
+pkg_check_modules(Gles REQUIRED IMPORTED_TARGET glesv2)
+pkg_check_modules(OpenAL REQUIRED IMPORTED_TARGET openal)
+pkg_check_modules(Sdl REQUIRED IMPORTED_TARGET sdl2 SDL2_image)
+
+# Recast ships neither a .pc file nor a CMake package.
+add_library(Navigation INTERFACE IMPORTED)
+find_path(RECAST_INCLUDE_DIR Recast.h PATH_SUFFIXES recastnavigation REQUIRED)
+target_include_directories(Navigation INTERFACE ${RECAST_INCLUDE_DIR})
+foreach(name Recast Detour DetourCrowd)
+    find_library(${name}_LIBRARY ${name} REQUIRED)
+    target_link_libraries(Navigation INTERFACE ${${name}_LIBRARY})
+endforeach()

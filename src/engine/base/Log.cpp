@@ -1,0 +1,40 @@
+#include "engine/base/Log.h"
+
+#include <spdlog/logger.h>
+#include <spdlog/sinks/stdout_color_sinks.h>
+
+#include <algorithm>
+
+namespace ironhold {
+namespace {
+
+constexpr std::size_t keptLines = 1000;
+
+void Print(const Log::Line& line) {
+    static spdlog::logger console = [] {
+        spdlog::logger logger{"ironhold", std::make_shared<spdlog::sinks::stderr_color_sink_st>()};
+        logger.set_pattern("%H:%M:%S.%e %^%-7l%$ %v");
+        return logger;
+    }();
+    constexpr std::array levels{spdlog::level::debug, spdlog::level::info, spdlog::level::warn, spdlog::level::err};
+    console.log(levels[static_cast<std::size_t>(line.level)], std::string_view{line.text});
+}
+
+} // namespace
+
+int Log::Count(std::string_view text) {
+    const auto contains = [text](const Line& line) { return line.text.find(text) != std::string::npos; };
+    return static_cast<int>(std::ranges::count_if(Lines(), contains));
+}
+
+void Log::Write(Level level, fmt::string_view format, fmt::format_args args) {
+    Log& log = Get();
+    if (log.lines.size() == keptLines)
+        log.lines.pop_front();
+    const Line& line = log.lines.emplace_back(Line{level, fmt::vformat(format, args)});
+    if (App::Current().Options().logToConsole)
+        Print(line);
+    log.onLine.Raise(line);
+}
+
+} // namespace ironhold

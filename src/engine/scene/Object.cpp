@@ -1,0 +1,170 @@
+#include "engine/scene/Object.h"
+
+#include "engine/base/Time.h"
+#include "engine/scene/World.h"
+
+#include <algorithm>
+
+namespace ironhold {
+
+Object& Object::Create(std::string_view name) {
+    Object& object = World::Get().NewObject(name);
+    object.RefreshActivity();
+    return object;
+}
+
+Object& Object::CreateChild(std::string_view childName) {
+    Object& child = World::Get().NewObject(childName);
+    if (IsGone()) {
+        // The caller gets something to work on, which goes the way of its parent.
+        child.RetireTree();
+        return child;
+    }
+    child.layer = layer;
+    child.partition = partition;
+    child.Link(this);
+    child.RefreshActivity();
+    return child;
+}
+
+void Object::Destroy() {
+    DestroyAfter(0);
+}
+
+void Object::DestroyAfter(float seconds) {
+    World::Get().doomedObjects.push_back({this, Time::Now() + seconds});
+}
+
+void Object::DestroyNow() {
+    if (dying)
+        return;
+    dying = true;
+    RefreshActivity();
+    for (Component* component : GetAllInChildren<Component>(Inactive::Include))
+        component->DestroyIfCreated();
+    // A hook may have destroyed an ancestor, which has then finished the job.
+    if (!IsGone()) {
+        Link(nullptr);
+        RetireTree();
+    }
+}
+
+void Object::RetireTree() {
+    World& world = World::Get();
+    ForEachInTree([&](Object& object) {
+        object.dying = true;
+        for (const auto& component : object.components)
+            component->Retire();
+        object.Retire();
+        world.graveyard.splice(world.graveyard.end(), world.objects, object.entry);
+    });
+}
+
+void Object::SetLayerRecursively(int value) {
+    ForEachInTree([value](Object& object) { object.layer = value; });
+}
+
+void Object::SetPartition(Partition value) {
+    if (partition == value)
+        return;
+    ForEachInTree([value](Object& object) { object.partition = value; });
+    for (Component* component : GetAllInChildren<Component>())
+        if (component->IsRunning())
+            component->OnPartitionChanged();
+}
+
+void Object::SetActive(bool value) {
+    if (std::exchange(activeSelf, value) != value)
+        RefreshActivity();
+}
+
+void Object::RefreshActivity() {
+    std::vector<Component*> affected;
+    PropagateActivity(affected);
+    RunActivityHooks(affected);
+}
+
+void Object::PropagateActivity(std::vector<Component*>& affected) {
+    const bool active = activeSelf && !underConstruction && !dying && (!parent || parent->activeInHierarchy);
+    if (active == activeInHierarchy)
+        return;
+    activeInHierarchy = active;
+    ForEach([&](Component& component) {
+        if (!active)
+            component.StopAllRoutines();
+        affected.push_back(&component);
+    });
+    for (Object* child : children)
+        child->PropagateActivity(affected);
+}
+
+void Object::RunActivityHooks(std::span<Component* const> affected) {
+    for (Component* component : affected)
+        component->CreateIfDue();
+    for (Component* component : affected)
+        component->UpdateRunning();
+}
+
+Object& Object::Root() {
+    return parent ? parent->Root() : *this;
+}
+
+Object* Object::FindChild(std::string_view path) const {
+    const std::size_t slash = path.find('/');
+    for (Object* child : children) {
+        if (child->name != path.substr(0, slash))
+            continue;
+        if (Object* found = slash == std::string_view::npos ? child : child->FindChild(path.substr(slash + 1)))
+            return found;
+    }
+    return nullptr;
+}
+
+Object* Object::FindDescendant(std::string_view childName) const {
+    for (Object* child : children)
+        if (Object* found = child->name == childName ? child : child->FindDescendant(childName))
+            return found;
+    return nullptr;
+}
+
+void Object::SetParent(Object* newParent, Keep keep) {
+    if (IsGone() || (newParent && newParent->IsGone()))
+        return;
+    if (keep == Keep::WorldPlacement)
+        local = newParent ? newParent->WorldTransform().Relative(WorldTransform()) : WorldTransform();
+    scene = Root().scene;
+    Link(newParent);
+    if (parent)
+        SetPartition(parent->partition);
+    RefreshActivity();
+}
+
+void Object::Link(Object* newParent) {
+    if (parent)
+        std::erase(parent->children, this);
+    parent = newParent;
+    if (parent)
+        parent->children.push_back(this);
+}
+
+Scene& Object::GetScene() {
+    return *Root().scene;
+}
+
+void Object::SetPosition(Vec3 value) {
+    local.position = parent ? parent->WorldTransform().Undo(value) : value;
+}
+
+void Object::SetRotation(Quat value) {
+    local.rotation = glm::normalize(parent ? glm::conjugate(parent->Rotation()) * value : value);
+}
+
+void Object::Attach(std::unique_ptr<Component> added, std::uint8_t hooks) {
+    Component& component = *components.emplace_back(std::move(added));
+    component.object = this;
+    component.hooks = hooks;
+    component.CreateIfDue();
+    component.UpdateRunning();
+}
+
+} // namespace ironhold
