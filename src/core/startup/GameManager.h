@@ -1,0 +1,28 @@
+#pragma once
+
+#include "core/util/Singleton.h"
+
+namespace ironhold {
+
+/// Starts the services, and keeps its object, with the other managers on it, alive from scene to scene.
+class GameManager : public Singleton<GameManager> {
+public:
+    /// True for play on a server, false for play on a local host.
+    static bool IsOnline();
+    static void SetOnline(bool value);
+
+    static void OpenSignInGameServices();
+
+    /// Ends the managers together with the running scene, when the next one replaces it.
+    void ReturningToMainMenu();
+
+    void OnFirstFrame() override;
+
+private:
+    void OnActiveSceneChanged(const Scene& scene);
+    Routine KeepRewardedAdLoaded(std::string_view placement);
+
+    RoutineHandle adLoadingRoutine;
+};
+
+} // namespace ironhold
