@@ -1,0 +1,50 @@
+#pragma once
+
+#include "engine/base/Event.h"
+#include "engine/ui/Element.h"
+#include "engine/ui/PointerHandler.h"
+
+#include <string>
+
+namespace ironhold {
+
+/// Something to press. Its element and all below sink while it is held, and turn grey while it is locked.
+class Control : public Component, public PointerHandler {
+public:
+    /// A locked control still keeps touches from what is behind it.
+    bool interactable = true;
+
+    bool IsPressed() const { return pressed; }
+    /// Gives it the focus, which one control has at a time and which shows as a lighter face.
+    void Select();
+    bool IsSelected() const;
+
+    void OnPointerDown(const Pointer&) override { pressed = true; }
+    void OnPointerUp(const Pointer&) override { pressed = false; }
+    void OnClick(const Pointer&) final;
+
+private:
+    virtual void Use() {}
+
+    bool pressed = false;
+};
+
+class Button : public Control {
+public:
+    Event<> onClick;
+
+private:
+    void Use() override { onClick.Raise(); }
+};
+
+/// Holds an input control, such as "<Gamepad>/buttonSouth", down for as long as it is touched.
+class TouchButton : public Control {
+public:
+    std::string controlPath;
+
+    void OnPointerDown(const Pointer& pointer) override;
+    void OnPointerUp(const Pointer& pointer) override;
+    void OnDisable() override;
+};
+
+} // namespace ironhold

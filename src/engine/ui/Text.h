@@ -1,0 +1,19 @@
+#pragma once
+
+#include "engine/ui/Graphic.h"
+#include "engine/ui/TextBlock.h"
+
+namespace ironhold {
+
+/// Text on a canvas, sharp at any size. `color` is the letters'; their outline stays ink and fades with them.
+class Text : public Graphic, public TextBlock {
+public:
+    Vec2 ContentSize(float maxWidth) override;
+    void DescribeContent(Fingerprint& content) const override { DescribeSetting(content); }
+
+private:
+    void DescribeLook(Fingerprint& look) const override { DescribeInk(look); }
+    void Draw(Drawing& drawing, Vec2 size, float pixelsPerUnit) override;
+};
+
+} // namespace ironhold
