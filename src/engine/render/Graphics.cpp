@@ -1,0 +1,79 @@
+#include "engine/render/Graphics.h"
+
+#include "engine/base/App.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/ViewBuilder.h"
+
+namespace ironhold {
+
+Graphics::Graphics() : builder(std::make_unique<ViewBuilder>()) {}
+
+Graphics::~Graphics() = default;
+
+Graphics& Graphics::Get() {
+    return App::Static<Graphics>();
+}
+
+void Graphics::Add(Renderer& renderer) {
+    const auto add = [&]<class T>(std::vector<T*>& list) {
+        renderer.listIndex = list.size();
+        list.push_back(static_cast<T*>(&renderer));
+    };
+    renderer.kind == Renderer::Kind::Mesh ? add(GetStage().meshes) : add(GetStage().shapes);
+}
+
+void Graphics::Remove(Renderer& renderer) {
+    const auto remove = [&](auto& list) {
+        Renderer& last = *list.back();
+        last.listIndex = renderer.listIndex;
+        list[renderer.listIndex] = list.back();
+        list.pop_back();
+    };
+    renderer.kind == Renderer::Kind::Mesh ? remove(GetStage().meshes) : remove(GetStage().shapes);
+}
+
+void Graphics::Render(Camera& camera) {
+    if (camera.targetTexture)
+        ++camera.targetTexture->renderCount;
+    Graphics& graphics = Get();
+    if (!graphics.device)
+        return;
+
+    ImageEffect* effect = camera.GetObject().Get<ImageEffect>();
+    if (effect && !effect->IsRunning())
+        effect = nullptr;
+    RenderView& view = graphics.builder->Build(graphics.stage, camera);
+    view.imageEffect = effect ? &effect->PrepareImage() : nullptr;
+    graphics.device->Draw(view);
+    view.camera.targetTexture.reset(); // Or the pool would think that it is still in use.
+
+    if (Camera* overdraw = effect ? effect->PrepareOverdraw() : nullptr)
+        Render(*overdraw);
+}
+
+void Graphics::DrawFrame() {
+    Graphics& graphics = Get();
+    if (!graphics.device)
+        return;
+
+    Camera* screenCamera = nullptr;
+    // By index, since an image effect may make or destroy a camera.
+    for (std::size_t i = 0; i < graphics.stage.cameras.size(); ++i) {
+        Camera* camera = graphics.stage.cameras[i];
+        if (camera->targetTexture)
+            Render(*camera);
+        else if (!screenCamera || (camera->isMain && !screenCamera->isMain))
+            screenCamera = camera;
+    }
+    if (screenCamera)
+        Render(*screenCamera);
+    else
+        graphics.device->ClearScreen(inkColor);
+
+    graphics.onDrawOverlay.Raise(graphics.overlay);
+    graphics.device->DrawOverlay(graphics.overlay);
+    graphics.overlay.Clear();
+    graphics.statistics = graphics.device->FinishFrame();
+}
+
+} // namespace ironhold

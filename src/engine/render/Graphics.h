@@ -1,0 +1,66 @@
+#pragma once
+
+#include "engine/base/Event.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/GraphicsDevice.h"
+
+namespace ironhold {
+
+class Camera;
+class Environment;
+class Highlight;
+class MeshRenderer;
+class PointLight;
+class Renderer;
+class ShapeRenderer;
+class ViewBuilder;
+
+/// Everything of the current app that can be seen. It lies in lists that the components keep up themselves.
+struct Stage {
+    std::vector<MeshRenderer*> meshes;
+    std::vector<ShapeRenderer*> shapes;
+    std::vector<Camera*> cameras;
+    std::vector<PointLight*> lights;
+    std::vector<Highlight*> highlights;
+    std::vector<Environment*> environments;
+    /// The static meshes, running or not, and a count of the changes to that list.
+    std::vector<MeshRenderer*> scenery;
+    int sceneryVersion = 0;
+};
+
+/// Draws the current app's frames. Without a device it draws nothing and costs nothing.
+class Graphics : public Tracked {
+public:
+    Graphics();
+    ~Graphics() override;
+
+    static GraphicsDevice* Device() { return Get().device.Get(); }
+    static void SetDevice(GraphicsDevice* value) { Get().device = value; }
+
+    /// Raised for each drawn frame, to collect what lies over the cameras' picture, in screen pixels.
+    static Event<DrawList&>& OnDrawOverlay() { return Get().onDrawOverlay; }
+
+    /// Draws the running cameras and then the overlay. Whoever owns the device calls it.
+    static void DrawFrame();
+    /// Of the last frame drawn.
+    static const FrameStatistics& Statistics() { return Get().statistics; }
+
+    // For the components of this folder.
+
+    static Stage& GetStage() { return Get().stage; }
+    static void Add(Renderer& renderer);
+    static void Remove(Renderer& renderer);
+    static void Render(Camera& camera);
+
+private:
+    static Graphics& Get();
+
+    Stage stage;
+    Ref<GraphicsDevice> device;
+    std::unique_ptr<ViewBuilder> builder;
+    Event<DrawList&> onDrawOverlay;
+    DrawList overlay;
+    FrameStatistics statistics;
+};
+
+} // namespace ironhold

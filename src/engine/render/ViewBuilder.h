@@ -1,0 +1,71 @@
+#pragma once
+
+#include "engine/render/Graphics.h"
+#include "engine/render/RenderView.h"
+
+namespace ironhold {
+
+/// The space that a camera or the sun sees.
+class Frustum {
+public:
+    explicit Frustum(const Mat4& viewProjection);
+
+    bool Touches(const Bounds& bounds) const;
+
+private:
+    std::array<Vec4, 6> planes;
+};
+
+/// Works out what a camera sees. It keeps its memory from one picture to the next.
+class ViewBuilder {
+public:
+    /// Valid until the next call.
+    RenderView& Build(const Stage& stage, const Camera& camera);
+
+private:
+    struct Entry {
+        const MeshRenderer* renderer;
+        /// The identifier of the root whose meshes it may share a draw call with.
+        int group;
+        Mat4 matrix;
+        Bounds bounds;
+        bool drawn = false;
+    };
+
+    struct SeenShape {
+        ShapeRenderer* renderer;
+        float distance;
+    };
+
+    void SetUp(const Stage& stage, const Camera& camera);
+    void GatherLights(const Stage& stage);
+    void GatherSceneryShadow(const Stage& stage);
+    void AimMovingShadow();
+    void GatherMeshes(const Stage& stage);
+    void GatherShapes(const Stage& stage, const Frustum& frustum);
+    void AddGroup(std::span<Entry> group, const Frustum& frustum, const Frustum& sunFrustum);
+    /// False when the call has no room for it.
+    bool AddPart(MeshDraw& draw, const MeshRenderer& renderer, const Mat4& matrix);
+    MeshDraw BeginDraw(const Paint& paint) const;
+    void AddBlot(const Entry& entry, float opacity);
+    Paint PaintOf(const MeshRenderer& renderer) const;
+
+    RenderView view;
+    /// The middle of the ground that the camera looks at.
+    Vec3 focus;
+    std::vector<Entry> entries;
+    std::vector<const Highlight*> highlights;
+    std::vector<SeenShape> shapes;
+
+    /// What the scenery's shadow map was drawn for.
+    struct SceneryState {
+        int version = 0;
+        int pixels = 0;
+        Vec3 sunDirection;
+        LayerMask cullingMask = 0;
+
+        bool operator==(const SceneryState&) const = default;
+    } drawnScenery;
+};
+
+} // namespace ironhold
