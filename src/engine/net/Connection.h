@@ -1,0 +1,67 @@
+#pragma once
+
+#include "engine/net/Protocol.h"
+#include "engine/scene/SceneLoader.h"
+
+namespace ironhold {
+
+class NetworkIdentity;
+
+constexpr auto EnumNames(SceneMode) {
+    return std::array{"Single", "Additive"};
+}
+
+/// Asks a client to load a scene. A host's own client, which has the server's scenes, does not act on it.
+struct SceneMessage {
+    std::string sceneName;
+    SceneMode mode = SceneMode::Single;
+    /// Leaves the loading to `NetworkManager::OnClientChangeScene`.
+    bool customHandling = false;
+    FIELDS(sceneName, mode, customHandling)
+};
+
+/// A client as the server sees it. Hold it by `Ref`, which empties after `NetworkManager::OnServerDisconnect`.
+class Connection : public Tracked {
+public:
+    /// `PeerId::None` makes the server's own.
+    explicit Connection(PeerId peer);
+
+    /// For the log; 0 is the server's own.
+    std::uint32_t Number() const { return static_cast<std::uint32_t>(peer); }
+    bool IsLocal() const { return peer == PeerId::None; }
+    /// True once the client has loaded the online scene and can be shown objects.
+    bool IsReady() const { return ready; }
+    /// Null until `NetworkServer::AddPlayer`, and once that object has been destroyed.
+    NetworkIdentity* GetPlayer() const;
+
+    /// Sends a record to the client's handler of its type.
+    template <class T>
+    void Send(const T& message) {
+        SendInOrder(MessageKind::Game, GameMessageBody(message));
+    }
+    void Send(const SceneMessage& message);
+
+    /// For a client that has sent what no honest one would. It logs one line and ignores the client from now on; the
+    /// disconnect hook runs later in the frame. The server's own connection is never dropped: it logs an error.
+    void Drop(std::string_view reason);
+
+private:
+    friend class NetworkIdentity;
+    friend class NetworkServer;
+    friend class NetworkStream;
+
+    /// Behind every change that was made before it.
+    void SendInOrder(MessageKind kind, const WireWriter& body);
+
+    PeerId peer;
+    Outbox outbox;
+    Ref<NetworkIdentity> player;
+    std::vector<Ref<NetworkIdentity>> owned; // Not kept for the server's own.
+    double openedAt;
+    bool greeted = false;
+    bool ready = false;
+    bool hadPlayer = false;
+    bool closing = false;
+};
+
+} // namespace ironhold
