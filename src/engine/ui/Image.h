@@ -8,7 +8,7 @@ namespace ironhold {
 
 class Texture;
 
-enum class Shape {
+enum class ImageShape {
     None,
     Box,
     Circle,
@@ -18,7 +18,7 @@ enum class Shape {
 
 /// How an image's shape is inked.
 struct ShapeStyle {
-    Shape shape = Shape::None;
+    ImageShape shape = ImageShape::None;
     Color face;
     /// The width of the ink line inside its edge.
     float border = 0;
