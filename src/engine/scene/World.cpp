@@ -117,16 +117,18 @@ void World::BuildScene(std::string_view name, bool replaceOthers, const std::fun
 }
 
 void World::DestroyRoots(bool includeSurvivors) {
+    clearing = true;
     // Destroy hooks may leave new roots behind.
     for (std::vector<Object*> roots;; roots.clear()) {
         for (Object& object : objects)
             if (!object.parent && !object.dying && (includeSurvivors || object.scene != &survivors))
                 roots.push_back(&object);
         if (roots.empty())
-            return;
+            break;
         for (Object* root : roots)
             root->DestroyNow();
     }
+    clearing = false;
 }
 
 void World::DestroyDoomed() {

@@ -75,6 +75,8 @@ public:
     static void KeepAcrossScenes(Object& object) { MoveToScene(object, Get().survivors); }
     /// Moves every object of `source` into `destination`, which becomes the active scene, and unloads `source`.
     static void MergeScenes(Scene& source, Scene& destination);
+    /// True while a scene change, or the end of the app, destroys everything.
+    static bool IsClearing() { return Get().clearing; }
     /// Raised once the new scene's create and enable hooks have run.
     static Event<const Scene&>& OnActiveSceneChanged() { return Get().onActiveSceneChanged; }
 
@@ -107,6 +109,7 @@ private:
     std::list<Object> graveyard; // Gone, and freed at the end of the frame.
     std::vector<Object*> underConstruction;
     int buildDepth = 0;
+    bool clearing = false;
 
     std::vector<Doomed> doomedObjects;
     std::vector<Ref<Component>> doomedComponents;
