@@ -1,6 +1,5 @@
 #pragma once
 
-#include "core/remote/RemoteScriptableObject.h"
 #include "engine/base/JsonReader.h"
 #include "items/records/ItemStats.h"
 
@@ -10,9 +9,9 @@
 
 namespace ironhold {
 
-/// The tuning of one craftable kind, whose stats are a `T`.
+/// The remote-tunable values of one craftable kind, whose stats are a `T`.
 template <class T>
-struct InventoryItem : RemoteScriptableObject {
+struct InventoryItem {
     T itemStats;
     int unlockLevel = 0;
     int craftCost = 0;
@@ -34,7 +33,7 @@ using InventoryConsumable = InventoryItem<ConsumableStats>;
 using InventoryExplosive = InventoryItem<ExplosiveStats>;
 
 /// The prices of one gun kind's upgrades and ammunition, in weapon resources.
-struct InventoryGunUpgrades : RemoteScriptableObject {
+struct InventoryGunUpgrades {
     static constexpr int maxMagazineCount = 8;
 
     int maxStockTier = 0;

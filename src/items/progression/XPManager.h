@@ -1,6 +1,5 @@
 #pragma once
 
-#include "core/remote/RemoteScriptableObject.h"
 #include "core/save/ISaveable.h"
 #include "core/util/Singleton.h"
 #include "engine/base/Fields.h"
@@ -26,7 +25,7 @@ struct RewardTier {
 };
 
 /// What a rewarded ad pays. The tiers take turns from raid to raid.
-struct RewardTiers : RemoteScriptableObject {
+struct RewardTiers {
     RewardTier tierOne;
     RewardTier tierTwo;
     RewardTier tierThree;
