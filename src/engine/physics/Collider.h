@@ -46,7 +46,6 @@ private:
 
     Role role;
     Partition partition = Partition::Default; // The one that lists it.
-    int contactCount = 0;
 };
 
 class BoxCollider : public Collider {

@@ -1,0 +1,183 @@
+#include "engine/navigation/BakedMesh.h"
+
+#include "engine/base/Log.h"
+#include "engine/navigation/NavMesh.h"
+#include "engine/physics/CharacterCollider.h"
+#include "engine/physics/PhysicsWorld.h"
+
+#include <DetourNavMeshBuilder.h>
+#include <Recast.h>
+
+#include <algorithm>
+#include <memory>
+
+namespace ironhold {
+namespace {
+
+constexpr float cellSize = 0.2f;
+/// In cells: how far an edge may stray from the outline that it stands for, and how long it may be.
+constexpr float maxEdgeError = 0.9f;
+constexpr int maxEdgeLength = 40;
+/// In cells: a smaller region joins a neighbour.
+constexpr int mergeRegionArea = 400;
+constexpr int maxSearchNodes = 8192;
+constexpr float firstSearchRadius = 1;
+
+/// Which cells of the ground a character's middle may be in. Since the ground is flat this is measured from the
+/// colliders themselves, which is quicker and more exact than rasterizing and eroding their triangles.
+struct Grid {
+    enum Cell : std::uint8_t { Blocked, Open, Seen, Kept };
+
+    explicit Grid(Rect area)
+        : origin(area.min), size(glm::max(glm::ceil(area.Size() / cellSize), 1.0f)),
+          cells(static_cast<std::size_t>(size.x * size.y), Open) {}
+
+    Cell& At(glm::ivec2 cell) { return cells[static_cast<std::size_t>(cell.y * size.x + cell.x)]; }
+
+    glm::ivec2 CellOf(Vec3 point) const {
+        return glm::clamp(glm::ivec2{(Vec2{point.x, point.z} - origin) / cellSize}, glm::ivec2{0}, size - 1);
+    }
+
+    void Block(const PlacedCollider& solid) {
+        const glm::ivec2 first = CellOf(solid.bounds.min - NavMesh::clearance);
+        const glm::ivec2 last = CellOf(solid.bounds.max + NavMesh::clearance);
+        for (glm::ivec2 cell = first; cell.y <= last.y; ++cell.y) {
+            for (cell.x = first.x; cell.x <= last.x; ++cell.x) {
+                const Vec2 middle = origin + (Vec2{cell} + 0.5f) * cellSize;
+                const Shape column = Shape::Column({middle.x, 0, middle.y}, CharacterCollider::stepHeight,
+                                                   NavMesh::headroom, NavMesh::clearance);
+                if (At(cell) == Open && Penetrate(column, solid.shape))
+                    At(cell) = Blocked;
+            }
+        }
+    }
+
+    /// Turns the `from` cells connected to `start` into `to`, and counts them.
+    int Flood(glm::ivec2 start, Cell from, Cell to) {
+        int count = 0;
+        std::vector<glm::ivec2> pending;
+        const auto visit = [&](glm::ivec2 cell) {
+            if (cell.x >= 0 && cell.y >= 0 && cell.x < size.x && cell.y < size.y && At(cell) == from) {
+                At(cell) = to;
+                pending.push_back(cell);
+            }
+        };
+        for (visit(start); !pending.empty(); ++count) {
+            const glm::ivec2 cell = pending.back();
+            pending.pop_back();
+            for (const glm::ivec2& step : {glm::ivec2{1, 0}, {-1, 0}, {0, 1}, {0, -1}})
+                visit(cell + step);
+        }
+        return count;
+    }
+
+    void KeepLargestPiece() {
+        glm::ivec2 largest{0};
+        int largestCount = 0;
+        for (glm::ivec2 cell{0}; cell.y < size.y; ++cell.y) {
+            for (cell.x = 0; cell.x < size.x; ++cell.x) {
+                if (const int count = At(cell) == Open ? Flood(cell, Open, Seen) : 0; count > largestCount) {
+                    largest = cell;
+                    largestCount = count;
+                }
+            }
+        }
+        Flood(largest, Seen, Kept);
+    }
+
+    Vec2 origin;
+    glm::ivec2 size;
+    std::vector<Cell> cells;
+};
+
+template <class T>
+std::unique_ptr<T, void (*)(T*)> Own(T* resource, void (*release)(T*)) {
+    return {resource, release};
+}
+
+bool BuildPolygons(Grid& grid, rcPolyMesh& polygons) {
+    constexpr int height = 3; // In cells. Any will do: there is one storey.
+    const Vec3 min{grid.origin.x, -cellSize, grid.origin.y};
+    const Vec3 max = min + Vec3{grid.size.x, height, grid.size.y} * cellSize;
+    rcContext context{false};
+    const auto field = Own(rcAllocHeightfield(), rcFreeHeightField);
+    if (!rcCreateHeightfield(&context, *field, grid.size.x, grid.size.y, &min.x, &max.x, cellSize, cellSize))
+        return false;
+    for (glm::ivec2 cell{0}; cell.y < grid.size.y; ++cell.y)
+        for (cell.x = 0; cell.x < grid.size.x; ++cell.x)
+            if (grid.At(cell) == Grid::Kept)
+                rcAddSpan(&context, *field, cell.x, cell.y, 0, 1, RC_WALKABLE_AREA, 1);
+
+    const auto compact = Own(rcAllocCompactHeightfield(), rcFreeCompactHeightfield);
+    const auto contours = Own(rcAllocContourSet(), rcFreeContourSet);
+    return rcBuildCompactHeightfield(&context, height, 1, *field, *compact) &&
+           rcBuildDistanceField(&context, *compact) && rcBuildRegions(&context, *compact, 0, 0, mergeRegionArea) &&
+           rcBuildContours(&context, *compact, maxEdgeError, maxEdgeLength, *contours) &&
+           rcBuildPolyMesh(&context, *contours, DT_VERTS_PER_POLYGON, polygons);
+}
+
+bool Load(rcPolyMesh& polygons, dtNavMesh& mesh) {
+    // A search passes over polygons without a flag.
+    std::fill_n(polygons.flags, polygons.npolys, 1);
+    dtNavMeshCreateParams params{};
+    params.verts = polygons.verts;
+    params.vertCount = polygons.nverts;
+    params.polys = polygons.polys;
+    params.polyAreas = polygons.areas;
+    params.polyFlags = polygons.flags;
+    params.polyCount = polygons.npolys;
+    params.nvp = polygons.nvp;
+    std::copy_n(polygons.bmin, 3, params.bmin);
+    std::copy_n(polygons.bmax, 3, params.bmax);
+    params.walkableHeight = NavMesh::headroom;
+    params.walkableRadius = NavMesh::clearance;
+    params.walkableClimb = CharacterCollider::stepHeight;
+    params.cs = params.ch = cellSize;
+    params.buildBvTree = true;
+    unsigned char* data = nullptr;
+    int size = 0;
+    return dtCreateNavMeshData(&params, &data, &size) && dtStatusSucceed(mesh.init(data, size, DT_TILE_FREE_DATA));
+}
+
+} // namespace
+
+BakedMesh::BakedMesh(Rect area) : id(App::Current().NextInstanceId()) {
+    Grid grid{area};
+    const Vec2 min = area.min - NavMesh::clearance;
+    const Vec2 max = area.max + NavMesh::clearance;
+    const Bounds bodyHeight{{min.x, CharacterCollider::stepHeight, min.y}, {max.x, NavMesh::headroom, max.y}};
+    for (const PlacedCollider* solid : PhysicsWorld::Get().StaticSolidsIn(bodyHeight))
+        grid.Block(*solid);
+    grid.KeepLargestPiece();
+
+    const auto polygons = Own(rcAllocPolyMesh(), rcFreePolyMesh);
+    valid =
+        BuildPolygons(grid, *polygons) && Load(*polygons, mesh) && dtStatusSucceed(query.init(&mesh, maxSearchNodes));
+    if (!valid)
+        Log::Error("The navigation mesh has no walkable ground");
+}
+
+std::optional<MeshPoint> BakedMesh::Nearest(Vec3 point, float maxDistance) const {
+    const Vec3 ground = Flat(point);
+    if (!std::isfinite(glm::length(point)))
+        return std::nullopt;
+    // Most points are on the mesh or beside it, and a wide search looks at every polygon.
+    for (const float radius : {std::min(firstSearchRadius, maxDistance), maxDistance}) {
+        const Vec3 extents{radius, 1, radius};
+        MeshPoint nearest;
+        query.findNearestPoly(&ground.x, &extents.x, &filter, &nearest.polygon, &nearest.position.x);
+        nearest.position.y = 0;
+        if (nearest.polygon != 0 && glm::distance(nearest.position, point) <= radius)
+            return nearest;
+    }
+    return std::nullopt;
+}
+
+std::span<const dtPolyRef> BakedMesh::FindPolygons(const MeshPoint& from, const MeshPoint& to) {
+    int count = 0;
+    query.findPath(from.polygon, to.polygon, &from.position.x, &to.position.x, &filter, path.data(), &count,
+                   maxPathLength - 1);
+    return std::span{path}.first(static_cast<std::size_t>(count));
+}
+
+} // namespace ironhold

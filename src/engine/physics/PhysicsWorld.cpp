@@ -1,0 +1,205 @@
+#include "engine/physics/PhysicsWorld.h"
+
+#include "engine/base/Time.h"
+
+#include <algorithm>
+
+namespace ironhold {
+namespace {
+
+/// How much farther than its speed takes it a body looks for neighbours.
+constexpr float bodyMargin = 0.1f;
+
+bool Passes(const Collider& collider, const QueryFilter& filter) {
+    return (filter.layers & MaskOf(collider.GetObject().layer)) != 0 &&
+           (!collider.isTrigger || filter.triggers == Triggers::Hit);
+}
+
+bool IsWithin(const Object& object, const Object& ancestor) {
+    return &object == &ancestor || (object.Parent() && IsWithin(*object.Parent(), ancestor));
+}
+
+Collider* FirstSolidCollider(const Object& object) {
+    Collider* first = nullptr;
+    object.ForEach<Collider>([&](Collider& collider) {
+        if (!first && collider.IsRunning() && !collider.isTrigger)
+            first = &collider;
+    });
+    return first;
+}
+
+} // namespace
+
+PhysicsWorld::PhysicsWorld() {
+    App::On(Phase::Simulation).Subscribe(this, &PhysicsWorld::Step);
+}
+
+void PhysicsWorld::Add(Collider& collider) {
+    if (collider.isStatic) {
+        (collider.isTrigger ? staticTriggers : staticSolids).Add(Place(collider));
+        return;
+    }
+    if (collider.GetObject().Get<RigidBody>())
+        collider.role = Collider::Role::Body;
+    collider.partition = collider.GetObject().GetPartition();
+    partitions[collider.partition].push_back(&collider);
+}
+
+void PhysicsWorld::Remove(Collider& collider) {
+    if (!staticSolids.Remove(collider) && !staticTriggers.Remove(collider))
+        Unlist(collider);
+    contacts.EndAll(collider);
+}
+
+void PhysicsWorld::Repartition(Collider& collider) {
+    if (collider.isStatic)
+        return;
+    Unlist(collider);
+    Add(collider);
+    contacts.EndAll(collider);
+}
+
+void PhysicsWorld::Unlist(Collider& collider) {
+    std::vector<Collider*>& moving = partitions[collider.partition];
+    std::erase(moving, &collider);
+    if (moving.empty())
+        partitions.erase(collider.partition);
+}
+
+void PhysicsWorld::SetLayersCollide(int first, int second, bool collide) {
+    for (const auto& [layer, other] : {std::pair{first, second}, std::pair{second, first}}) {
+        LayerMask& ignored = ignoredLayers[layer & 31];
+        ignored = collide ? ignored & ~MaskOf(other) : ignored | MaskOf(other);
+    }
+}
+
+bool PhysicsWorld::CanMeet(const Collider& a, const Collider& b) const {
+    const Object& first = a.GetObject();
+    const Object& second = b.GetObject();
+    return (ignoredLayers[first.layer & 31] & MaskOf(second.layer)) == 0 && !IsWithin(first, second) &&
+           !IsWithin(second, first);
+}
+
+PlacedCollider PhysicsWorld::Place(Collider& collider) {
+    const Shape shape = collider.WorldShape();
+    return {&collider, shape, shape.GetBounds(), collider.role == Collider::Role::Character};
+}
+
+std::span<Collider* const> PhysicsWorld::MovingIn(Partition partition) const {
+    const auto found = partitions.find(partition);
+    return found == partitions.end() ? std::span<Collider* const>{} : found->second;
+}
+
+std::optional<RayHit> PhysicsWorld::Raycast(Vec3 origin, Vec3 direction, float maxDistance, const QueryFilter& filter) {
+    std::optional<RayHit> nearest;
+    const auto test = [&](Collider& collider, const Shape& shape) {
+        if (const auto hit = Intersect(shape, origin, direction, maxDistance)) {
+            maxDistance = hit->distance;
+            nearest = {&collider, &collider.GetObject(), origin + direction * maxDistance, hit->normal, maxDistance};
+        }
+    };
+    candidates.clear();
+    staticSolids.Collect(origin, direction, maxDistance, candidates);
+    staticTriggers.Collect(origin, direction, maxDistance, candidates);
+    for (const PlacedCollider* candidate : candidates)
+        if (Passes(*candidate->collider, filter))
+            test(*candidate->collider, candidate->shape);
+    for (Collider* collider : MovingIn(filter.partition))
+        if (Passes(*collider, filter))
+            test(*collider, collider->WorldShape());
+    return nearest;
+}
+
+std::span<Collider* const> PhysicsWorld::OverlapSphere(Vec3 center, float radius, const QueryFilter& filter) {
+    const Shape sphere = Shape::Sphere(center, radius);
+    candidates.clear();
+    staticSolids.Collect(sphere.GetBounds(), candidates);
+    staticTriggers.Collect(sphere.GetBounds(), candidates);
+    overlaps.clear();
+    for (const PlacedCollider* candidate : candidates)
+        if (Passes(*candidate->collider, filter) && Penetrate(sphere, candidate->shape))
+            overlaps.push_back(candidate->collider);
+    for (Collider* collider : MovingIn(filter.partition))
+        if (Passes(*collider, filter) && Penetrate(sphere, collider->WorldShape()))
+            overlaps.push_back(collider);
+    std::ranges::sort(overlaps, {}, [center](const Collider* collider) {
+        return std::pair{glm::distance(collider->GetObject().Position(), center), collider->InstanceId()};
+    });
+    return overlaps;
+}
+
+std::span<const PlacedCollider> PhysicsWorld::SolidsNear(const Collider& mover, const Bounds& bounds) {
+    placed.clear();
+    for (const PlacedCollider* solid : StaticSolidsIn(bounds))
+        if (CanMeet(mover, *solid->collider))
+            placed.push_back(*solid);
+    for (Collider* other : MovingIn(mover.partition))
+        if (!other->isTrigger && other->role != Collider::Role::Body)
+            if (const PlacedCollider solid = Place(*other); Overlap(solid.bounds, bounds) && CanMeet(mover, *other))
+                placed.push_back(solid);
+    return placed;
+}
+
+std::span<const PlacedCollider* const> PhysicsWorld::StaticSolidsIn(const Bounds& bounds) {
+    candidates.clear();
+    staticSolids.Collect(bounds, candidates);
+    return candidates;
+}
+
+void PhysicsWorld::Step() {
+    // No hook runs before the dispatch, so nothing here changes the lists.
+    for (RigidBody* body : bodies)
+        StepBody(*body);
+    for (const auto& [partition, moving] : partitions)
+        FindTriggerContacts(moving);
+    contacts.Dispatch();
+}
+
+void PhysicsWorld::StepBody(RigidBody& body) {
+    if (body.kinematic)
+        return;
+    if (body.IsSleeping()) {
+        if (body.GetObject().Position() == body.lastPosition)
+            return;
+        body.stepsAtRest = 0;
+    }
+    Collider* collider = FirstSolidCollider(body.GetObject());
+    if (!collider)
+        return;
+    const PlacedCollider own = Place(*collider);
+    const Vec3 travel = body.velocity * Time::physicsStep;
+    const Bounds swept{own.bounds.min + glm::min(travel, 0.0f) - bodyMargin,
+                       own.bounds.max + glm::max(travel, 0.0f) + bodyMargin};
+    solver.Step(body, own, SolidsNear(*collider, swept), contacts);
+}
+
+void PhysicsWorld::FindTriggerContacts(std::span<Collider* const> moving) {
+    placed.clear();
+    for (Collider* collider : moving)
+        placed.push_back(Place(*collider));
+    // In order along x, each need only look at the few that start before it ends.
+    std::ranges::sort(placed, {}, [](const PlacedCollider& entry) { return entry.bounds.min.x; });
+
+    for (auto own = placed.begin(); own != placed.end(); ++own) {
+        const bool isTrigger = own->collider->isTrigger;
+        for (auto other = own + 1; other != placed.end() && other->bounds.min.x <= own->bounds.max.x; ++other)
+            if (Overlap(own->bounds, other->bounds) && (isTrigger || other->collider->isTrigger))
+                TestTrigger(*own, *other);
+
+        candidates.clear();
+        staticTriggers.Collect(own->bounds, candidates);
+        if (isTrigger)
+            staticSolids.Collect(own->bounds, candidates);
+        for (const PlacedCollider* other : candidates)
+            TestTrigger(*own, *other);
+    }
+}
+
+void PhysicsWorld::TestTrigger(const PlacedCollider& a, const PlacedCollider& b) {
+    if (!CanMeet(*a.collider, *b.collider))
+        return;
+    if (const auto overlap = Penetrate(a.shape, b.shape))
+        contacts.Report(*a.collider, *b.collider, overlap->point);
+}
+
+} // namespace ironhold
