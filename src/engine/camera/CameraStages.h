@@ -21,6 +21,8 @@ struct CameraStep {
     float aspect = 1;
     /// The length of the frame. It is infinite at the start of a shot, which leaves nothing to ease from.
     float seconds = 0;
+    /// Whether the camera is set to cut rather than blend.
+    bool cuts = false;
 };
 
 /// A body stage that stays behind its target and turns with it.

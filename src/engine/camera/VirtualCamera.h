@@ -28,6 +28,7 @@ public:
 
     /// While it is empty the camera stays where it is.
     Ref<Object> follow;
+    /// What the composer aims at, if not at `follow`.
     Ref<Object> lookAt;
     /// Vertical, in degrees.
     float fieldOfView = 50;

@@ -94,7 +94,7 @@ private:
     void Handle(const TextEvent& event);
     void Handle(const GamepadEvent& event);
     void Handle(const ReleaseAllEvent& event);
-    bool OfferPointer(const PointerEvent& event);
+    bool OfferPointer(PointerEvent event);
     void SetControl(std::string_view device, std::string_view control, Vec2 value);
     InputReceiver* Receiver() const { return receiverOwner ? receiver : nullptr; }
 
