@@ -4,6 +4,7 @@
 #include "engine/base/Time.h"
 #include "engine/camera/Impulse.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Display.h"
 
 #include <cmath>
 
@@ -45,8 +46,7 @@ void VirtualCamera::Update() {
     placed = true;
 
     Object& object = GetObject();
-    Camera* camera = object.Get<Camera>();
-    shown = Blended({RunStages(camera ? camera->Aspect() : 1, newShot), follow->Position()});
+    shown = Blended({RunStages(newShot), follow->Position()});
     object.ForEach<CameraExtension>([this](CameraExtension& extension) {
         if (extension.IsRunning())
             extension.OnCameraAimed(shown.pose);
@@ -57,11 +57,12 @@ void VirtualCamera::Update() {
     noise.Apply(Time::Delta(), pose);
     object.SetPosition(pose.position);
     object.SetRotation(pose.rotation);
-    if (camera)
+    if (Camera* camera = object.Get<Camera>())
         camera->fieldOfView = pose.fieldOfView;
 }
 
-CameraPose VirtualCamera::RunStages(float aspect, bool newShot) {
+CameraPose VirtualCamera::RunStages(bool newShot) {
+    const float aspect = static_cast<float>(Display::Width()) / static_cast<float>(Display::Height());
     CameraStep step{follow->Position(), HeadingOf(follow->Rotation()), aspect, newShot ? infinity : Time::Delta(),
                     blendStyle == BlendStyle::Cut};
     CameraPose pose{.rotation = FromEuler(restRotation), .fieldOfView = fieldOfView};

@@ -64,7 +64,7 @@ private:
     };
 
     void Update();
-    CameraPose RunStages(float aspect, bool newShot);
+    CameraPose RunStages(bool newShot);
     void BeginBlend(bool keepsSubject);
     View Blended(const View& live);
 
