@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/util/Singleton.h"
+#include "engine/base/JsonWriter.h"
 #include "engine/storage/Cipher.h"
 #include "services/GameServices.h"
 
@@ -28,6 +29,9 @@ public:
     static bool CanSaveCloud();
     static void SetCanSaveCloud(bool value);
 
+    /// Switches cloud saving on and loads. A local save wins, and moves into the cloud.
+    void UserLoggedIn();
+
     /// The configured key text with its first byte replaced by its last.
     static Cipher::Key SavedKey();
     bool ValidSavedGame() const { return savedGame.has_value(); }
@@ -35,33 +39,35 @@ public:
     void OnCreate() override;
 
 private:
-    void UserLoggedIn();
-    void UserLoginFailed();
+    enum class LocalSave { Loaded, Absent, OutOfReach };
 
     // The record
-    std::string GetSaveJson(bool indented) const;
+    std::string GetSaveJson(JsonStyle style) const;
     Status SetSaveJson(std::string_view json);
     void SaveLoaded(bool newSave);
     void UpdateDaysSinceFirstLaunch() const;
 
     // The local file
-    enum class LocalSave { Loaded, Absent, OutOfReach };
     bool SaveLocalFile() const;
     LocalSave LoadLocalFile();
-    void MoveLocalSaveToCloud();
 
-    // The cloud
-    void OpenSaveData(std::function<void()> then, std::function<void()> onFailed);
-    void ReadSaveData(std::function<void(const std::string&)> then, std::function<void()> onFailed);
+    // The cloud. A step that fails logs why and calls `onFailed`.
+    using Step = std::function<void()>;
+    void OpenSaveData(Step then, Step onFailed);
+    void ReadSaveData(std::function<void(const std::string&)> then, Step onFailed);
+    void WriteSavedGame(const SavedGame& game, std::string data, Step then, Step onFailed);
+    void KeepCloudCopy(std::string_view label, std::string data, Step then, Step onFailed);
     void LoadCloud();
-    void SaveCloud(Callback<bool> onSaved);
-    void WriteSaveData(Callback<bool> onSaved);
-    void KeepCloudCopy(std::string_view label, std::string data, std::function<void(bool)> then);
+    void SaveCloud(Step then, Step onFailed);
+    void WriteSaveData(Step then, Step onFailed);
 
     std::string startDate;
     std::optional<SavedGame> savedGame;
-    /// The start date of what the cloud is known to hold. Any other save there is copied before it is replaced.
-    std::optional<std::string> cloudStartDate;
+    /// The cloud is known to hold this very save, or none.
+    bool cloudMayBeReplaced = false;
+    /// The local file stays, and is kept up to date, until the cloud has taken the latest write.
+    bool movingToCloud = false;
+    int writesBegun = 0;
 };
 
 } // namespace ironhold

@@ -13,7 +13,7 @@ public:
 
     static void OpenSignInGameServices();
 
-    /// Ends the managers together with the running scene, when the next one replaces it.
+    /// Destroys the managers at once. The start scene does this as it comes in, so no scene runs without them.
     void ReturningToMainMenu();
 
     void OnFirstFrame() override;

@@ -1,0 +1,39 @@
+#include "app/game/Game.h"
+
+#include "core/audio/AudioAssets.h"
+#include "core/startup/StartScene.h"
+#include "engine/scene/Catalogue.h"
+#include "services/Config.h"
+
+namespace ironhold {
+namespace {
+
+/// Every scene, template and data asset of the game, layer by layer.
+void FillCatalogue(Catalogue& catalogue) {
+    // Core
+    RegisterAudioAssets(catalogue);
+    RegisterStartScene(catalogue);
+
+    // Items
+
+    // Characters
+
+    // AI
+
+    // HUD
+
+    // Raid
+
+    // Screens
+
+    // Colony
+}
+
+} // namespace
+
+Status SetUpGame() {
+    FillCatalogue(Catalogue::Get());
+    return Config::Get().ReadOverrides();
+}
+
+} // namespace ironhold

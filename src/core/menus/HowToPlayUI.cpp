@@ -1,0 +1,112 @@
+#include "core/menus/HowToPlayUI.h"
+
+#include "engine/input/ActionMap.h"
+#include "engine/ui/Ui.h"
+
+namespace ironhold {
+namespace {
+
+constexpr float dialogWidth = 1060;
+constexpr float pageHeight = 390;
+
+struct ControlHelp {
+    std::string_view purpose;
+    std::string_view action;
+    std::string_view byTouch;
+};
+
+constexpr std::array<ControlHelp, 12> controls{{
+    {"Move", "Movement", "Drag on the left"},
+    {"Aim", "Rotation", "Drag on the right"},
+    {"Fire", "Fire", "Fire button"},
+    {"Reload", "Reload", "Reload button"},
+    {"Draw or holster", "Equip", "Tap a gun's slot"},
+    {"Pick up, finish, exit", "Interact", "Tap the prompt"},
+    {"Loot, use a table", "Loot/Craft", "Tap the prompt"},
+    {"Explosive", "Grenade", "Tap its slot"},
+    {"Heal", "Consumable", "Tap its slot"},
+    {"Special", "Special", "Special button"},
+    {"Change view", "SwitchCamera", "Camera button"},
+    {"Menu", "Pause", "Pause button"},
+}};
+
+struct Tip {
+    std::string_view icon;
+    std::string_view title;
+    std::string_view text;
+};
+
+constexpr std::array<Tip, 4> colonyTips{{
+    {"hammer", "Craft", "Turn loot into guns, armor, meds and bombs at the crafting table. Pack magazines!"},
+    {"people", "Recruit", "Each colonist fetches supplies, and adds a tenth to what you bring home."},
+    {"heart", "Care", "Colonists lose health every hour, even while you are away. Heal them within three days."},
+    {"person", "Team up", "Arm a colonist and make them your companion. They will fight at your side."},
+}};
+
+constexpr std::array<Tip, 4> battleTips{{
+    {"crate", "Loot", "Leave by a gate, then search crates and fallen raiders for resources and gear."},
+    {"crosshair", "Fight", "Keep to cover and count your rounds. Finish downed raiders for more XP."},
+    {"star", "Special", "Berserk, Stealth or Deadeye can turn a fight, once a minute."},
+    {"exit", "Get out", "Reach an exit before time is up, or lose your gear and most of your loot."},
+}};
+
+Ui BuildControlsPage(const Ui& pages) {
+    const Ui page = pages.Card().Fill().Spacing(0).Padding(20, 8);
+    const Ui header = page.Row();
+    for (const std::string_view title : {"", "Touch", "Keyboard and mouse", "Gamepad"})
+        header.Heading(title).FontSize(28).Width(220).Align(Anchor::left);
+
+    const ActionMap& map = ActionMap::Find("Player");
+    bool shaded = true;
+    for (const ControlHelp& control : controls) {
+        const Ui row = page.Box(Theme::Get().well.WithAlpha(shaded ? 0.5f : 0)).AsRow().Height(28);
+        const std::string purpose = "<b>" + std::string{control.purpose} + "</b>";
+        for (const std::string_view text :
+             {std::string_view{purpose}, control.byTouch, map.DisplayName(control.action, DeviceKind::KeyboardAndMouse),
+              map.DisplayName(control.action, DeviceKind::Gamepad)})
+            row.Label(text).FontSize(21).Width(220).Align(Anchor::left);
+        shaded = !shaded;
+    }
+    return page;
+}
+
+Ui BuildTipsPage(const Ui& pages, std::span<const Tip> tips, Color color) {
+    const Ui page = pages.Row().Fill().Hidden();
+    for (const Tip& tip : tips) {
+        const Ui card = page.Card().Width(232).Align(Anchor::top).Spacing(6).Padding(14, 16);
+        card.Burst(color, {150, 130}).Icon(tip.icon, 64);
+        card.Heading(tip.title);
+        card.Paragraph(tip.text).FontSize(22);
+    }
+    return page;
+}
+
+} // namespace
+
+HowToPlayUI& HowToPlayUI::Build(const Ui& screen) {
+    const Ui dialog = screen.Dialog("How to play", dialogWidth);
+    auto& help = dialog.Parent().Named("HowToPlay").Hidden().Add<HowToPlayUI>();
+    const Ui tabs = dialog.Tabs();
+    help.controlsToggle = tabs.Tab("Controls", {}, true).Grow();
+    help.colonyToggle = tabs.Tab("Colony").Grow();
+    help.battleToggle = tabs.Tab("Battle").Grow();
+    const Ui pages = dialog.Child("Pages").Height(pageHeight);
+    help.controlsObj = BuildControlsPage(pages);
+    help.colonyObj = BuildTipsPage(pages, colonyTips, Theme::Get().good);
+    help.battleObj = BuildTipsPage(pages, battleTips, Theme::Get().danger);
+    help.doneButton = dialog.Button("Done", "check").Width(260);
+    return help;
+}
+
+void HowToPlayUI::OnFirstFrame() {
+    const auto bind = [this](Toggle& toggle, Ref<Object> page) {
+        toggle.onValueChanged.Subscribe(this, [page](bool on) { page->SetActive(on); });
+    };
+    bind(*controlsToggle, controlsObj);
+    bind(*colonyToggle, colonyObj);
+    bind(*battleToggle, battleObj);
+    doneButton->onClick.Subscribe(this, [this] { GetObject().SetActive(false); });
+    controlsToggle->Select();
+}
+
+} // namespace ironhold

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "engine/scene/Object.h"
+
+#include <string>
+
+namespace ironhold {
+
+class Text;
+
+/// Covers the game with the title page and a line whose dots count up.
+class LoadingScreenUI : public Component {
+public:
+    /// A screen of its own under `parent`, showing.
+    static LoadingScreenUI& Build(Object& parent);
+
+    Ref<Text> loadingText;
+    std::string loadingStr = "Loading";
+
+    void ShowLoading() { GetObject().SetActive(true); }
+    void LoadingFinished() { GetObject().SetActive(false); }
+
+    void OnEnable() override { StartRoutine(UpdateLoadingText()); }
+    void OnDisable() override { StopAllRoutines(); }
+
+private:
+    Routine UpdateLoadingText();
+};
+
+} // namespace ironhold
