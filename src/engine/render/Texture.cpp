@@ -21,14 +21,21 @@ int BytesPerPixel(PixelFormat format) {
 } // namespace
 
 Texture::Texture(Pixels size, PixelFormat format)
-    : size(size), format(format), bytes(static_cast<std::size_t>(size.x * size.y * BytesPerPixel(format))) {}
+    : size(size), format(format), bytes(static_cast<std::size_t>(size.x * size.y * BytesPerPixel(format))), rowVersions(static_cast<std::size_t>(size.y)) {}
 
 void Texture::Write(Pixels corner, Pixels extent, std::span<const std::uint8_t> rows) {
     const int stride = BytesPerPixel(format);
     for (int row = 0; row < extent.y; ++row)
         std::copy_n(rows.begin() + row * extent.x * stride, extent.x * stride,
                     bytes.begin() + ((corner.y + row) * size.x + corner.x) * stride);
-    ++version;
+    std::fill_n(rowVersions.begin() + corner.y, extent.y, ++version);
+}
+
+std::pair<int, int> Texture::RowsWrittenSince(int oldVersion) const {
+    const auto isNewer = [oldVersion](int rowVersion) { return rowVersion > oldVersion; };
+    const auto end = std::find_if(rowVersions.rbegin(), rowVersions.rend(), isNewer).base();
+    const auto first = std::find_if(rowVersions.begin(), end, isNewer);
+    return {first - rowVersions.begin(), end - rowVersions.begin()};
 }
 
 std::shared_ptr<RenderTexture> RenderTexture::Temporary(Pixels size, int samples) {

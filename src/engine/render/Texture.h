@@ -42,6 +42,8 @@ public:
     std::span<const std::uint8_t> Bytes() const { return bytes; }
     /// Rises with every change.
     int Version() const { return version; }
+    /// The first row written since it had `oldVersion`, and the row after the last.
+    std::pair<int, int> RowsWrittenSince(int oldVersion) const;
 
 protected:
     explicit Texture(Pixels size) : size(size) {}
@@ -52,6 +54,7 @@ private:
     Pixels size;
     PixelFormat format = PixelFormat::Rgba;
     std::vector<std::uint8_t> bytes;
+    std::vector<int> rowVersions;
 };
 
 /// What a camera draws into. The bottom of the picture lies at v = 0, and it is transparent until drawn into.

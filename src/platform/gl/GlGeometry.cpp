@@ -1,0 +1,108 @@
+#include "platform/gl/GlGeometry.h"
+
+#include <algorithm>
+#include <bit>
+
+namespace ironhold {
+namespace {
+
+constexpr int maxIdleFrames = 600;
+
+struct Attribute {
+    GLint size;
+    GLenum type;
+    bool normalized;
+    std::size_t offset;
+};
+
+// In the order of the shaders' locations.
+constexpr Attribute meshLayout[]{{3, GL_FLOAT, false, offsetof(Vertex, position)},
+                                 {3, GL_FLOAT, false, offsetof(Vertex, normal)},
+                                 {3, GL_FLOAT, false, offsetof(Vertex, smoothNormal)},
+                                 {4, GL_UNSIGNED_BYTE, true, offsetof(Vertex, color)},
+                                 {3, GL_UNSIGNED_BYTE, false, offsetof(Vertex, bone)}};
+constexpr Attribute shapeLayout[]{{3, GL_FLOAT, false, offsetof(DrawVertex, position)},
+                                  {2, GL_FLOAT, false, offsetof(DrawVertex, uv)},
+                                  {4, GL_UNSIGNED_BYTE, true, offsetof(DrawVertex, color)},
+                                  {2, GL_UNSIGNED_BYTE, false, offsetof(DrawVertex, fill)},
+                                  {4, GL_UNSIGNED_BYTE, true, offsetof(DrawVertex, outlineColor)},
+                                  {3, GL_FLOAT, false, offsetof(DrawVertex, dilate)}};
+
+template <class T>
+void Upload(GlGeometry& geometry, std::span<const T> vertices, std::span<const std::uint32_t> indices,
+            std::span<const Attribute> layout, GLenum usage) {
+    glBindVertexArray(geometry.layout);
+    glBindBuffer(GL_ARRAY_BUFFER, geometry.vertices);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size_bytes()), vertices.data(), usage);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, geometry.indices);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size_bytes()), indices.data(), usage);
+    geometry.indexCount = static_cast<GLsizei>(indices.size());
+    for (GLuint location = 0; location < layout.size(); ++location) {
+        const Attribute& attribute = layout[location];
+        glEnableVertexAttribArray(location);
+        glVertexAttribPointer(location, attribute.size, attribute.type, attribute.normalized, sizeof(T),
+                              reinterpret_cast<const void*>(attribute.offset));
+    }
+}
+
+std::uint64_t Hash(std::span<const MeshDraw::Part> parts) {
+    std::uint64_t hash = 0;
+    for (const MeshDraw::Part& part : parts)
+        hash = (std::rotl(hash, 23) ^ (reinterpret_cast<std::uintptr_t>(part.mesh->get()) + part.bones)) *
+               0x9E3779B97F4A7C15;
+    return hash;
+}
+
+} // namespace
+
+void GlGeometry::Fill(std::span<const Vertex> newVertices, std::span<const std::uint32_t> newIndices) {
+    Upload(*this, newVertices, newIndices, meshLayout, GL_STATIC_DRAW);
+}
+
+void GlGeometry::Fill(const DrawList& list) {
+    Upload(*this, list.Vertices(), list.Indices(), shapeLayout, GL_STREAM_DRAW);
+}
+
+bool GlMeshes::Merged::Matches(std::span<const MeshDraw::Part> others) const {
+    return std::ranges::equal(parts, others, [](const auto& part, const MeshDraw::Part& other) {
+        return part.first.lock() == *other.mesh && part.second == other.bones;
+    });
+}
+
+const GlGeometry& GlMeshes::Get(std::span<const MeshDraw::Part> parts) {
+    Merged& merged = sets[Hash(parts)];
+    merged.idleFrames = 0;
+    if (merged.Matches(parts))
+        return merged.geometry;
+
+    merged.parts.clear();
+    vertices.clear();
+    indices.clear();
+    std::uint32_t firstMatrix = 0;
+    for (const MeshDraw::Part& part : parts) {
+        const Mesh& mesh = **part.mesh;
+        const std::uint32_t matrices = std::max(part.bones, 1u);
+        for (const std::uint32_t index : mesh.indices)
+            indices.push_back(static_cast<std::uint32_t>(vertices.size()) + index);
+        for (Vertex vertex : mesh.vertices) {
+            for (std::uint8_t* bone : {&vertex.bone, &vertex.secondBone})
+                *bone = static_cast<std::uint8_t>(firstMatrix + std::min<std::uint32_t>(*bone, matrices - 1));
+            vertices.push_back(vertex);
+        }
+        merged.parts.emplace_back(*part.mesh, part.bones);
+        firstMatrix += matrices;
+    }
+    merged.geometry.Fill(vertices, indices);
+    return merged.geometry;
+}
+
+void GlMeshes::Sweep() {
+    for (auto& [hash, merged] : sets)
+        merged.idleFrames = std::min(merged.idleFrames + 1, maxIdleFrames);
+    std::erase_if(sets, [](const auto& entry) {
+        const Merged& merged = entry.second;
+        return merged.parts.size() == 1 ? merged.parts.front().first.expired() : merged.idleFrames == maxIdleFrames;
+    });
+}
+
+} // namespace ironhold

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "engine/render/RenderView.h"
+#include "platform/gl/GlHandle.h"
+
+#include <unordered_map>
+
+namespace ironhold {
+
+/// Vertices and indices on the device.
+struct GlGeometry {
+    GlVertexArray layout = GlVertexArray::Create();
+    GlBuffer vertices = GlBuffer::Create();
+    GlBuffer indices = GlBuffer::Create();
+    GLsizei indexCount = 0;
+
+    /// These replace what it holds, and leave it bound.
+    void Fill(std::span<const Vertex> newVertices, std::span<const std::uint32_t> newIndices);
+    void Fill(const DrawList& list);
+};
+
+/// Keeps each set of meshes that is drawn together as one geometry, in which every part has matrices of its own.
+class GlMeshes {
+public:
+    const GlGeometry& Get(std::span<const MeshDraw::Part> parts);
+    /// Once a frame. Frees what has gone, and sets that have not been drawn for a while.
+    void Sweep();
+
+private:
+    struct Merged {
+        std::vector<std::pair<std::weak_ptr<const Mesh>, std::uint32_t>> parts;
+        GlGeometry geometry;
+        int idleFrames = 0;
+
+        bool Matches(std::span<const MeshDraw::Part> others) const;
+    };
+
+    std::unordered_map<std::uint64_t, Merged> sets;
+    std::vector<Vertex> vertices;
+    std::vector<std::uint32_t> indices;
+};
+
+} // namespace ironhold

@@ -1,0 +1,91 @@
+#include "platform/window/Window.h"
+
+#include <SDL.h>
+#include <fmt/core.h>
+
+namespace ironhold {
+namespace {
+
+constexpr Pixels minSize{640, 360};
+
+/// Without a display SDL falls back on a driver that shows nothing, which is of no use unless it was asked for.
+bool FellBackToNothing() {
+    const std::string_view driver = SDL_GetCurrentVideoDriver();
+    const char* wanted = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+    return (driver == "offscreen" || driver == "dummy") && (!wanted || driver != wanted);
+}
+
+} // namespace
+
+Result<std::unique_ptr<Window>> Window::Open(const WindowOptions& options) {
+    if (options.offscreen) {
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    }
+    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+    const bool hasVideo = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+    if (!hasVideo)
+        return Failure{fmt::format("There is no display to open a window on ({}).", SDL_GetError())};
+    std::unique_ptr<Window> result{new Window};
+    if (FellBackToNothing())
+        return Failure{"There is no display to open a window on."};
+
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE})
+        SDL_GL_SetAttribute(channel, 8);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+
+    Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    if (options.fullScreen)
+        flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    result->window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                      options.size.x, options.size.y, flags);
+    result->context = result->window ? SDL_GL_CreateContext(result->window) : nullptr;
+    if (!result->context)
+        return Failure{fmt::format("This system cannot draw with OpenGL ES 3.0 ({}).", SDL_GetError())};
+
+    if (!options.offscreen) {
+        const Pixels least = glm::min(minSize, options.size);
+        SDL_SetWindowMinimumSize(result->window, least.x, least.y);
+        // Wait for the display, but not when the frame is already late, where the driver can tell.
+        if (SDL_GL_SetSwapInterval(-1) != 0)
+            SDL_GL_SetSwapInterval(1);
+    }
+    return result;
+}
+
+Window::~Window() {
+    if (context)
+        SDL_GL_DeleteContext(context);
+    if (window)
+        SDL_DestroyWindow(window);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+Pixels Window::Size() const {
+    Pixels size;
+    SDL_GL_GetDrawableSize(window, &size.x, &size.y);
+    return size;
+}
+
+int Window::RefreshRate() const {
+    SDL_DisplayMode mode;
+    return SDL_GetCurrentDisplayMode(SDL_GetWindowDisplayIndex(window), &mode) == 0 ? mode.refresh_rate : 0;
+}
+
+bool Window::IsMinimized() const {
+    return (SDL_GetWindowFlags(window) & SDL_WINDOW_MINIMIZED) != 0;
+}
+
+void Window::ToggleFullScreen() {
+    const bool isFull = (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN) != 0;
+    SDL_SetWindowFullscreen(window, isFull ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+}
+
+void Window::Present() {
+    SDL_GL_SwapWindow(window);
+}
+
+} // namespace ironhold
