@@ -15,9 +15,9 @@ inline std::shared_ptr<const Mesh> BoxMesh(Vec3 size, Color color, std::uint8_t 
         const Vec3 along = glm::cross(normal, across);
         for (const std::uint32_t index : {0, 1, 2, 0, 2, 3})
             mesh->indices.push_back(static_cast<std::uint32_t>(mesh->vertices.size()) + index);
-        for (const Vec3 corner : {-across - along, across - along, across + along, along - across})
-            mesh->vertices.push_back({(normal + corner) * size * 0.5f, normal, Normalized(normal + corner),
-                                      Color32::From(color), bone});
+        for (const Vec3& corner : {-across - along, across - along, across + along, along - across})
+            mesh->vertices.push_back(
+                {(normal + corner) * size * 0.5f, normal, Normalized(normal + corner), Color32::From(color), bone});
     }
     mesh->bounds = {size * -0.5f, size * 0.5f};
     return mesh;
