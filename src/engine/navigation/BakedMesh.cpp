@@ -22,6 +22,7 @@ constexpr int maxEdgeLength = 40;
 constexpr int mergeRegionArea = 400;
 constexpr int maxSearchNodes = 8192;
 constexpr float firstSearchRadius = 1;
+constexpr float searchGrowth = 4;
 
 /// Which cells of the ground a character's middle may be in. Since the ground is flat this is measured from the
 /// colliders themselves, which is quicker and more exact than rasterizing and eroding their triangles.
@@ -162,15 +163,17 @@ std::optional<MeshPoint> BakedMesh::Nearest(Vec3 point, float maxDistance) const
     if (!std::isfinite(glm::length(point)))
         return std::nullopt;
     // Most points are on the mesh or beside it, and a wide search looks at every polygon.
-    for (const float radius : {std::min(firstSearchRadius, maxDistance), maxDistance}) {
+    for (float radius = firstSearchRadius;; radius *= searchGrowth) {
+        radius = std::min(radius, maxDistance);
         const Vec3 extents{radius, 1, radius};
         MeshPoint nearest;
         query.findNearestPoly(&ground.x, &extents.x, &filter, &nearest.polygon, &nearest.position.x);
         nearest.position.y = 0;
         if (nearest.polygon != 0 && glm::distance(nearest.position, point) <= radius)
             return nearest;
+        if (radius >= maxDistance)
+            return std::nullopt;
     }
-    return std::nullopt;
 }
 
 std::span<const dtPolyRef> BakedMesh::FindPolygons(const MeshPoint& from, const MeshPoint& to) {

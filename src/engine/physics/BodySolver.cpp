@@ -12,6 +12,9 @@ namespace ironhold {
 namespace {
 
 constexpr std::size_t maxProxies = 32;
+/// A resting body stays this deep in what it lies on. Pushed right out, it would lose its contacts and rock for ever.
+constexpr float restingDepth = 0.008f;
+constexpr int contactSearches = 4;
 constexpr float restSpeed = 0.12f;
 constexpr float restAngularSpeed = 0.8f;
 /// A slower impact does not bounce.
@@ -92,12 +95,15 @@ struct BodySolver::Dynamics {
 };
 
 BodySolver::BodySolver() : dynamics(std::make_unique<Dynamics>()) {
+    // No contact point outlasts a step, so a capsule must find both of its ends at once to lie still.
+    dynamics->configuration.setConvexConvexMultipointIterations(contactSearches, 2);
     // Gravity is part of the velocity by the time that the world sees a body.
     dynamics->world.setGravity({0, 0, 0});
     btContactSolverInfo& settings = dynamics->world.getSolverInfo();
     settings.m_restitutionVelocityThreshold = minBounceSpeed;
     // Overlaps are undone without adding speed, however shallow.
     settings.m_splitImpulsePenetrationThreshold = 0;
+    settings.m_linearSlop = restingDepth;
 }
 
 BodySolver::~BodySolver() = default;

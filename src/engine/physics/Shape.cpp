@@ -168,7 +168,11 @@ std::optional<Penetration> Penetrate(const Shape& first, const Shape& second) {
 }
 
 std::optional<ShapeHit> Intersect(const Shape& shape, Vec3 origin, Vec3 direction, float maxDistance) {
-    if (shape.Contains(origin))
+    // Most rays pass well clear of the sphere around the shape.
+    const Vec3 toCenter = shape.center - origin;
+    const Vec3 offRay = toCenter - direction * std::clamp(glm::dot(toCenter, direction), 0.0f, maxDistance);
+    const float reach = glm::length(shape.extents) + shape.radius;
+    if (glm::dot(offRay, offRay) > reach * reach + tiny || shape.Contains(origin))
         return std::nullopt;
     origin = ToLocal(shape, origin);
     direction = glm::conjugate(shape.rotation) * direction;
