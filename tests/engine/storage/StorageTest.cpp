@@ -1,0 +1,81 @@
+#include "engine/storage/Cipher.h"
+#include "engine/storage/DataFolder.h"
+#include "engine/storage/Dates.h"
+#include "engine/storage/Guid.h"
+#include "engine/storage/Preferences.h"
+#include "support/FaultyDisk.h"
+#include "support/TestApp.h"
+
+namespace ironhold {
+namespace {
+
+using namespace std::chrono_literals;
+
+TEST(DataFolder, AFailedReplaceIsReportedAndLeavesOnlyTheOldFile) {
+    const TemporaryDirectory folder;
+    TestApp app{folder.path};
+    ASSERT_TRUE(DataFolder::Replace("deep/file", "old"));
+    for (const std::string_view failing : {"make", "write", "rename"}) {
+        FaultyDisk::FailWhen([=](std::string_view operation, auto&) { return operation == failing; });
+        EXPECT_FALSE(DataFolder::Replace("deep/file", "new content")) << failing;
+        EXPECT_EQ(*DataFolder::Read("deep/file"), "old");
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator{folder.path / "deep"}, {}), 1);
+    }
+}
+
+TEST(DataFolder, AFullDiskIsAFailure) {
+    const TemporaryDirectory folder;
+    TestApp app{folder.path};
+    ASSERT_TRUE(DataFolder::Replace("file", "old"));
+    std::filesystem::create_symlink("/dev/full", folder.path / "file.tmp");
+    EXPECT_FALSE(DataFolder::Replace("file", "new"));
+    EXPECT_EQ(*DataFolder::Read("file"), "old");
+}
+
+TEST(Preferences, AreWrittenOnEveryChangeAndSurviveABrokenFile) {
+    const TemporaryDirectory folder;
+    TestApp first{folder.path};
+    Preferences::SetInt("Quality", 4);
+
+    TestApp second{folder.path};
+    EXPECT_EQ(Preferences::GetInt("Quality", 1), 4);
+    EXPECT_EQ(Preferences::GetInt("Audio", 1), 1);
+    ASSERT_TRUE(DataFolder::Replace("settings.json", R"({"Quality": 3, "Audio": "loud"})"));
+
+    TestApp third{folder.path};
+    EXPECT_EQ(Preferences::GetInt("Quality", 1), 1);
+    EXPECT_EQ(Log::Count("Ignoring settings.json"), 1);
+}
+
+TEST(Cipher, SealsAnewEachTimeAndRefusesDamage) {
+    const Cipher::Key key{1, 2, 3};
+    const std::string plain(32, 'a');
+    const std::string sealed = *Cipher::Encrypt(plain, key);
+    EXPECT_EQ(sealed.size(), 16u + 48u);
+    EXPECT_NE(sealed, *Cipher::Encrypt(plain, key));
+    EXPECT_EQ(*Cipher::Decrypt(sealed, key), plain);
+    for (const std::size_t length : {0, 7, 16, 40, 48})
+        EXPECT_FALSE(Cipher::Decrypt(sealed.substr(0, length), key)) << length;
+}
+
+TEST(Dates, ReadBackOnlyWhatTheyWrite) {
+    TestApp app;
+    EXPECT_EQ(Dates::Parse(Dates::Now()), Time::WallNow());
+    EXPECT_EQ(Dates::Format(*Dates::Parse("2028-02-29 07:08:09") + 1h), "2028-02-29 08:08:09");
+    for (const char* text :
+         {"", "6/15/2030 12:00:00 PM", "2030-02-30 00:00:00", "2030-13-01 00:00:00", "2030-06-15 24:00:00",
+          "2030-06-15 12:00:00 ", "9999-01-01 00:00:00", "0001-01-01 00:00:00"}) {
+        EXPECT_FALSE(Dates::Parse(text)) << text;
+        EXPECT_EQ(Dates::ParseOrNow(text), Time::WallNow());
+    }
+}
+
+TEST(Guid, IsOfVersionFourAndNew) {
+    TestApp app;
+    const std::string guid = NewGuid();
+    EXPECT_THAT(guid, testing::MatchesRegex("[0-9a-f]{8}-[0-9a-f]{4}-4[0-9a-f]{3}-[89ab][0-9a-f]{3}-[0-9a-f]{12}"));
+    EXPECT_NE(guid, NewGuid());
+}
+
+} // namespace
+} // namespace ironhold
