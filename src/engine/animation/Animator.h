@@ -1,11 +1,12 @@
 #pragma once
 
-#include "engine/animation/AnimatorId.h"
+#include "engine/animation/AnimatorParameter.h"
 #include "engine/base/Event.h"
 #include "engine/base/Transform.h"
-#include "engine/scene/Component.h"
+#include "engine/render/MeshRenderer.h"
 
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -13,18 +14,10 @@
 namespace ironhold {
 
 class Animator;
+class LayerPlayer;
+class PoseSolver;
+struct AnimatorGraph;
 struct Skeleton;
-
-enum class ParameterKind { Float, Bool, Trigger };
-
-struct AnimatorParameter {
-    std::string name;
-    AnimatorId id;
-    ParameterKind kind = ParameterKind::Float;
-    float initial = 0;
-    /// A queued trigger waits until a transition takes it. Any other lapses after the next animation phase.
-    bool queued = false;
-};
 
 /// Code that is attached to a state.
 class StateBehaviour {
@@ -35,9 +28,10 @@ public:
 
 /// Plays a state machine from content/animation/animators. Each frame it only advances states, raises events and makes
 /// root motion; bones are worked out when somebody reads them. Naming a parameter that does not exist logs an error.
-class Animator : public Component {
+class Animator final : public Component, public SkinSource {
 public:
     explicit Animator(std::string_view graphName);
+    explicit Animator(std::shared_ptr<const AnimatorGraph> graph);
     ~Animator() override;
 
     // Parameters
@@ -81,24 +75,51 @@ public:
     // Bones
 
     const Skeleton& GetSkeleton() const;
-    /// Takes charge of the bone objects under the latest child that is named as the skeleton's first bone. States,
-    /// parameters and references to bones are kept.
+    /// Takes charge of the bone objects under the latest child that is named as the skeleton's first bone, and of
+    /// every skinned mesh below this object. States, parameters and references to bones are kept.
     void Rebind();
     /// Destroys every bone object that is not on one of `exposedPaths`, which start below this object. Skins do not
     /// need them.
     void OptimizeHierarchy(std::span<const std::string> exposedPaths);
     /// In this object's space. It costs only the bone's own chain, and nothing when asked again in the same frame.
     const Transform& BoneTransform(int bone);
+    std::span<const Mat4> SkinMatrices() override;
 
     /// Moves the states on. The animation phase calls it for every running animator.
     void Advance(float seconds);
 
     void OnEnable() override;
-    void OnDisable() override;
 
 private:
+    friend class AnimationPhase;
+
+    struct AttachedBehaviour {
+        int layer;
+        std::string_view state;
+        std::shared_ptr<const StateBehaviour> behaviour;
+    };
+
+    std::optional<std::size_t> ParameterIndex(AnimatorId id) const;
+    /// Returns the triggers that it used up.
+    std::uint64_t TakeTransitions(int layer, std::uint64_t offeredTriggers);
+    void Play(int layer, float seconds);
+    void ChangeState(int layer, int state);
+    void MoveRoot(float seconds);
+    void MarkPoseStale();
+
+    std::shared_ptr<const AnimatorGraph> graph;
     std::vector<float> values;
+    std::uint64_t setTriggers = 0; // One bit for each parameter.
+    std::vector<LayerPlayer> layers;
+    std::vector<Event<>> events;
+    std::vector<AttachedBehaviour> behaviours;
     Vec3 deltaPosition;
+    bool enlisted = false;
+
+    std::unique_ptr<PoseSolver> solver;
+    std::vector<Mat4> skinMatrices; // Empty until the first drawing.
+    bool poseIsStale = true;
+    bool skinIsStale = true;
 };
 
 } // namespace ironhold
