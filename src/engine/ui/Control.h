@@ -25,6 +25,8 @@ public:
 
 private:
     virtual void Use() {}
+    /// Such a control acts while it is held, and is never clicked.
+    virtual bool IsHoldOnly() const { return false; }
 
     bool pressed = false;
 };
@@ -45,6 +47,9 @@ public:
     void OnPointerDown(const Pointer& pointer) override;
     void OnPointerUp(const Pointer& pointer) override;
     void OnDisable() override;
+
+private:
+    bool IsHoldOnly() const override { return true; }
 };
 
 } // namespace ironhold

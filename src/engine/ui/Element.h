@@ -6,6 +6,7 @@ namespace ironhold {
 
 class Canvas;
 class Tween;
+struct CanvasNode;
 
 /// Points of a rectangle, as fractions of its size: for anchors, pivots and alignment.
 namespace Anchor {
@@ -65,10 +66,8 @@ public:
     Tween& MoveToY(float toAnchoredY, float seconds);
 
 private:
-    friend class Canvas;
-    friend class LayoutPass;
-
-    Rect placed; // In the parent's rectangle, from its bottom left corner.
+    /// Outside a canvas, units count as pixels.
+    CanvasNode Locate(CanvasNode* parent = nullptr) const;
 };
 
 } // namespace ironhold

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/ui/Control.h"
+#include "engine/ui/Fingerprint.h"
 
 namespace ironhold {
 
@@ -28,13 +29,15 @@ public:
     void OnDisable() override { EndEdit(); }
 
 private:
+    friend class UiSystem;
+
     void Use() override { BeginEdit(); }
     void Type(std::string_view typed);
     void Erase();
 
     bool editing = false;
     double lastKeyTime = 0;
-    std::string shown;
+    Fingerprint shown;
 };
 
 } // namespace ironhold

@@ -198,6 +198,7 @@ private:
         return existing ? *existing : object->Add<T>();
     }
 
+    Ui AsFlow(Flow flow) const;
     Ui Shaped(const ShapeStyle& style) const;
     Ui Lettering(std::string_view text, Typeface typeface, float size) const;
     Ui Pressable(std::string_view text, std::string_view icon, Color face) const;

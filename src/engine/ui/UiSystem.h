@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/base/Event.h"
+#include "engine/input/Input.h"
 #include "engine/ui/Control.h"
 
 #include <optional>
@@ -8,10 +9,11 @@
 
 namespace ironhold {
 
+class InputField;
 class Text;
 
 /// The app's canvases: it routes pointers to them, lays them out and draws them. All but drawing needs no display.
-class UiSystem : public Tracked {
+class UiSystem final : public Tracked, private InputReceiver {
 public:
     UiSystem();
 
@@ -29,10 +31,13 @@ public:
 private:
     friend class Canvas;
     friend class Control;
+    friend class InputField;
 
     /// A finger that is down, and who has it.
     struct Touch {
         Pointer pointer;
+        /// What was pressed, and the object at or above it whose handlers have the finger.
+        Ref<Object> pressed;
         Ref<Object> holder;
         std::vector<Ref<Component>> handlers;
         bool dragged = false;
@@ -42,17 +47,23 @@ private:
     const std::vector<Ref<Canvas>>& SortedCanvases();
     void Draw();
 
-    void ListenToInput();
-    void Press(std::int64_t id, Vec2 pixel);
-    void Move(std::int64_t id, Vec2 pixel);
-    void Lift(std::int64_t id, Vec2 pixel, bool mayClick);
-    void Wheel(Vec2 pixel, float notches);
+    bool OnPointer(const PointerEvent& event) override;
+    void OnWheel(const WheelEvent& event) override;
+    bool OnKey(const KeyEvent& event) override;
+    void OnText(const TextEvent& event) override;
+
+    bool Press(const PointerEvent& event);
+    void Move(Touch& touch, Vec2 pixel);
     void Give(Touch& touch, Object& holder);
+    /// Takes the finger from its holder, which is then free for another.
+    void Release(Touch& touch, bool click);
+    bool IsHeld(const Object& object) const;
     void ReleaseLostTouches();
 
     std::vector<Ref<Canvas>> canvases;
     std::vector<Touch> touches;
     Ref<Control> selected;
+    Ref<InputField> editing;
     Event<Control&> onControlUsed;
 };
 
