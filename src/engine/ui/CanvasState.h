@@ -64,6 +64,7 @@ struct CanvasState {
     Fingerprint laidOut;
     Fingerprint painted;
     DrawList drawList;
+    std::vector<DrawVertex> scratch;
     int layoutCount = 0;
     int paintCount = 0;
 

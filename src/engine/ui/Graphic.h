@@ -7,7 +7,7 @@
 
 namespace ironhold {
 
-struct Drawing;
+class DrawList;
 
 /// What an element shows; it has one at most. Disabling the component hides it and leaves the children.
 class Graphic : public Component {
@@ -27,14 +27,19 @@ public:
     /// Adds whatever `ContentSize` depends on.
     virtual void DescribeContent(Fingerprint&) const {}
     /// Its triangles in a rectangle of `size` at the origin, before `color`. They are kept until something changes.
-    const Drawing& GetDrawing(Vec2 size, float pixelsPerUnit);
+    const DrawList& GetDrawing(Vec2 size, float pixelsPerUnit);
+    /// Changes whenever those triangles do.
+    Fingerprint DrawingFingerprint() const { return drawn; }
+    /// When false, pictures take only the alpha of `color`.
+    virtual bool TintsPictures() const { return true; }
 
 private:
     /// Adds whatever else `Draw` depends on.
     virtual void DescribeLook(Fingerprint& look) const = 0;
-    virtual void Draw(Drawing& drawing, Vec2 size, float pixelsPerUnit) = 0;
+    virtual void Draw(DrawList& list, Vec2 size, float pixelsPerUnit) = 0;
 
-    std::unique_ptr<Drawing> drawing;
+    std::unique_ptr<DrawList> drawing;
+    Fingerprint drawn;
 };
 
 } // namespace ironhold

@@ -28,6 +28,8 @@ struct ShapeStyle {
     float slant = 0;
     /// The strength of the printer's dots that shade a box's lower right corner, 0 to 1.
     float halftone = 0;
+    /// How much darker a band along the bottom of the face is, 0 to 1.
+    float shade = 0;
 };
 
 enum class FillMode { None, Horizontal, Vertical, Radial };
@@ -50,7 +52,7 @@ public:
 
 private:
     void DescribeLook(Fingerprint& look) const override;
-    void Draw(Drawing& drawing, Vec2 size, float pixelsPerUnit) override;
+    void Draw(DrawList& list, Vec2 size, float pixelsPerUnit) override;
 };
 
 /// A texture, such as a camera's picture. Without one it shows nothing.
@@ -62,7 +64,7 @@ public:
 
 private:
     void DescribeLook(Fingerprint& look) const override;
-    void Draw(Drawing& drawing, Vec2 size, float pixelsPerUnit) override;
+    void Draw(DrawList& list, Vec2 size, float pixelsPerUnit) override;
 };
 
 } // namespace ironhold

@@ -11,9 +11,18 @@ public:
     Vec2 ContentSize(float maxWidth) override;
     void DescribeContent(Fingerprint& content) const override { DescribeSetting(content); }
 
+    bool TintsPictures() const override { return false; }
+
 private:
+    struct Measurement {
+        Fingerprint asked;
+        Vec2 size;
+    };
+
     void DescribeLook(Fingerprint& look) const override { DescribeInk(look); }
-    void Draw(Drawing& drawing, Vec2 size, float pixelsPerUnit) override;
+    void Draw(DrawList& list, Vec2 size, float pixelsPerUnit) override;
+
+    std::array<Measurement, 2> measurements;
 };
 
 } // namespace ironhold

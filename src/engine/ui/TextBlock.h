@@ -38,9 +38,9 @@ struct TextBlock {
     std::string PlainText() const;
 
     /// Add what decides where the letters go, and what else decides how they look.
-    void DescribeSetting(Fingerprint& setting) const { setting.Add(text, typeface, fontSize, wrap); }
+    void DescribeSetting(Fingerprint& setting) const { setting.Add(text, typeface, fontSize, wrap, outline); }
     void DescribeInk(Fingerprint& ink) const {
-        ink.Add(align, outline, shadow, italic, faceDilate, maxVisibleCharacters);
+        ink.Add(align, shadow, italic, faceDilate, maxVisibleCharacters);
     }
 };
 

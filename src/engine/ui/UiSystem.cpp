@@ -1,6 +1,6 @@
 #include "engine/ui/UiSystem.h"
 
-#include "engine/render/Rendering.h"
+#include "engine/render/Graphics.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasState.h"
 #include "engine/ui/InputField.h"
@@ -72,7 +72,7 @@ void Send(const std::vector<Ref<Component>>& handlers, void (PointerHandler::*ho
 UiSystem::UiSystem() {
     Input::SetReceiver(this, *this);
     App::On(Phase::Layout).Subscribe(this, &UiSystem::ReleaseLostTouches);
-    Rendering::OnCollectOverlay().Subscribe(this, &UiSystem::Draw);
+    Graphics::OnDrawOverlay().Subscribe(this, &UiSystem::Draw);
 }
 
 UiSystem& UiSystem::Get() {
@@ -85,10 +85,11 @@ const std::vector<Ref<Canvas>>& UiSystem::SortedCanvases() {
     return canvases;
 }
 
-void UiSystem::Draw() {
+void UiSystem::Draw(DrawList& overlay) {
     for (const Ref<Canvas>& canvas : SortedCanvases()) {
         CanvasState& state = canvas->Refresh();
         state.Paint();
+        overlay.Append(state.drawList);
     }
 }
 

@@ -9,6 +9,7 @@
 
 namespace ironhold {
 
+class DrawList;
 class InputField;
 class Text;
 
@@ -31,7 +32,8 @@ public:
 private:
     friend class Canvas;
     friend class Control;
-    friend class InputField;
+    friend class DrawList;
+class InputField;
 
     /// A finger that is down, and who has it.
     struct Touch {
@@ -45,7 +47,7 @@ private:
 
     static UiSystem& Get();
     const std::vector<Ref<Canvas>>& SortedCanvases();
-    void Draw();
+    void Draw(DrawList& overlay);
 
     bool OnPointer(const PointerEvent& event) override;
     void OnWheel(const WheelEvent& event) override;

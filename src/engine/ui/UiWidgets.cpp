@@ -16,6 +16,7 @@ constexpr float labelOutline = 0.1f;
 constexpr float thinBorder = 0.75f;
 constexpr float shortShadow = 0.6f;
 constexpr float panelHalftone = 0.12f;
+constexpr float celShade = 0.14f;
 constexpr float plateAlpha = 0.88f;
 
 constexpr Vec2 buttonPadding{24, 6};
@@ -187,6 +188,7 @@ Ui Ui::Picture(Vec2 size) const {
 Ui Ui::Bar(Color face, Vec2 size) const {
     const Ui bar = Child("Bar").Size(size.x, size.y);
     bar.Shaped({ImageShape::Box, face, Look().border * thinBorder, 0, Look().slant * size.y / Look().controlHeight});
+    bar.Get<Image>().style.shade = celShade;
     bar.Get<Image>().fillMode = FillMode::Horizontal;
     return bar;
 }
@@ -195,7 +197,7 @@ Ui Ui::Bar(Color face, Vec2 size) const {
 
 Ui Ui::Pressable(std::string_view text, std::string_view icon, Color face) const {
     const Ui body = Child(text.empty() ? icon : text).Height(Look().controlHeight);
-    body.Shaped(Raised(ImageShape::Box, face, Look().slant)).Touchable();
+    body.Shaped(Raised(ImageShape::Box, face, Look().slant)).Touchable().Get<Image>().style.shade = celShade;
     body.AsRow().Spacing(Look().spacing / 2).Padding(buttonPadding.x, buttonPadding.y);
     if (!icon.empty())
         body.Icon(icon, buttonIconSize);
@@ -217,6 +219,7 @@ Ui Ui::PlainButton(std::string_view text, std::string_view icon) const {
 
 Ui Ui::Disc(std::string_view icon, float diameter) const {
     const Ui disc = Icon(icon, diameter).Named(icon).Shaped(Raised(ImageShape::Circle, Look().accent)).Touchable();
+    disc.Get<Image>().style.shade = celShade;
     disc.Get<Image>().spriteScale = discIconScale;
     return disc;
 }

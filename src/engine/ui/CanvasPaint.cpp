@@ -1,0 +1,83 @@
+#include "engine/ui/CanvasState.h"
+#include "engine/ui/Control.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Stamp.h"
+
+namespace ironhold {
+namespace {
+
+enum class Mood { Plain, Pressed, Selected, Locked };
+
+constexpr Vec2 pressedShift{2.5f, -2.5f};
+constexpr Color pressedTint{0.86f, 0.8f, 0.76f};
+constexpr float selectedBrightness = 1.1f;
+constexpr Color lockedGrey{0.56f, 0.54f, 0.56f};
+constexpr float lockedWash = 0.5f;
+constexpr float lockedPictureAlpha = 0.45f;
+/// How far shadows and outlines may reach beyond an element, in reference units.
+constexpr float overhang = 24;
+
+Mood MoodOf(const Control* control) {
+    if (!control)
+        return Mood::Plain;
+    if (!control->interactable)
+        return Mood::Locked;
+    return control->IsPressed() ? Mood::Pressed : control->IsSelected() ? Mood::Selected : Mood::Plain;
+}
+
+Color InMood(Color color, Mood mood, Fill fill) {
+    if (mood == Mood::Pressed)
+        return color * pressedTint;
+    if (mood == Mood::Selected)
+        return color * Color{selectedBrightness, selectedBrightness, selectedBrightness};
+    if (mood == Mood::Plain)
+        return color;
+    if (fill == Fill::Picture)
+        return color.WithAlpha(color.a * lockedPictureAlpha);
+    const float light = (color.r + color.g + color.b) / 3;
+    return Lerp(Color{light, light, light}, lockedGrey, lockedWash).WithAlpha(color.a);
+}
+
+bool IsSeen(const CanvasNode& node, float pixelsPerUnit) {
+    if (!node.graphic || !node.graphic->IsEnabled() || node.alpha * node.graphic->color.a <= 0)
+        return false;
+    const Rect rect = node.ScreenRect();
+    const float margin = overhang * pixelsPerUnit;
+    return glm::all(glm::lessThan(rect.min - margin, node.clip.max)) &&
+           glm::all(glm::greaterThan(rect.max + margin, node.clip.min));
+}
+
+} // namespace
+
+void CanvasState::Paint() {
+    Fingerprint picture = Fingerprint{}.Add(pixelsPerUnit);
+    for (const CanvasNode& node : nodes) {
+        if (!IsSeen(node, pixelsPerUnit))
+            continue;
+        node.graphic->GetDrawing(node.size, pixelsPerUnit);
+        picture.Add(node.graphic->DrawingFingerprint(), node.graphic->color, node.alpha, MoodOf(node.owner),
+                    node.toScreen.axes[0], node.toScreen.axes[1], node.toScreen.origin, node.clip.min, node.clip.max);
+    }
+    if (!painted.Update(picture))
+        return;
+
+    ++paintCount;
+    drawList.Clear();
+    for (const CanvasNode& node : nodes) {
+        if (!IsSeen(node, pixelsPerUnit))
+            continue;
+        Graphic& graphic = *node.graphic;
+        const Color tint = graphic.color.WithAlpha(graphic.color.a * node.alpha);
+        const bool tintsPictures = graphic.TintsPictures();
+        const Mood mood = MoodOf(node.owner);
+        const Vec2 shift = mood == Mood::Pressed ? pressedShift * pixelsPerUnit : Vec2{};
+
+        drawList.SetClip(node.clip == nodes[0].clip ? std::nullopt : std::optional{node.clip});
+        Stamp(drawList, graphic.GetDrawing(node.size, pixelsPerUnit), scratch, [&](DrawVertex& vertex) {
+            vertex.position = {node.toScreen.Apply(Vec2{vertex.position}) + shift, 0};
+            vertex.color = Color32::From(InMood(Tinted(vertex, tint, tintsPictures), mood, vertex.fill));
+        });
+    }
+}
+
+} // namespace ironhold
