@@ -79,7 +79,7 @@ void Inherit(CanvasNode& node, const CanvasNode& parent) {
 
 Rect CanvasNode::ScreenRect() const {
     Rect rect{toScreen.origin, toScreen.origin};
-    for (const Vec2 corner : {Vec2{size.x, 0}, Vec2{0, size.y}, size})
+    for (const Vec2& corner : {Vec2{size.x, 0}, Vec2{0, size.y}, size})
         rect = {glm::min(rect.min, toScreen.Apply(corner)), glm::max(rect.max, toScreen.Apply(corner))};
     return rect;
 }

@@ -3,7 +3,7 @@
 namespace ironhold {
 
 Polygon::Polygon(std::initializer_list<Vec2> corners) {
-    for (const Vec2 corner : corners)
+    for (const Vec2& corner : corners)
         Add(corner);
 }
 

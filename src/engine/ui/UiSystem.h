@@ -32,8 +32,7 @@ public:
 private:
     friend class Canvas;
     friend class Control;
-    friend class DrawList;
-class InputField;
+    friend class InputField;
 
     /// A finger that is down, and who has it.
     struct Touch {
