@@ -1,8 +1,11 @@
 #include "platform/Platform.h"
 
+#include "engine/audio/Mixer.h"
 #include "engine/base/Log.h"
 #include "engine/render/Graphics.h"
+#include "platform/audio/OpenAlDevice.h"
 #include "platform/gl/GlDevice.h"
+#include "platform/input/SdlInput.h"
 #include "platform/window/ImageFiles.h"
 
 #include <SDL.h>
@@ -30,8 +33,11 @@ Platform::Platform(std::unique_ptr<Window> opened, bool offscreen)
     Display::SetHost(this);
     ReadDisplay();
     // Off screen the machine must not show through, or a run would not replay on another.
-    if (!offscreen)
+    if (!offscreen) {
         Display::EditFacts().memoryMegabytes = SDL_GetSystemRAM();
+        input = std::make_unique<SdlInput>();
+        Mixer::Get().SetDevice(OpenAlDevice::OpenSpeakers());
+    }
     App::On(Phase::ServiceAnswers).Subscribe(this, &Platform::PumpEvents);
     App::On(Phase::Drawing).Subscribe(this, &Platform::EndFrame);
 }
@@ -92,8 +98,11 @@ void Platform::OpenPage(std::string_view url) {
 void Platform::PumpEvents() {
     for (SDL_Event event; SDL_PollEvent(&event);) {
         Handle(event);
-        onEvent.Raise(event);
+        if (input)
+            input->Translate(event, window->DesktopSize());
     }
+    if (input)
+        input->UpdateTextEntry();
 }
 
 void Platform::Handle(const SDL_Event& event) {

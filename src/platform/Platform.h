@@ -9,6 +9,7 @@ namespace ironhold {
 
 class App;
 class GlDevice;
+class SdlInput;
 
 /// Gives the current app a window: its events come in at the start of each frame, and the frame is drawn at the end.
 /// Open it before the first scene, since pictures taken without it stay empty, and destroy it before the app.
@@ -29,8 +30,6 @@ public:
 
     /// A tool that only wants captures clears this, and its frames then cost no drawing.
     bool drawsEveryFrame = true;
-    /// Every event of the window and of the input devices.
-    Event<const SDL_Event&> onEvent;
 
     void SetCursor(bool visible, bool confined) override;
     void SetKeepAwake(bool value) override;
@@ -49,6 +48,7 @@ private:
     bool offscreen;
     std::unique_ptr<Window> window;
     std::unique_ptr<GlDevice> device;
+    std::unique_ptr<SdlInput> input; // None off screen.
     std::filesystem::path wantedCapture;
 };
 

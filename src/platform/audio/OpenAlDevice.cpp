@@ -8,7 +8,26 @@
 #include <AL/alc.h>
 #include <AL/alext.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 namespace ironhold {
+namespace {
+
+/// The system's sound libraries print a page of complaints when they find no device, which would bury our one warning.
+ALCdevice* OpenDefaultDeviceQuietly() {
+    const int errors = dup(STDERR_FILENO);
+    const int nowhere = open("/dev/null", O_WRONLY);
+    if (errors >= 0)
+        dup2(nowhere, STDERR_FILENO);
+    ALCdevice* device = alcOpenDevice(nullptr);
+    dup2(errors, STDERR_FILENO);
+    close(nowhere);
+    close(errors);
+    return device;
+}
+
+} // namespace
 
 struct OpenAlDevice::Connection {
     std::unique_ptr<ALCdevice, decltype(&alcCloseDevice)> device{nullptr, alcCloseDevice};
@@ -33,7 +52,7 @@ struct OpenAlDevice::Connection {
 };
 
 std::unique_ptr<OpenAlDevice> OpenAlDevice::OpenSpeakers() {
-    return Connection::Open(alcOpenDevice(nullptr), false, {});
+    return Connection::Open(OpenDefaultDeviceQuietly(), false, {});
 }
 
 std::unique_ptr<OpenAlDevice> OpenAlDevice::OpenLoopback() {

@@ -70,6 +70,12 @@ Pixels Window::Size() const {
     return size;
 }
 
+Vec2 Window::DesktopSize() const {
+    Pixels size;
+    SDL_GetWindowSize(window, &size.x, &size.y);
+    return glm::max(size, 1);
+}
+
 int Window::RefreshRate() const {
     SDL_DisplayMode mode;
     return SDL_GetCurrentDisplayMode(SDL_GetWindowDisplayIndex(window), &mode) == 0 ? mode.refresh_rate : 0;

@@ -28,6 +28,8 @@ public:
 
     /// In pixels, which a dense display has more of than the desktop counts.
     Pixels Size() const;
+    /// As the desktop counts it, and the mouse with it.
+    Vec2 DesktopSize() const;
     /// 0 when it is unknown.
     int RefreshRate() const;
     bool IsMinimized() const;
