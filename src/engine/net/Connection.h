@@ -41,14 +41,17 @@ public:
     }
     void Send(const SceneMessage& message);
 
-    /// For a client that has sent what no honest one would. It logs one line and ignores the client from now on; the
-    /// disconnect hook runs later in the frame. The server's own connection is never dropped: it logs an error.
+    /// For a client that has sent what no honest one would: `Drop("sent negative damage")`. It logs one line and
+    /// ignores the client from now on; the disconnect hook runs later. The server's own only logs an error.
     void Drop(std::string_view reason);
 
 private:
+    friend class NetworkComponent;
     friend class NetworkIdentity;
     friend class NetworkServer;
     friend class NetworkStream;
+
+    using Tracked::Retire;
 
     /// Behind every change that was made before it.
     void SendInOrder(MessageKind kind, const WireWriter& body);

@@ -64,6 +64,7 @@ private:
     void HandleWelcome(WireReader& body);
     void HandleScene(WireReader& body);
     void HandleSpawn(WireReader& body);
+    void HandleOwnership(WireReader& body);
     void HandleObjectMessage(Message& message);
     void FinishConnecting();
     void StartArrivals();

@@ -44,7 +44,8 @@ private:
     void ReadState(WireReader& reader);
     void ReadChanges(WireReader& reader);
     void ForgetChanges();
-    void MarkChanged();
+    /// True when there are clients to be told.
+    bool MarkChanged();
     void SendCall(const RemoteCallBase& call, const WireWriter& body);
     void ReceiveCall(WireReader& body, Connection* sender);
 

@@ -49,6 +49,8 @@ private:
     friend class NetworkServer;
     friend class NetworkStream;
 
+    enum class KeepOwner { No, Yes };
+
     struct Observer {
         Ref<Connection> connection;
         bool hasCopy = false;
@@ -68,7 +70,8 @@ private:
     NetworkComponent* ReadComponent(WireReader& body) const;
 
     // The server's side is in NetworkIdentityObservers.cpp.
-    void SetObservers(std::span<Connection* const> connections);
+    void SetObservers(std::span<Connection* const> connections, KeepOwner keepOwner = KeepOwner::Yes);
+    void AddObserver(Connection& connection);
     void MarkChanged();
     /// Sends the changes to those who have a copy, and a copy to those who have not.
     void Publish(WireWriter& body);

@@ -56,6 +56,7 @@ private:
     friend class NetworkComponent;
     friend class NetworkIdentity;
     friend class NetworkManager;
+    friend class NetworkStream;
 
     static NetworkServer& Get() { return App::Static<NetworkServer>(); }
 

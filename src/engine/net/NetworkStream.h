@@ -44,10 +44,13 @@ private:
     bool HasAudience() const;
     /// Called for every stream at once, so that the samples share a packet.
     void SendIfDue();
+    /// False when the present values are those of the newest sample.
+    bool TakeSample();
     /// For a client that has just been given its copy.
-    void Introduce(Connection& connection);
-    ByteView WriteNewest() const;
+    void Introduce(Connection& connection, WireWriter& body);
+    ByteView WriteNewest(WireWriter& body) const;
     void Send(MessageKind messageKind, ByteView body, Channel channel);
+    void ForwardTrigger(std::uint32_t trigger);
     void Receive(Message& message, Channel channel);
     void ReceiveSample(WireReader& body, Channel channel);
     Sample& AddSample(std::int64_t number);

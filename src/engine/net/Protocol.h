@@ -24,7 +24,7 @@ enum class MessageKind : std::uint8_t {
     Game,      // Either: type, record.
     Scene,     // Server: `SceneMessage`.
     Spawn,     // Server: object, owned, player, template key, position, rotation, each component's state.
-    Ownership, // Server: object, player.
+    Ownership, // Server: object, which the client now owns.
     Despawn,   // Server: object.
     Changes,   // Server: object, component, its changes.
     Call,      // Either: object, component, call, arguments.
