@@ -3,6 +3,7 @@
 #include "engine/base/Color.h"
 #include "engine/base/Fields.h"
 
+#include <array>
 #include <memory>
 #include <string>
 #include <vector>

@@ -61,8 +61,8 @@ void AddDisc(DrawList& list, const ParticleSettings& settings, Card card) {
     card.style.outlineColor = Color32::From(inkColor);
     // A disc's field falls by one half over its radius. The line and the blur stay inside the card.
     card.style.outlineWidth = settings.outline / 2;
-    card.style.softness = settings.softness / 2;
-    card.style.dilate = -card.style.outlineWidth - card.style.softness / 2;
+    card.style.softness = settings.softness / 4;
+    card.style.dilate = -card.style.outlineWidth - card.style.softness;
     list.AddSprite(card.style, card.right, card.up, centred);
 }
 

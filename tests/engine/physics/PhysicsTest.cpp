@@ -226,6 +226,8 @@ TEST(RigidBody, ThrownShapesBounceOffAThinWallComeToRestAndReplayExactly) {
     const auto fly = [](const Template& shape, float spin) {
         TestApp app;
         Wall({0, 2, 4}, {20, 8, 0.05f});
+        if (spin > 0)
+            Wall({30, -0.5f, 20}, {160, 1, 160});
         Make<CharacterCollider>("thrower", {});
         Object& object = Instantiate(
             [&](Object& item) {
