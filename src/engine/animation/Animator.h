@@ -80,7 +80,7 @@ public:
     void Rebind();
     /// Destroys every bone object that is not on one of `exposedPaths`, which start below this object. Skins do not
     /// need them.
-    void OptimizeHierarchy(std::span<const std::string> exposedPaths);
+    void OptimizeHierarchy(std::span<const std::string_view> exposedPaths);
     /// In this object's space. It costs only the bone's own chain, and nothing when asked again in the same frame.
     const Transform& BoneTransform(int bone);
     std::span<const Mat4> SkinMatrices() override;

@@ -39,8 +39,8 @@ bool IsOnPath(std::string_view bonePath, std::string_view path) {
     return path.starts_with(bonePath) && (path.size() == bonePath.size() || path[bonePath.size()] == '/');
 }
 
-void Prune(Object& bone, const std::string& path, std::span<const std::string> exposedPaths) {
-    if (std::ranges::none_of(exposedPaths, [&](const std::string& exposed) { return IsOnPath(path, exposed); }))
+void Prune(Object& bone, const std::string& path, std::span<const std::string_view> exposedPaths) {
+    if (std::ranges::none_of(exposedPaths, [&](std::string_view exposed) { return IsOnPath(path, exposed); }))
         return bone.DestroyNow();
     for (Object* child : std::vector<Object*>{bone.Children().begin(), bone.Children().end()})
         if (child->Get<BonePoser>())
@@ -67,7 +67,7 @@ void Animator::Rebind() {
     }
 }
 
-void Animator::OptimizeHierarchy(std::span<const std::string> exposedPaths) {
+void Animator::OptimizeHierarchy(std::span<const std::string_view> exposedPaths) {
     Rebind();
     if (Object* root = FindRootBone(GetObject(), GetSkeleton()))
         Prune(*root, root->name, exposedPaths);

@@ -116,7 +116,7 @@ TEST_F(AnimatorTest, ExposedBonesFollowThePoseThroughRebindsAndTheRestGo) {
     Object& character = animator.GetObject();
     character.SetPosition({3, 0, 5});
     animator.GetSkeleton().BuildBones(character.CreateChild(""));
-    const std::string path = "Root/Hips/UpperLeg_R/LowerLeg_R";
+    const std::string_view path = "Root/Hips/UpperLeg_R/LowerLeg_R";
     const Ref<Object> knee = character.FindChild(path);
     const Ref<Object> charm = knee->CreateChild("Charm");
     const Ref<Object> ankle = knee->FindChild("Ankle_R");
