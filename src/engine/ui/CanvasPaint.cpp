@@ -68,14 +68,14 @@ void CanvasState::Paint() {
             continue;
         Graphic& graphic = *node.graphic;
         const Color tint = graphic.color.WithAlpha(graphic.color.a * node.alpha);
-        const bool tintsPictures = graphic.TintsPictures();
+        const bool tintsEverything = graphic.TintsEverything();
         const Mood mood = MoodOf(node.owner);
         const Vec2 shift = mood == Mood::Pressed ? pressedShift * pixelsPerUnit : Vec2{};
 
         drawList.SetClip(node.clip == nodes[0].clip ? std::nullopt : std::optional{node.clip});
         Stamp(drawList, graphic.GetDrawing(node.size, pixelsPerUnit), scratch, [&](DrawVertex& vertex) {
             vertex.position = {node.toScreen.Apply(Vec2{vertex.position}) + shift, 0};
-            vertex.color = Color32::From(InMood(Tinted(vertex, tint, tintsPictures), mood, vertex.fill));
+            vertex.color = Color32::From(InMood(Tinted(vertex, tint, tintsEverything), mood, vertex.fill));
         });
     }
 }

@@ -30,8 +30,8 @@ public:
     const DrawList& GetDrawing(Vec2 size, float pixelsPerUnit);
     /// Changes whenever those triangles do.
     Fingerprint DrawingFingerprint() const { return drawn; }
-    /// When false, pictures take only the alpha of `color`.
-    virtual bool TintsPictures() const { return true; }
+    /// When false, all but the faces of letters take only the alpha of `color`.
+    virtual bool TintsEverything() const { return true; }
 
 private:
     /// Adds whatever else `Draw` depends on.

@@ -4,11 +4,12 @@
 
 namespace ironhold {
 
-/// `vertex`'s colour under a graphic's `tint`, of which pictures may take the alpha alone.
-inline Color Tinted(const DrawVertex& vertex, Color tint, bool tintsPictures) {
+/// `vertex`'s colour under a graphic's `tint`, of which sprites and ink in a text take the alpha alone.
+inline Color Tinted(const DrawVertex& vertex, Color tint, bool tintsEverything) {
     const Color32 own = vertex.color;
     const Color color{own.r / 255.0f, own.g / 255.0f, own.b / 255.0f, own.a / 255.0f};
-    return color * (tintsPictures || vertex.fill != Fill::Picture ? tint : Color{}.WithAlpha(tint.a));
+    const bool letterFace = vertex.fill == Fill::Glyph && own == Color32{};
+    return color * (tintsEverything || letterFace ? tint : Color{}.WithAlpha(tint.a));
 }
 
 /// Adds a copy of `drawing` to `list`, under the list's own clip, with `adjust` applied to each vertex.

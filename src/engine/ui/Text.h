@@ -11,7 +11,7 @@ public:
     Vec2 ContentSize(float maxWidth) override;
     void DescribeContent(Fingerprint& content) const override { DescribeSetting(content); }
 
-    bool TintsPictures() const override { return false; }
+    bool TintsEverything() const override { return false; }
 
 private:
     struct Measurement {

@@ -1,3 +1,5 @@
+#include "engine/base/Log.h"
+#include "engine/render/Icons.h"
 #include "engine/ui/Ui.h"
 
 namespace ironhold {
@@ -38,7 +40,8 @@ constexpr float bannerRise = 42;
 constexpr float bannerRoom = 8;
 
 ShapeStyle Raised(ImageShape shape, Color face, float slant = 0) {
-    return {.shape = shape, .face = face, .border = Look().border, .shadow = Look().shadow * shortShadow, .slant = slant};
+    return {
+        .shape = shape, .face = face, .border = Look().border, .shadow = Look().shadow * shortShadow, .slant = slant};
 }
 
 } // namespace
@@ -174,6 +177,9 @@ Ui Ui::Paragraph(std::string_view text) const {
 }
 
 Ui Ui::Icon(std::string_view sprite, float size) const {
+    // Checked here as well as when it is drawn, so that a misspelling shows without a display.
+    if (!sprite.empty() && !Icons::Has(sprite))
+        Log::Error("There is no icon named \"{}\"", sprite);
     const Ui icon = Child("Icon").Size(size, size);
     icon.Add<Image>().sprite = sprite;
     return icon;
