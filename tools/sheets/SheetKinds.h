@@ -9,6 +9,7 @@ namespace ironhold {
 
 Status WriteSkinSheets(const std::filesystem::path& folder);
 Status WriteItemSheets(const std::filesystem::path& folder);
+Status WriteClipSheets(const std::filesystem::path& folder);
 
 struct SheetKind {
     std::string_view name;
@@ -18,6 +19,7 @@ struct SheetKind {
 inline constexpr SheetKind sheetKinds[] = {
     {"skins", WriteSkinSheets},
     {"items", WriteItemSheets},
+    {"clips", WriteClipSheets},
 };
 
 } // namespace ironhold
