@@ -1,0 +1,26 @@
+#pragma once
+
+#include "engine/scene/Object.h"
+
+#include <vector>
+
+namespace ironhold {
+
+class ParticleSystem;
+
+/// The last words over a downed character's head.
+class ExecutionWords : public Component {
+public:
+    std::vector<Ref<ParticleSystem>> words;
+
+    void Emit();
+    void Cancel();
+    ParticleSystem& GetRandomWord() const;
+
+private:
+    Routine EmitRoutine();
+};
+
+ExecutionWords& AddExecutionWords(Object& character);
+
+} // namespace ironhold

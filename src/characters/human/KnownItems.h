@@ -1,0 +1,19 @@
+#pragma once
+
+#include "items/records/Loadout.h"
+#include "items/records/LootValues.h"
+
+/// Checks records that come from a peer against the kinds of item that exist, before any becomes a template's key.
+namespace ironhold::KnownItems {
+
+/// Whether the record names a kind of its own category. One that names something else is refused with a warning.
+bool Accept(const GunData& gun);
+bool Accept(const ArmorData& armor);
+bool Accept(const ExplosiveData& explosive);
+bool Accept(const ConsumableData& consumable);
+
+/// These leave out whatever is refused, absent or negative.
+void Mend(Loadout& loadout);
+void Mend(LootValues& loot);
+
+} // namespace ironhold::KnownItems
