@@ -3,6 +3,7 @@
 #include "engine/ui/Utf8.h"
 
 #include <charconv>
+#include <cmath>
 
 namespace ironhold {
 namespace {

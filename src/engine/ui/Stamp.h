@@ -8,8 +8,10 @@ namespace ironhold {
 inline Color Tinted(const DrawVertex& vertex, Color tint, bool tintsEverything) {
     const Color32 own = vertex.color;
     const Color color{own.r / 255.0f, own.g / 255.0f, own.b / 255.0f, own.a / 255.0f};
-    const bool letterFace = vertex.fill == Fill::Glyph && own == Color32{};
-    return color * (tintsEverything || letterFace ? tint : Color{}.WithAlpha(tint.a));
+    if (tintsEverything || (vertex.fill == Fill::Glyph && own == Color32{}))
+        return color * tint;
+    // Ink lies under the letters too, and would turn them grey if it faded no faster than they do.
+    return color.WithAlpha(vertex.fill == Fill::Glyph ? tint.a * tint.a * tint.a : tint.a);
 }
 
 /// Adds a copy of `drawing` to `list`, under the list's own clip, with `adjust` applied to each vertex.

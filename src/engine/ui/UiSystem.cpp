@@ -7,6 +7,8 @@
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
 
+#include <algorithm>
+
 namespace ironhold {
 namespace {
 
@@ -216,8 +218,8 @@ bool UiSystem::IsHeld(const Object& object) const {
 void UiSystem::ReleaseLostTouches() {
     const auto stopped = [](const Ref<Component>& handler) { return !handler || !handler->IsRunning(); };
     for (Touch& touch : touches)
-        if (touch.holder && (std::ranges::any_of(touch.handlers, stopped) || IsLocked(*touch.holder) ||
-                             IsShutOut(touch.holder.Get())))
+        if (touch.holder &&
+            (std::ranges::any_of(touch.handlers, stopped) || IsLocked(*touch.holder) || IsShutOut(touch.holder.Get())))
             Release(touch, false);
 }
 
