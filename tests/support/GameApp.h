@@ -16,13 +16,18 @@ enum class Managers {
     None
 };
 
+/// A base, so that the folder is there before the app and goes after it.
+struct OwnFolder {
+    TemporaryDirectory ownFolder;
+};
+
 /// The whole game without a window, outside the EEA.
-class GameApp : private TemporaryDirectory, public TestApp {
+class GameApp : private OwnFolder, public TestApp {
 public:
     /// Stores its files in a temporary folder of its own, unless it is given one to share with an earlier run.
     explicit GameApp(Managers managers = Managers::Standing, const std::filesystem::path& dataDirectory = {},
                      std::uint64_t seed = 1)
-        : TestApp(dataDirectory.empty() ? path : dataDirectory, seed) {
+        : TestApp(dataDirectory.empty() ? ownFolder.path : dataDirectory, seed) {
         Config::Get().region = Config::Region::Other;
         const Status status = SetUpGame();
         EXPECT_TRUE(status) << status.Error();

@@ -21,7 +21,7 @@ constexpr std::array<ControlHelp, 12> controls{{
     {"Fire", "Fire", "Fire button"},
     {"Reload", "Reload", "Reload button"},
     {"Draw or holster", "Equip", "Tap a gun's slot"},
-    {"Pick up, finish, exit", "Interact", "Tap the prompt"},
+    {"Pick up, exit", "Interact", "Tap the prompt"},
     {"Loot, use a table", "Loot/Craft", "Tap the prompt"},
     {"Explosive", "Grenade", "Tap its slot"},
     {"Heal", "Consumable", "Tap its slot"},
@@ -37,14 +37,14 @@ struct Tip {
 };
 
 constexpr std::array<Tip, 4> colonyTips{{
-    {"hammer", "Craft", "Turn loot into guns, armor, meds and bombs at the crafting table. Pack magazines!"},
-    {"people", "Recruit", "Each colonist fetches supplies, and adds a tenth to what you bring home."},
+    {"craft", "Craft", "Turn loot into guns, armor, meds and bombs at the crafting table. Pack magazines!"},
+    {"colonist", "Recruit", "Each colonist fetches supplies, and adds a tenth to what you bring home."},
     {"heart", "Care", "Colonists lose health every hour, even while you are away. Heal them within three days."},
-    {"person", "Team up", "Arm a colonist and make them your companion. They will fight at your side."},
+    {"companion", "Team up", "Arm a colonist and make them your companion. They will fight at your side."},
 }};
 
 constexpr std::array<Tip, 4> battleTips{{
-    {"crate", "Loot", "Leave by a gate, then search crates and fallen raiders for resources and gear."},
+    {"loot", "Loot", "Leave by a gate, then search crates and fallen raiders for resources and gear."},
     {"crosshair", "Fight", "Keep to cover and count your rounds. Finish downed raiders for more XP."},
     {"star", "Special", "Berserk, Stealth or Deadeye can turn a fight, once a minute."},
     {"exit", "Get out", "Reach an exit before time is up, or lose your gear and most of your loot."},

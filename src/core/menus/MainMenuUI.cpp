@@ -17,7 +17,7 @@ MainMenuUI& MainMenuUI::Build(Object& parent) {
     const Ui page = BuildCover(screen);
     const Ui buttons = page.Column().At(Anchor::bottomLeft, {70, 48}).Width(380);
     menu.playOfflineButton = buttons.Button("Play offline", "play");
-    menu.playOnlineButton = buttons.Button("Play online", "online");
+    menu.playOnlineButton = buttons.Button("Play online", "companion");
     menu.signInButton = page.PlainButton("Sign in").At(Anchor::bottomRight, {-48, 48});
     menu.BuildShared(screen, buttons);
     return menu;

@@ -1,5 +1,6 @@
 #include "core/menus/PauseMenuUI.h"
 
+#include "core/menus/ClickSounds.h"
 #include "core/menus/ScreenOrder.h"
 #include "core/startup/Scenes.h"
 #include "engine/net/NetworkManager.h"
@@ -24,6 +25,7 @@ void StopNetwork() {
 
 PauseMenuUI& PauseMenuUI::Build(Object& parent) {
     const Ui screen = Ui::Screen(parent.CreateChild("PauseMenu"), ScreenOrder::menu).Hidden();
+    screen.Add<ClickSounds>();
     auto& menu = screen.Add<PauseMenuUI>();
     const Ui dialog = screen.Dialog("Menu", 440);
     dialog.Label("The world does not wait for you!");

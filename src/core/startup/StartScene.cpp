@@ -1,6 +1,7 @@
 #include "core/startup/StartScene.h"
 
 #include "core/audio/AudioManager.h"
+#include "core/menus/ClickSounds.h"
 #include "core/menus/DialogsUI.h"
 #include "core/menus/LoadingScreenUI.h"
 #include "core/menus/MainMenuUI.h"
@@ -29,6 +30,7 @@ void BuildManagers(Object& root) {
     root.Add<XPManager>();
     root.Add<NotificationManager>();
     AudioManager::AddTo(root);
+    root.Add<ClickSounds>();
     DialogsUI::Build(root);
 }
 
@@ -50,6 +52,7 @@ void BuildStartScene() {
     Assets::CreateNow(managersKey);
 
     Object& root = Object::Create("Startup");
+    root.Add<ClickSounds>();
     auto& startup = root.Add<StartupManager>();
     startup.returning = earlierManager != nullptr;
     startup.loadingScreenUI = LoadingScreenUI::Build(root);
