@@ -10,9 +10,9 @@ uniform sampler2D sceneDepth;
 
 // In metres of depth for each metre across.
 const float silhouetteJump = 3.2;
-// The cosines between which a fold gains its line.
-const float softestCrease = 0.76;
-const float sharpestCrease = 0.6;
+// The cosines between which a fold gains its line. The sides of a six-sided limb or barrel stay without one.
+const float softestCrease = 0.4;
+const float sharpestCrease = 0.2;
 const float creaseInk = 0.8;
 
 ivec2 pixel;

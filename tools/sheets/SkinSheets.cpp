@@ -37,7 +37,7 @@ Status WriteView(const SkinView& view, const std::filesystem::path& folder) {
 
 Status WriteSkinSheets(const std::filesystem::path& folder) {
     const Bounds body{{-0.45f, 0, -0.2f}, {0.45f, 2.15f, 0.2f}};
-    const Bounds head{{-0.3f, 1.35f, -0.1f}, {0.3f, 2.15f, 0.1f}};
+    const Bounds head{{-0.42f, 1.25f, -0.1f}, {0.42f, 2.2f, 0.1f}};
     const Pixels tall{220, 400};
     const SkinView views[] = {
         {"skins-front.png", {20, 8}, body, tall},

@@ -12,7 +12,7 @@ struct Mesh;
 std::shared_ptr<const Mesh> GetSkinMesh(std::string_view skin);
 
 /// Adds for each skin "Characters/<skin>/Root", the bones, and "Characters/<skin>/Skin", a `SkinnedMeshRenderer` that
-/// stands at rest until it is given the character's animator as its source.
+/// stands at rest until `Animator::Rebind` finds it.
 void RegisterCharacterSkins(Catalogue& catalogue);
 
 } // namespace ironhold

@@ -80,7 +80,6 @@ struct Scope {
     int useDepth = 0;
     std::string_view bones;
     bool glow = false;
-    bool noInk = false;
     bool solid = false;
     bool unseen = false;
 };
@@ -121,7 +120,6 @@ private:
     void Add(const ModelLine& line, const Scope& outer) {
         Scope scope = outer;
         scope.glow |= line.Has("glow");
-        scope.noInk |= line.Has("noink");
         scope.solid |= line.Has("solid");
         scope.unseen |= line.Has("unseen");
         if (!line.bones.empty())
@@ -164,13 +162,12 @@ private:
 
     void AddShape(const ModelLine& line, const Scope& scope) {
         const Shape shape = Shape::Of(line);
-        const bool isPatch = shape.rings.size() == 1;
-        if (scope.solid && !isPatch)
+        if (scope.solid && shape.rings.size() > 1)
             AddSolid(shape, scope);
         if (scope.unseen)
             return;
 
-        ShapeStyle style{.open = line.Has("open"), .outlined = !scope.noInk && !isPatch};
+        ShapeStyle style{.open = line.Has("open")};
         for (const std::string_view color : Split(line.subject, ','))
             style.bandColors.push_back(
                 Color32::From(ColorOf(color, *scope.palette, line).WithAlpha(scope.glow ? 0 : 1)));

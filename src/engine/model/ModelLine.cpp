@@ -39,7 +39,7 @@ constexpr Word optionWords[] = {{"rot", {3, 3}},    {"turn", {1, 1}},   {"scale"
                                 {"depth", {1, 1}},  {"mirror"},         {"mirrorz"},
                                 {"alongx"},         {"alongz"},         {"stand"},
                                 {"open"},           {"facets"},         {"glow"},
-                                {"noink"},          {"solid"},          {"unseen"}};
+                                {"solid"},          {"unseen"}};
 
 constexpr float maxCount = 256;
 

@@ -1,8 +1,7 @@
 #include "engine/model/ShapeMesh.h"
 
 #include <algorithm>
-#include <array>
-#include <span>
+#include <optional>
 
 namespace ironhold {
 namespace {
@@ -56,20 +55,28 @@ public:
     }
 
     void AppendTo(Mesh& mesh, const ShapeStyle& style, bool round) const {
+        // The faces of a curved surface share the vertex last made at a corner, for as long as the colour holds.
+        std::vector<std::optional<std::uint32_t>> shared(corners.size());
         for (const Face& face : faces) {
             if (face.isEnd && style.open)
                 continue;
-            const auto first = static_cast<std::uint32_t>(mesh.vertices.size());
+            const bool curved = round && !face.isEnd;
+            const Color32 color = AtOrLast(style.bandColors, face.band);
+            std::vector<std::uint32_t> polygon;
             for (const std::size_t index : face.corners) {
-                const Corner& corner = corners[index];
-                const RingBinding& binding = AtOrLast(style.ringBindings, corner.ring);
-                mesh.vertices.push_back(
-                    {corner.position, round && !face.isEnd ? UnitAlong(corner.bandNormal) : face.normal,
-                     style.outlined ? UnitAlong(corner.outward) : Vec3{0}, AtOrLast(style.bandColors, face.band),
-                     binding.bone, binding.secondBone, binding.secondWeight});
-                mesh.bounds.Include(corner.position);
+                std::optional<std::uint32_t>& vertex = shared[index];
+                if (!curved || !vertex || mesh.vertices[*vertex].color != color) {
+                    const Corner& corner = corners[index];
+                    const RingBinding& binding = AtOrLast(style.ringBindings, corner.ring);
+                    vertex = static_cast<std::uint32_t>(mesh.vertices.size());
+                    mesh.vertices.push_back({corner.position, curved ? UnitAlong(corner.bandNormal) : face.normal,
+                                             UnitAlong(corner.outward), color, binding.bone, binding.secondBone,
+                                             binding.secondWeight});
+                    mesh.bounds.Include(corner.position);
+                }
+                polygon.push_back(*vertex);
             }
-            Triangulate(mesh, first, face.normal);
+            Triangulate(mesh, std::move(polygon), face.normal);
         }
     }
 
@@ -132,11 +139,8 @@ private:
         }
     }
 
-    /// Fills the polygon made of the mesh's vertices from `first` on by clipping its ears, so it may be concave.
-    static void Triangulate(Mesh& mesh, std::uint32_t first, Vec3 normal) {
-        std::vector<std::uint32_t> left;
-        for (std::uint32_t index = first; index < mesh.vertices.size(); ++index)
-            left.push_back(index);
+    /// Fills a polygon of the mesh's vertices by clipping its ears, so it may be concave.
+    static void Triangulate(Mesh& mesh, std::vector<std::uint32_t> left, Vec3 normal) {
         const auto turn = [&](std::uint32_t a, std::uint32_t b, std::uint32_t c) {
             const Vec3 origin = mesh.vertices[a].position;
             return glm::dot(glm::cross(mesh.vertices[b].position - origin, mesh.vertices[c].position - origin), normal);
@@ -158,7 +162,7 @@ private:
     }
 
     std::vector<Corner> corners;
-    std::vector<Face> faces;
+    std::vector<Face> faces; // The bands, and then the ends.
 };
 
 } // namespace

@@ -18,7 +18,6 @@ struct ShapeStyle {
     std::vector<RingBinding> ringBindings;
     /// Leaves out both ends.
     bool open = false;
-    bool outlined = true;
 };
 
 /// Adds the shape's triangles, facing outward even if `matrix` mirrors them.
