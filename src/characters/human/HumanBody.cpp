@@ -64,7 +64,7 @@ void Human::OnSkinCreated(Object* skinObject) {
 
 void Human::OptimizeHierarchy() {
     const auto paths = CharacterStaticData::defaultValues.GetAll();
-    animator->OptimizeHierarchy(std::vector<std::string>{paths.begin(), paths.end()});
+    animator->OptimizeHierarchy(std::vector<std::string_view>{paths.begin(), paths.end()});
 }
 
 void Human::SetOutline() {
