@@ -31,7 +31,6 @@ layout(std140) uniform View {
     vec4 skyColor;      // w: clouds.
     vec4 fogColor;
     vec4 fogRange;      // Start, and 1 over the length.
-    vec4 clearColor;
     vec4 inkColor;
     vec4 lightPlaces[4]; // w: 1 over the range.
     vec4 lightColors[4];
@@ -64,7 +63,7 @@ VARYING vec2 uv;
 #ifdef VERTEX
 void main() {
     uv = vec2(gl_VertexID & 1, gl_VertexID >> 1) * 2.0;
-    gl_Position = vec4(uv * 2.0 - 1.0, 0.0, 1.0);
+    gl_Position = vec4(uv * 2.0 - 1.0, 1.0, 1.0); // At the far clip.
 }
 #endif
 #endif

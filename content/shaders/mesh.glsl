@@ -85,22 +85,28 @@ uniform sampler2DShadow movingShadow;
 const float halfLight = 0.66;
 const float xrayWallHeight = 0.7;
 const float xraySpeed = 45.0;
-const float xrayGhostOpacity = 0.1;
+const float xrayGhostOpacity = 0.13;
+
+// 1 beyond the edge of a shadow map.
+float Outside(vec3 place) {
+    vec3 fromMiddle = abs(place - 0.5);
+    return step(0.499, max(fromMiddle.x, max(fromMiddle.y, fromMiddle.z)));
+}
 
 float Sunlight(sampler2DShadow map, vec3 place) {
-    vec3 fromMiddle = abs(place - 0.5);
-    if (max(fromMiddle.x, max(fromMiddle.y, fromMiddle.z)) > 0.499)
-        return 1.0;
+    return max(smoothstep(0.25, 0.75, texture(map, place)), Outside(place));
+}
+
+float RoundedSunlight(sampler2DShadow map, vec3 place) {
 #ifdef FINE_DETAIL
     // Sharpening a blurred edge rounds off the map's pixels.
-    vec2 pixel = 0.6 / vec2(textureSize(map, 0));
-    float light = texture(map, place + vec3(pixel.x, pixel.y * 0.4, 0.0)) +
-                  texture(map, place - vec3(pixel.x, pixel.y * 0.4, 0.0)) +
-                  texture(map, place + vec3(-pixel.x * 0.4, pixel.y, 0.0)) +
-                  texture(map, place - vec3(-pixel.x * 0.4, pixel.y, 0.0));
-    return smoothstep(1.5, 2.5, light);
+    vec2 pixel = 0.8 / vec2(textureSize(map, 0));
+    float light = texture(map, place + vec3(pixel * vec2(0.97, 0.26), 0.0)) +
+                  texture(map, place + vec3(pixel * vec2(-0.71, 0.71), 0.0)) +
+                  texture(map, place + vec3(pixel * vec2(-0.26, -0.97), 0.0));
+    return max(smoothstep(1.15, 1.85, light), Outside(place));
 #else
-    return smoothstep(0.3, 0.7, texture(map, place));
+    return Sunlight(map, place);
 #endif
 }
 
@@ -108,7 +114,7 @@ vec3 Lit(vec3 facing) {
     float toward = dot(facing, toSun.xyz);
     float sun = smoothstep(0.04, 0.07, toward) * mix(halfLight, 1.0, smoothstep(0.45, 0.48, toward));
 #ifdef SCENERY_SHADOW
-    sun *= Sunlight(sceneryShadow, sceneryShadowPlace);
+    sun *= RoundedSunlight(sceneryShadow, sceneryShadowPlace);
 #endif
 #ifdef MOVING_SHADOW
     sun *= Sunlight(movingShadow, movingShadowPlace);
@@ -161,7 +167,7 @@ void main() {
 #elif defined(STEALTH)
     float glancing = 1.0 - abs(dot(facing, normalize(eye.xyz - position)));
     float ripple = smoothstep(0.55, 0.95, sin(position.y * 22.0 - eye.w * 5.0));
-    fragColor = vec4(0.55, 0.85, 1.0, 1.0) * (0.05 + 0.35 * glancing * glancing + 0.14 * ripple);
+    fragColor = vec4(mix(vec3(0.2, 0.3, 0.6), vec3(0.6, 0.9, 1.0), ripple), 1.0) * (0.14 + 0.3 * glancing + 0.12 * ripple);
 
 #elif defined(TRANSLUCENT)
     fragColor = vec4(mix(Lit(facing), fogColor.rgb, Fog(EyeDistance(gl_FragCoord.z))), 1.0) * tint.a;

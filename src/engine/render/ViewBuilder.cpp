@@ -16,9 +16,9 @@ namespace {
 constexpr std::array<Quality, Display::qualityNames.size()> qualities{{
     {2048, 0, 1, false},
     {2048, 0, 2, true},
-    {4096, 1024, 4, true},
+    {4096, 1536, 4, true},
     {4096, 2048, 4, true},
-    {4096, 2048, 4, true},
+    {4096, 3072, 4, true},
     {4096, 4096, 4, true},
 }};
 
@@ -260,7 +260,7 @@ void ViewBuilder::AddGroup(std::span<Entry> group, const Frustum& frustum, const
         if (casts && isSolid && sunlit)
             view.movingShadow.casters.push_back(draw);
         else if (casts && seen && surface != Paint::Surface::Stealth && !std::exchange(hasBlot, true))
-            AddBlot(*first, draw.paint.tint.a);
+            AddBlot(group, bounds, draw.paint.tint.a);
     }
 }
 
@@ -286,15 +286,16 @@ bool ViewBuilder::AddPart(MeshDraw& draw, const MeshRenderer& renderer, const Ma
     return true;
 }
 
-void ViewBuilder::AddBlot(const Entry& entry, float opacity) {
-    const bool isFigure = !entry.renderer->SkinMatrices().empty();
-    const Vec3 half = entry.bounds.Size() * 0.6f;
+void ViewBuilder::AddBlot(std::span<const Entry> group, const Bounds& bounds, float opacity) {
+    const bool isFigure =
+        std::ranges::any_of(group, [](const Entry& e) { return !e.renderer->SkinMatrices().empty(); });
+    const Vec3 half = bounds.Size() * 0.6f;
     const Vec2 radius = isFigure ? Vec2{figureBlotRadius} : Vec2{half.x, half.z};
-    if (std::max(radius.x, radius.y) > maxBlotRadius || entry.bounds.min.y > maxBlotCasterHeight)
+    if (std::max(radius.x, radius.y) > maxBlotRadius || bounds.min.y > maxBlotCasterHeight)
         return;
     // The quad leaves room for the soft edge.
     constexpr float margin = 1 + 2 * blotSoftness;
-    view.shapes.AddSprite({.position = Flat(entry.bounds.Center()) + Axis::up * blotHeight,
+    view.shapes.AddSprite({.position = Flat(bounds.Center()) + Axis::up * blotHeight,
                            .color = Color32::From(inkColor.WithAlpha(blotOpacity * opacity)),
                            .fill = Fill::Disc,
                            .softness = blotSoftness},

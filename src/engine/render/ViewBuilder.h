@@ -47,7 +47,7 @@ private:
     /// False when the call has no room for it.
     bool AddPart(MeshDraw& draw, const MeshRenderer& renderer, const Mat4& matrix);
     MeshDraw BeginDraw(const Paint& paint) const;
-    void AddBlot(const Entry& entry, float opacity);
+    void AddBlot(std::span<const Entry> group, const Bounds& bounds, float opacity);
     Paint PaintOf(const MeshRenderer& renderer) const;
 
     RenderView view;

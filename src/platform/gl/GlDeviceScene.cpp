@@ -51,7 +51,8 @@ void GlDevice::DrawShadows(const RenderView& view) {
 
 void GlDevice::DrawSolids(const RenderView& view, const GlTarget& target) {
     target.Bind();
-    glClearColor(0, 0, 0, 0);
+    const Color clear = view.camera.background == Background::Color ? view.camera.clearColor : Color{0, 0, 0, 0};
+    glClearColor(clear.r * clear.a, clear.g * clear.a, clear.b * clear.a, clear.a);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
     glEnable(GL_DEPTH_TEST);
     for (const MeshDraw& draw : view.solid) {
@@ -75,14 +76,20 @@ void GlDevice::DrawSolids(const RenderView& view, const GlTarget& target) {
         if (HasRim(draw))
             DrawRim(view, draw, draw.paint.rim, 0);
     glDisable(GL_STENCIL_TEST);
+
+    if (view.camera.background == Background::Sky) {
+        programs.Use(ShaderFile::Sky, Feature::If(view.quality.fineDetail, Feature::fineDetail));
+        glDepthMask(GL_FALSE);
+        CoverTarget();
+        glDepthMask(GL_TRUE);
+    }
     glDisable(GL_DEPTH_TEST);
 }
 
 void GlDevice::DrawInk(const RenderView& view, const GlTarget& scene) {
     BindTexture(TextureUnit::Source, scene.color);
     BindTexture(TextureUnit::SceneDepth, scene.depth);
-    programs.Use(ShaderFile::Ink, Feature::If(view.camera.background == Background::Sky, Feature::sky) |
-                                      Feature::If(view.quality.fineDetail, Feature::fineDetail));
+    programs.Use(ShaderFile::Ink, Feature::If(view.quality.fineDetail, Feature::fineDetail));
     CoverTarget();
 }
 

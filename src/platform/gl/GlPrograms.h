@@ -8,7 +8,7 @@
 namespace ironhold {
 
 /// The files of content/shaders.
-enum class ShaderFile { Mesh, Shape, Ink, Sobel, Fxaa, Morphological, Lens };
+enum class ShaderFile { Mesh, Shape, Sky, Ink, Sobel, Fxaa, Morphological, Lens };
 
 /// The switches that a shader is compiled with; each defines its name in capitals.
 using Features = std::uint32_t;
@@ -24,12 +24,11 @@ enum : Features {
     translucent = 1 << 7,
     xray = 1 << 8,
     stealth = 1 << 9,
-    sky = 1 << 10,
-    hiddenByScene = 1 << 11,
-    findEdges = 1 << 12,
-    depthOfField = 1 << 13,
-    chromaticAberration = 1 << 14,
-    vignette = 1 << 15
+    hiddenByScene = 1 << 10,
+    findEdges = 1 << 11,
+    depthOfField = 1 << 12,
+    chromaticAberration = 1 << 13,
+    vignette = 1 << 14
 };
 
 constexpr Features If(bool condition, Features features) {

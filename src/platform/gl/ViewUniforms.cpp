@@ -28,7 +28,6 @@ ViewUniforms ViewUniforms::From(const RenderView& view, Pixels size) {
     const auto height = static_cast<float>(size.y);
     const Vec2 reach{1 / view.projection[0][0], 1 / view.projection[1][1]};
     const float inkWidth = std::round(height / (camera.targetTexture ? texturePixelsPerInk : screenPixelsPerInk));
-    const Color clear = camera.background == Background::Color ? camera.clearColor : Color{0, 0, 0, 0};
 
     ViewUniforms uniforms{
         .viewProjection = view.viewProjection,
@@ -47,7 +46,6 @@ ViewUniforms ViewUniforms::From(const RenderView& view, Pixels size) {
         .skyColor = air.skyColor.WithAlpha(air.clouds).ToVec4(),
         .fogColor = air.fogColor.ToVec4(),
         .fogRange{air.fogStart, 1 / std::max(air.fogEnd - air.fogStart, 0.01f), 0, 0},
-        .clearColor = clear.WithAlpha(1).ToVec4() * clear.a,
         .inkColor = ironhold::inkColor.ToVec4(),
     };
     for (std::size_t i = 0; i < view.lights.size(); ++i) {

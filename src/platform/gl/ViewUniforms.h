@@ -25,7 +25,6 @@ struct ViewUniforms {
     Vec4 skyColor;
     Vec4 fogColor;
     Vec4 fogRange;
-    Vec4 clearColor;
     Vec4 inkColor;
     std::array<Vec4, RenderView::maxLights> lightPlaces;
     std::array<Vec4, RenderView::maxLights> lightColors;
