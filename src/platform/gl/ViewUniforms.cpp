@@ -8,7 +8,7 @@ namespace {
 constexpr float referenceHeight = 720;
 /// Ink lines are one pixel wide for each so many of the picture's height. Pictures in textures are shown small, and
 /// take a bolder line.
-constexpr float screenPixelsPerInk = 380;
+constexpr float screenPixelsPerInk = 315;
 constexpr float texturePixelsPerInk = 120;
 constexpr float maxInkWidth = 5;
 

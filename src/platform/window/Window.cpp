@@ -1,7 +1,9 @@
 #include "platform/window/Window.h"
 
 #include <SDL.h>
+#include <dlfcn.h>
 #include <fmt/core.h>
+#include <link.h>
 
 namespace ironhold {
 namespace {
@@ -13,6 +15,19 @@ bool FellBackToNothing() {
     const std::string_view driver = SDL_GetCurrentVideoDriver();
     const char* wanted = SDL_GetHint(SDL_HINT_VIDEODRIVER);
     return (driver == "offscreen" || driver == "dummy") && (!wanted || driver != wanted);
+}
+
+/// Graphics drivers never free what their globals point to, so unloading one with its window would leak all that.
+void KeepLibrariesLoaded() {
+    std::vector<std::string> names;
+    const auto collect = [](dl_phdr_info* library, std::size_t, void* list) {
+        static_cast<std::vector<std::string>*>(list)->push_back(library->dlpi_name);
+        return 0;
+    };
+    dl_iterate_phdr(collect, &names);
+    for (const std::string& name : names)
+        if (void* library = dlopen(name.c_str(), RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE))
+            dlclose(library);
 }
 
 } // namespace
@@ -46,8 +61,9 @@ Result<std::unique_ptr<Window>> Window::Open(const WindowOptions& options) {
     if (!result->context)
         return Failure{fmt::format("This system cannot draw with OpenGL ES 3.0 ({}).", SDL_GetError())};
 
-    if (!options.offscreen) {
-        const Pixels least = glm::min(minSize, options.size);
+    KeepLibrariesLoaded();
+
+if (!options.offscreen) { const Pixels least = glm::min(minSize, options.size);
         SDL_SetWindowMinimumSize(result->window, least.x, least.y);
         // Wait for the display, but not when the frame is already late, where the driver can tell.
         if (SDL_GL_SetSwapInterval(-1) != 0)

@@ -1,0 +1,131 @@
+#include "engine/render/Display.h"
+#include "engine/render/ViewBuilder.h"
+#include "support/BoxMesh.h"
+#include "support/Matchers.h"
+#include "support/TestApp.h"
+
+namespace ironhold {
+namespace {
+
+using namespace testing;
+
+class View : public Test {
+protected:
+    const RenderView& Build() { return builder.Build(Graphics::GetStage(), camera); }
+
+    TestApp app;
+    Camera& camera = Object::Create("Camera").Add<Camera>();
+    ViewBuilder builder;
+};
+
+TEST_F(View, HoldsOnlyWhatIsRunningInSightAndInTheMask) {
+    camera.cullingMask = MaskOf(0);
+    AddBox({0, 0, 5}, Vec3{1}).SetEnabled(false);
+    AddBox({0, 0, 6}, Vec3{1}).GetObject().layer = 3;
+    AddBox({0, 0, 7}, Vec3{1}).GetObject().DestroyNow();
+    for (const Vec3& hidden : {Vec3{0, 0, -5}, Vec3{30, 0, 5}, Vec3{0, 0, 300}})
+        AddBox(hidden, Vec3{1});
+    AddBox({0, 0, 9}, Vec3{1});
+    AddBox({0, 0, 8}, Vec3{1});
+    EXPECT_THAT(Build().solid, ElementsAre(Field(&MeshDraw::distance, 8), Field(&MeshDraw::distance, 9)));
+}
+
+TEST_F(View, MergesMeshesThatLookAlikeAndLieTogetherUnderOneRoot) {
+    Object& root = Object::Create("Root");
+    for (int i = 0; i < 3; ++i)
+        AddBox({i, 0, 10}, Vec3{1}, {}, &root).GetMaterial().outlineExtrudeMethod = i % 2;
+    EXPECT_THAT(Build().solid, ElementsAre(Field(&MeshDraw::partCount, 3)));
+
+    AddBox({0, 0, 10}, Vec3{1}, {}, &root).GetMaterial().color = {1, 0, 0};
+    EXPECT_THAT(Build().solid, SizeIs(2));
+
+    for (std::size_t i = 0; i < MeshDraw::maxMatrices; ++i)
+        AddBox({0, 0, 10}, Vec3{1}, {}, &root);
+    EXPECT_THAT(Build().solid, AllOf(SizeIs(3), Each(Field(&MeshDraw::matrixCount, Le(MeshDraw::maxMatrices)))));
+    EXPECT_THAT(Build().parts, SizeIs(MeshDraw::maxMatrices + 4));
+}
+
+TEST_F(View, AsksForBonesOnlyWhenTheMeshIsDrawn) {
+    struct Pose final : Component, SkinSource {
+        std::span<const Mat4> SkinMatrices() override {
+            asked = true;
+            return {};
+        }
+        bool asked = false;
+    };
+    Object& figure = Object::Create("Figure");
+    Pose& pose = figure.Add<Pose>();
+    figure.Add<SkinnedMeshRenderer>(BoxMesh(Vec3{1}, {})).SetSource(pose);
+    figure.SetPosition({0, 0, -20});
+    Build();
+    EXPECT_FALSE(pose.asked);
+    figure.SetPosition({0, 0, 20});
+    Build();
+    EXPECT_TRUE(pose.asked);
+}
+
+TEST_F(View, RedrawsTheSceneryShadowOnlyWhenItWouldChange) {
+    MeshRenderer& house = AddStaticBox({0, 0, 10}, Vec3{4});
+    EXPECT_TRUE(Build().sceneryShadow.redraw);
+    house.SetEnabled(false);
+    camera.GetObject().SetPosition({5, 5, 5});
+    EXPECT_FALSE(Build().sceneryShadow.redraw);
+    Display::SetQualityLevel(0);
+    EXPECT_TRUE(Build().sceneryShadow.redraw);
+    AddStaticBox({9, 0, 10}, Vec3{4});
+    EXPECT_THAT(Build().sceneryShadow.casters, SizeIs(2));
+}
+
+TEST_F(View, ProjectsPointsOntoTheScreenWithoutADevice) {
+    Display::SetSize({800, 400});
+    camera.fieldOfView = 90;
+    camera.GetObject().SetRotation(FromEuler({0, 90, 0}));
+    EXPECT_THAT(camera.WorldToScreen({10, 5, -10}), IsNear(Vec3{600, 300, 10}));
+    EXPECT_LT(camera.WorldToScreen({-10, 0, 0}).z, 0);
+}
+
+TEST(DrawList, SplitsOnlyWhereATextureOrTheClipIsReplaced) {
+    const auto texture = [] { return std::make_shared<Texture>(Pixels{1}, PixelFormat::Rgba); };
+    const auto atlas = texture(), font = texture(), photo = texture();
+    DrawList list;
+    for (int i = 0; i < 3; ++i) {
+        list.AddQuad({});
+        list.SetPicture(atlas);
+        list.SetGlyphs(font);
+    }
+    EXPECT_THAT(list.Batches(), SizeIs(1));
+    list.SetPicture(photo);
+    list.SetClip(Rect{});
+    list.AddQuad({});
+    EXPECT_THAT(list.Batches(), SizeIs(2));
+
+    DrawList screen;
+    screen.AddQuad({});
+    screen.Append(list);
+    EXPECT_THAT(screen.Batches(), ElementsAre(FieldsAre(atlas, font, std::nullopt, 0, 24), FieldsAre(photo, font, Rect{}, 24, 6)));
+    EXPECT_EQ(screen.Indices().back(), 19u);
+}
+
+TEST(Material, ARendererChangesOnlyItsOwnCopyAndUnknownNamesAreErrors) {
+    TestApp app;
+    const auto shared = std::make_shared<Material>(Material{.opacity = 0.5f});
+    MeshRenderer& box = AddBox({}, Vec3{1});
+    box.SetSharedMaterial(shared);
+    box.GetMaterial().SetInt("_OutlineWidth", 7);
+    EXPECT_EQ(box.CurrentMaterial(), (Material{.opacity = 0.5f, .outlineWidth = 7}));
+    EXPECT_EQ(shared->outlineWidth, 1);
+
+    box.GetMaterial().SetFloat("_OutlineColor", 1);
+    EXPECT_EQ(FindShader("Comic/Missing"), Shader::Comic);
+    EXPECT_THAT(app.TakeErrors(), SizeIs(2));
+}
+
+TEST(RenderTexture, ThePoolNeverHandsOutOneThatIsHeld) {
+    TestApp app;
+    const auto held = RenderTexture::Temporary({8, 8});
+    EXPECT_NE(RenderTexture::Temporary({8, 8}), held);
+    EXPECT_EQ(RenderTexture::Temporary({4, 4})->Size(), Pixels(4, 4));
+}
+
+} // namespace
+} // namespace ironhold
