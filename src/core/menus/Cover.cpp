@@ -18,7 +18,7 @@ void BuildScenery(const Ui& screen) {
     for (const float place : {-1.0f, 0.0f, 1.0f})
         screen.Icon("cover/skyline")
             .Size(skylineSize.x, skylineSize.y)
-            .At(Anchor::bottom, {place * (skylineSize.x - 4), 0});
+            .At(Anchor::bottom, {place * (skylineSize.x - 12), 0});
     screen.Icon("cover/survivor").Size(660, 550).At(Anchor::bottom, {290, 0});
 }
 
@@ -28,9 +28,9 @@ void BuildMasthead(const Ui& page) {
     issue.Icon("skull", 60);
     issue.Heading("No. 1");
 
-    page.Title("IRONHOLD").FontSize(224).Tint(theme.accent).At(Anchor::topLeft, {150, -8}).Rotate(3);
-    page.Banner("Raid. Loot. Get out alive.").FontSize(38).At(Anchor::topLeft, {210, -226}).Rotate(3);
-    page.Burst(theme.light, {250, 180}).At(Anchor::topRight, {-30, -26}).Rotate(-10).Title("BANG!").Tint(theme.danger);
+    page.Title("IRONHOLD").FontSize(204).Tint(theme.accent).At(Anchor::topLeft, {156, -44}).Rotate(3);
+    page.Banner("Raid. Loot. Get out alive.").FontSize(38).At(Anchor::topLeft, {210, -238}).Rotate(3);
+    page.Burst(theme.light, {220, 156}).At(Anchor::topRight, {-44, -36}).Rotate(-10).Title("BANG!").Tint(theme.danger);
 }
 
 /// The paper margin and ink line of a printed page.

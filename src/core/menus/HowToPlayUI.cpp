@@ -53,7 +53,7 @@ constexpr std::array<Tip, 4> battleTips{{
 Ui BuildControlsPage(const Ui& pages) {
     const Ui page = pages.Card().Fill().Spacing(0).Padding(20, 8);
     const Ui header = page.Row();
-    for (const std::string_view title : {"", "Touch", "Keyboard and mouse", "Gamepad"})
+    for (const std::string_view title : {"", "Touch", "Keys and mouse", "Gamepad"})
         header.Heading(title).FontSize(28).Width(220).Align(Anchor::left);
 
     const ActionMap& map = ActionMap::Find("Player");
@@ -76,7 +76,7 @@ Ui BuildTipsPage(const Ui& pages, std::span<const Tip> tips, Color color) {
         const Ui card = page.Card().Width(232).Align(Anchor::top).Spacing(6).Padding(14, 16);
         card.Burst(color, {150, 130}).Icon(tip.icon, 64);
         card.Heading(tip.title);
-        card.Paragraph(tip.text).FontSize(22);
+        card.Paragraph(tip.text);
     }
     return page;
 }
@@ -93,7 +93,7 @@ HowToPlayUI& HowToPlayUI::Build(const Ui& screen) {
     const Ui pages = dialog.Child("Pages").Height(pageHeight);
     help.controlsObj = BuildControlsPage(pages);
     help.colonyObj = BuildTipsPage(pages, colonyTips, Theme::Get().good);
-    help.battleObj = BuildTipsPage(pages, battleTips, Theme::Get().danger);
+    help.battleObj = BuildTipsPage(pages, battleTips, Theme::Get().info);
     help.doneButton = dialog.Button("Done", "check").Width(260);
     return help;
 }

@@ -15,7 +15,7 @@ MainMenuUI& MainMenuUI::Build(Object& parent) {
     const Ui screen = Ui::Screen(parent.CreateChild("MainMenu"), ScreenOrder::menu).Hidden();
     auto& menu = screen.Add<MainMenuUI>();
     const Ui page = BuildCover(screen);
-    const Ui buttons = page.Column().At(Anchor::bottomLeft, {70, 48}).Width(380);
+    const Ui buttons = page.Column().At(Anchor::bottomLeft, {70, 40}).Width(380);
     menu.playOfflineButton = buttons.Button("Play offline", "play");
     menu.playOnlineButton = buttons.Button("Play online", "companion");
     menu.signInButton = page.PlainButton("Sign in").At(Anchor::bottomRight, {-48, 48});

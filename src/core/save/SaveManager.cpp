@@ -5,6 +5,7 @@
 #include "core/startup/StartupManager.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/Dates.h"
+#include "engine/storage/Disk.h"
 #include "engine/storage/Guid.h"
 #include "items/inventory/InventoryManager.h"
 #include "items/progression/XPManager.h"
@@ -15,6 +16,8 @@
 
 namespace ironhold {
 namespace {
+
+constexpr const char* editorFile = "./savedGame.json";
 
 struct SaveData {
     std::string startDate;
@@ -137,6 +140,22 @@ void SaveManager::LoadSaveMobile() {
     }
 }
 
+void SaveManager::SaveEditor() const {
+    if (const Status status = Disk::Get().WriteAndFlush(editorFile, GetSaveJson(JsonStyle::Compact)))
+        Log::Info("Saved Game Editor");
+    else
+        Log::Error("The development save could not be written: {}", status.Error());
+}
+
+void SaveManager::LoadSaveEditor() {
+    const Result<std::string> json = Disk::Get().Read(editorFile);
+    const Status status = json ? SetSaveJson(*json) : Failure{json.Error()};
+    if (!status)
+        Log::Warning("No development save: {}", status.Error());
+    cloudMayBeReplaced = false;
+    SaveLoaded(!status);
+}
+
 // The record
 
 std::string SaveManager::GetSaveJson(JsonStyle style) const {
@@ -185,7 +204,11 @@ SaveManager::LocalSave SaveManager::LoadLocalFile() {
     if (!DataFolder::Exists(localFileName))
         return LocalSave::Absent;
     const Result<std::string> sealed = DataFolder::Read(localFileName);
-    const Result<std::string> json = sealed ? Cipher::Decrypt(*sealed, SavedKey()) : sealed;
+    if (!sealed) {
+        Log::Error("The local save could not be opened: {}", sealed.Error());
+        return LocalSave::OutOfReach;
+    }
+    const Result<std::string> json = Cipher::Decrypt(*sealed, SavedKey());
     const Status status = json ? SetSaveJson(*json) : Failure{json.Error()};
     if (status)
         return LocalSave::Loaded;

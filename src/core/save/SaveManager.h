@@ -23,6 +23,10 @@ public:
     /// Loads the save from where it belongs now. Ends in `OnSaveLoaded` or, if it is out of reach, the sign-in prompt.
     void LoadSaveMobile();
 
+    /// For development: plain JSON in the working directory.
+    void SaveEditor() const;
+    void LoadSaveEditor();
+
     /// Raised after every load, with true when there was no save.
     static Event<bool>& OnSaveLoaded();
     static int GetDaysSinceFirstLaunch();

@@ -9,7 +9,7 @@ namespace {
 
 Ui LabelledDropdown(const Ui& parent, std::string_view label, std::vector<std::string> options) {
     const Ui row = parent.Row();
-    row.Label(label).Align(Anchor::left).Grow();
+    row.Heading(label).Align(Anchor::left).Grow();
     return row.Dropdown(std::move(options)).Width(270);
 }
 

@@ -197,7 +197,7 @@ void ImagePainter::PaintSprite() {
     if (image.sprite.empty())
         return;
     const Vec2 room = size * image.spriteScale;
-    const Icon& icon = Icons::Get(image.sprite, static_cast<int>(std::min(room.x, room.y) / pixel));
+    const Icon& icon = Icons::Get(image.sprite, static_cast<int>(std::max(room.x, room.y) / pixel));
     if (!icon.texture)
         return;
     list.SetPicture(icon.texture);
