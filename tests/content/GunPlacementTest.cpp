@@ -27,7 +27,15 @@ TEST(GunPlacementTest, EveryDrawnMuzzlePointsAheadAtChestHeightWhateverElseTheBo
         Object& muzzle = gun.CreateChild("Muzzle");
         muzzle.SetLocal(Model::Get("items/" + name).FindPoint("Muzzle")->placement);
         animator.SetBool(stats->gunType == GunType::Handgun ? HandgunEquipped : RifleEquipped, true);
-        app.StepSeconds(0.55f);
+        // A shot cuts short the rest of a draw, and a reload.
+        for (const float wait : {0.27f, 0.4f}) {
+            app.StepSeconds(wait);
+            animator.SetTrigger(Shoot);
+            app.StepFrames();
+            EXPECT_LT(Angle(muzzle.Forward(), character.Forward()), 2) << name;
+            animator.SetTrigger(Reloading);
+        }
+        app.StepSeconds(1.2f);
 
         float worstAngle = 0;
         Bounds travel;

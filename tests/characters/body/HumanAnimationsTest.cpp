@@ -210,5 +210,41 @@ TEST_F(HumanAnimationsTest, EveryParameterShows) {
     }
 }
 
+TEST_F(HumanAnimationsTest, NoClipSnapsAJointRoundOrSinksItIntoTheGround) {
+    constexpr float tick = 0.001f;
+    constexpr float fastestJoint = 30;  // Metres a second.
+    constexpr float fastestTurn = 4000; // Degrees a second.
+    const Skeleton& skeleton = animator.GetSkeleton();
+    for (const AnimatorId gun : {MovementMagnitude, RifleEquipped, HandgunEquipped}) {
+        for (const AnimatorParameter& parameter : animator.Parameters()) {
+            Animator& figure = AddAnimator(Object::Create("Figure"));
+            figure.SetBool(gun, true);
+            const AnimatorId switchesTo = parameter.id == RifleToHandgun ? HandgunEquipped : RifleEquipped;
+            for (int second = 0; second < 3; ++second)
+                figure.Advance(1);
+            figure.OnEvent(Events::WeaponInHand).Subscribe(&figure, [&] { figure.SetBool(switchesTo, true); });
+            figure.SetBool(parameter.id, !figure.GetBool(parameter.id));
+
+            std::map<int, Transform> before;
+            std::map<std::string, float> faults;
+            for (float time = 0; time < 2.5f; time += tick) {
+                figure.Advance(tick);
+                for (const Skeleton::Limb& limb : skeleton.limbs) {
+                    const Transform now = figure.BoneTransform(limb.lower);
+                    const Transform last = std::exchange(before.try_emplace(limb.lower, now).first->second, now);
+                    const std::string& name = skeleton.bones[limb.lower].name;
+                    if (glm::distance(now.position, last.position) > fastestJoint * tick ||
+                        Angle(now.rotation * Axis::right, last.rotation * Axis::right) > fastestTurn * tick)
+                        faults.try_emplace(name + " snaps", time);
+                    if (now.position.y < 0)
+                        faults.try_emplace(name + " sinks", time);
+                }
+            }
+            EXPECT_THAT(faults, testing::IsEmpty()) << parameter.name;
+            figure.GetObject().DestroyNow();
+        }
+    }
+}
+
 } // namespace
 } // namespace ironhold
