@@ -14,6 +14,8 @@ const float silhouetteJump = 3.2;
 // right angle that falls between two pixels, and so looks blunter, still gets it.
 const float softestCrease = 0.48;
 const float sharpestCrease = 0.32;
+// From afar those sides are too narrow to tell, and blunter folds count too, which keeps the lines of houses bold.
+const float farCreaseAllowance = 0.26;
 const float creaseInk = 0.9;
 
 ivec2 pixel;
@@ -36,7 +38,13 @@ vec2 Edges(float depth, float slopePerDepth, ivec2 a, ivec2 b) {
 
     // A step in a face seen at a glancing angle looks deeper than it is.
     vec2 jump = (before - after) / (silhouetteJump + min(abs(before), abs(after)));
-    float fold = (1.0 + dot(before, after)) * inversesqrt((1.0 + dot(before, before)) * (1.0 + dot(after, after)));
+    // The two sides' normals, allowing for the slant at which the eye looks away from the middle of the picture.
+    vec2 ray = (gl_FragCoord.xy - picture.xy * 0.5) * lens.w * (1.0 - lens.z);
+    vec2 slant = vec2(dot(ray, normalize(vec2(a))), dot(ray, normalize(vec2(b))));
+    vec3 one = vec3(before, 1.0 + dot(before, slant));
+    vec3 other = vec3(after, 1.0 + dot(after, slant));
+    float fold = dot(one, other) * inversesqrt(dot(one, one) * dot(other, other)) -
+                 farCreaseAllowance * smoothstep(5.0, 11.0, EyeDistance(depth)) * (1.0 - lens.z);
     float insideSilhouette = step(min(jump.x, jump.y), -1.0);
     return vec2(smoothstep(0.8, 1.1, max(jump.x, jump.y)),
                 smoothstep(softestCrease, sharpestCrease, fold) * (1.0 - insideSilhouette));

@@ -1,6 +1,6 @@
+#include "engine/base/Content.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/Icons.h"
-#include "engine/base/Content.h"
 #include "support/ScreenApp.h"
 
 #include <fstream>
@@ -45,7 +45,8 @@ TEST(Platform, RunsUntilTheAppAsksToQuit) {
 
 TEST(Platform, RasterisesAnSvgAtTheSizeAskedForAndRefusesAMissingOne) {
     const TemporaryDirectory folder;
-    std::ofstream{folder.path / "flag.svg"} << R"(<svg viewBox="0 0 20 10"><rect width="20" height="5" fill="#f00"/></svg>)";
+    std::ofstream{folder.path / "flag.svg"}
+        << R"(<svg viewBox="0 0 20 10"><rect width="20" height="5" fill="#f00"/></svg>)";
     ScreenApp app{{64, 48}};
 
     const Result<Bitmap> flag = Graphics::Device()->Rasterise(folder.path / "flag.svg", 128);

@@ -21,7 +21,8 @@ int BytesPerPixel(PixelFormat format) {
 } // namespace
 
 Texture::Texture(Pixels size, PixelFormat format)
-    : size(size), format(format), bytes(static_cast<std::size_t>(size.x * size.y * BytesPerPixel(format))), rowVersions(static_cast<std::size_t>(size.y)) {}
+    : size(size), format(format), bytes(static_cast<std::size_t>(size.x * size.y * BytesPerPixel(format))),
+      rowVersions(static_cast<std::size_t>(size.y)) {}
 
 void Texture::Write(Pixels corner, Pixels extent, std::span<const std::uint8_t> rows) {
     const int stride = BytesPerPixel(format);

@@ -7,6 +7,7 @@
 
 #include <glm/ext/matrix_clip_space.hpp>
 
+#include <algorithm>
 #include <chrono>
 
 namespace ironhold {

@@ -42,7 +42,8 @@ void GlDevice::DrawEffects(const RenderView& view, Workspace& workspace, const G
     const GlTarget* source = &workspace.inked;
     const auto pass = [&] {
         const bool isLast = --passesLeft == 0;
-        const GlTarget& target = isLast ? destination : prepare(source == &workspace.inked ? workspace.spare : workspace.inked);
+        const GlTarget& target =
+            isLast ? destination : prepare(source == &workspace.inked ? workspace.spare : workspace.inked);
         target.Bind();
         BindTexture(TextureUnit::Source, std::exchange(source, &target)->color);
         if (isLast && view.camera.background == Background::Keep)

@@ -31,10 +31,10 @@ Result<Bitmap> ReadSvg(const std::filesystem::path& file, int pixels) {
 
 Status WritePng(const Bitmap& bitmap, const std::filesystem::path& file) {
     // SDL only reads the pixels, but has no surface that says so.
-    const SurfacePointer surface{SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Color32*>(bitmap.pixels.data()),
-                                                                    bitmap.size.x, bitmap.size.y, bytesPerPixel * 8,
-                                                                    bitmap.size.x * bytesPerPixel, SDL_PIXELFORMAT_RGBA32),
-                                 SDL_FreeSurface};
+    const SurfacePointer surface{
+        SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Color32*>(bitmap.pixels.data()), bitmap.size.x, bitmap.size.y,
+                                           bytesPerPixel * 8, bitmap.size.x * bytesPerPixel, SDL_PIXELFORMAT_RGBA32),
+        SDL_FreeSurface};
     if (!surface || IMG_SavePNG(surface.get(), file.c_str()) != 0)
         return Failure{SDL_GetError()};
     return {};

@@ -63,7 +63,8 @@ Result<std::unique_ptr<Window>> Window::Open(const WindowOptions& options) {
 
     KeepLibrariesLoaded();
 
-if (!options.offscreen) { const Pixels least = glm::min(minSize, options.size);
+    if (!options.offscreen) {
+        const Pixels least = glm::min(minSize, options.size);
         SDL_SetWindowMinimumSize(result->window, least.x, least.y);
         // Wait for the display, but not when the frame is already late, where the driver can tell.
         if (SDL_GL_SetSwapInterval(-1) != 0)

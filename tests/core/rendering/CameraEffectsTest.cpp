@@ -17,8 +17,11 @@ TEST(PostProcessingManager, StartsWithEffectsOffAndFollowsTheQuality) {
     EXPECT_FALSE(post.vignette || post.depthOfField || post.chromaticAberration);
 
     using enum AntiAliasing;
-    for (const auto& [quality, expected] :
-         {std::pair{2, Fxaa}, {1, None}, {4, MorphologicalMedium}, {9, MorphologicalMedium}, {-1, MorphologicalMedium}}) {
+    for (const auto& [quality, expected] : {std::pair{2, Fxaa},
+                                            {1, None},
+                                            {4, MorphologicalMedium},
+                                            {9, MorphologicalMedium},
+                                            {-1, MorphologicalMedium}}) {
         SettingsManager::SetQualityLevel(quality);
         app.StepFrames();
         EXPECT_EQ(post.antiAliasing, expected) << quality;
@@ -50,8 +53,10 @@ TEST(ArmorOutline, ReachesEveryRendererBelowItsObject) {
     Object& armor = Object::Create("Armor");
     const MeshRenderer& pad = AddBox({}, Vec3{1}, {}, &armor.CreateChild("Shoulder"));
     armor.Add<ArmorOutline>();
-    EXPECT_EQ(pad.CurrentMaterial(),
-              (Material{.outlineWidth = 18, .outlineColor{0, 2, 0, 1}, .outlineExtrudeMethod = 1, .farDistanceMaxWidth = 24}));
+    EXPECT_EQ(
+        pad.CurrentMaterial(),
+        (Material{
+            .outlineWidth = 18, .outlineColor{0, 2, 0, 1}, .outlineExtrudeMethod = 1, .farDistanceMaxWidth = 24}));
 }
 
 } // namespace

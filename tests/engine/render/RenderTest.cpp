@@ -102,7 +102,8 @@ TEST(DrawList, SplitsOnlyWhereATextureOrTheClipIsReplaced) {
     DrawList screen;
     screen.AddQuad({});
     screen.Append(list);
-    EXPECT_THAT(screen.Batches(), ElementsAre(FieldsAre(atlas, font, std::nullopt, 0, 24), FieldsAre(photo, font, Rect{}, 24, 6)));
+    EXPECT_THAT(screen.Batches(),
+                ElementsAre(FieldsAre(atlas, font, std::nullopt, 0, 24), FieldsAre(photo, font, Rect{}, 24, 6)));
     EXPECT_EQ(screen.Indices().back(), 19u);
 }
 

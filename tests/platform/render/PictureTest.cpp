@@ -273,7 +273,8 @@ TEST_F(Picture, EveryAntiAliasingSoftensASlantedEdgeAndNothingElse) {
 TEST_F(Picture, LensEffectsWorkOnTheRimAndLeaveTheMiddle) {
     AddBox({}, {5.6f, 4, 0.1f}, red);
     const Bitmap plain = app.Capture();
-    for (const auto effect : {&PostSettings::vignette, &PostSettings::depthOfField, &PostSettings::chromaticAberration}) {
+    for (const auto effect :
+         {&PostSettings::vignette, &PostSettings::depthOfField, &PostSettings::chromaticAberration}) {
         camera.post = {};
         camera.post.*effect = true;
         const Bitmap changed = app.Capture();
@@ -303,7 +304,8 @@ TEST_F(Picture, AnImageEffectDrawsItsLinesUnderWhatItsSecondCameraDraws) {
     EXPECT_GT(outlined, 1500);
     EXPECT_PRED1(IsRed, At({}));
 
-    lines.overdraw = camera.GetObject().CreateChild("Again").Add<Camera>(CameraSettings{.background = Background::Keep});
+    lines.overdraw =
+        camera.GetObject().CreateChild("Again").Add<Camera>(CameraSettings{.background = Background::Keep});
     lines.overdraw->SetEnabled(false);
     EXPECT_THAT(Count(app.Capture(), IsGreen), AllOf(Gt(0), Lt(outlined / 2)));
     EXPECT_PRED1(IsBlue, At({2.5f, 0, 0}));
