@@ -1,0 +1,40 @@
+#pragma once
+
+#include "engine/net/NetworkComponent.h"
+
+namespace ironhold {
+
+class ActionMap;
+class Player;
+struct ActionContext;
+
+/// Hands the actions of the map "Player" to the local player and its camera. On any other copy it does nothing.
+class PlayerInputHandler : public NetworkComponent {
+public:
+    /// Degrees of turn for one unit of third-person look input.
+    static constexpr float touchLookSensitivity = 24;
+
+    /// The one map that the player, the camera and the HUD share.
+    static ActionMap& Actions();
+
+    Ref<Player> player;
+
+    void OnLocalPlayerStart() override;
+    void OnEnable() override { EnableInput(); }
+    void OnDisable() override { DisableInput(); }
+    void OnDestroy() override;
+
+    /// Does nothing while the player is busy: whatever keeps it so gives the controls back itself.
+    void EnableInput();
+    void DisableInput();
+
+private:
+    void OnMovement(const ActionContext& context);
+    void OnRotation(const ActionContext& context);
+    void TurnTopDown(const ActionContext& context);
+    void TurnThirdPerson(const ActionContext& context);
+
+    bool listening = false;
+};
+
+} // namespace ironhold

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+#include "engine/ui/PointerHandler.h"
+
+#include <string>
+
+namespace ironhold {
+
+/// A drag pad: it reports how far a finger has moved over its element since the last report. It ignores the mouse.
+class PlayerThirdPersonAim : public Component, public PointerHandler {
+public:
+    /// The movement, in the canvas's units, that is reported as 1. More than that in one report is cut off.
+    float movementRange = 8;
+    std::string controlPath = "<Gamepad>/rightStick";
+
+    void OnPointerDown(const Pointer& pointer) override;
+    void OnDrag(const Pointer& pointer) override;
+    void OnEndDrag(const Pointer& pointer) override;
+
+private:
+    Vec2 pointerStartPos;
+};
+
+} // namespace ironhold

@@ -1,0 +1,224 @@
+#pragma once
+
+#include "characters/human/Human.h"
+
+#include <bitset>
+
+namespace ironhold {
+
+class Catalogue;
+class Exit;
+class ImpulseSource;
+class PlayerCamera;
+class PlayerInputHandler;
+class PlayerUIManager;
+class Renderer;
+class Table;
+enum class MatchOverReason;
+enum class XPType;
+
+/// The character of a human player. It exists on every peer, but only the local player has a camera, a HUD and input;
+/// any other copy is a plain `Human`.
+///
+/// Each titled group below is implemented in a file of its own.
+class Player : public Human, public IHumanController {
+public:
+    static constexpr const char* templateKey = "Prefabs/Player";
+    static constexpr int reviveHealth = 80;
+    static constexpr int executionXPReward = 100;
+
+    /// The values of `special`.
+    enum Special : int { berserk, stealth, deadeye };
+
+    /// The local player, or null before there is one.
+    static Player* Local();
+
+    // Parts, wired by the template
+
+    Ref<PlayerInputHandler> playerInput;
+    Ref<ImpulseSource> impulseSource;
+    Ref<Object> itemHighlighter;
+    std::shared_ptr<const AudioEvent> berserkAudio, stealthAudio;
+
+    COMMAND(CmdSetStealthActive, Sender::Owner, bool active);
+
+    // Core
+
+    /// The rig of the local player.
+    Ref<PlayerCamera> playerCameraScript;
+
+    void OnCreate() override;
+    void OnLocalPlayerStart() override;
+    void OnLateFrame() override;
+    void OnDestroy() override;
+    void OnCompanionSet() override;
+
+    /// Writes the carried loadout to the inventory, and saves the game.
+    void Save();
+    /// From the inventory to the character.
+    void UpdatePlayerLoadout();
+    /// From the character to the inventory.
+    void SetPlayerLoadout();
+    Loadout GetPlayerLoadout() const;
+
+    void ShakeCameraFire();
+    void CameraEventStarted() { Begin(Activity::CameraEvent); }
+    void CameraEventFinished();
+    /// Stops the character and switches the action map off, until `PlayerInputHandler::EnableInput`.
+    void DisableInput();
+    /// Whether something that takes the controls away is going on, such as looting or a camera event.
+    bool IsBusy() const { return activities.any(); }
+
+    // Actions, called by the input handler
+
+    void UpdateMovement(Vec2 movement) { SetMovement(movement.x, movement.y); }
+    void UpdateRotation(Quat rotation) { SetTargetRotation(rotation); }
+    void UpdateEquipActiveItem() { ToggleEquipActiveGun(); }
+    /// 1 to 3, in holster order.
+    void UpdateSwitchEquippedItem(int gunSlot);
+    /// The number of a button of the weapon bar.
+    void UpdateEquipGunTouch(int gunSlot);
+    void UpdateFire();
+    void UpdateReload() { ReloadEquippedGun(); }
+    void UpdateUseExplosive() { UseExplosive(); }
+    void UpdateUseConsumable() { UseConsumable(); }
+
+    // HUD
+
+    void OnInit() override;
+    void OnGunPickedUp(Holsters holster, Gun& gun, bool isActiveGun) override;
+    void OnGunDroped(Holsters holster) override;
+    void OnEquippedGunChanged(Holsters holster, Gun& gun) override;
+    void OnEquippedGunUpdated(Holsters holster, const GunData& gunData) override;
+    void OnEquippedGunHolstered(Holsters holster, Gun& gun) override;
+    void OnEquippedGunMagUpdated(const Magazine& magazine) override;
+    void OnArmorPickedUp(Armor& armor) override;
+    void OnArmorDropped() override;
+    void OnExplosivesUpdated(const std::vector<ExplosiveData>& carried) override;
+    void OnConsumablesUpdated(const std::vector<ConsumableData>& carried) override;
+    void OnDamageTaken(int /*damage*/, Human* /*attacker*/) override { SetHealthBar(); }
+    void OnDamageGiven(int damage) override;
+    void OnDamageHealed(int /*healAmount*/) override { SetHealthBar(); }
+    void OnRevived() override { SetHealthBar(); }
+
+    void LootWeaponResources(int newWeaponResources) override;
+    void LootColonyResources(int newColonyResources) override;
+    void LootMagazines(const Magazines& newMagazines) override;
+    void LootConsumable(const ConsumableData& consumableData) override;
+    void LootExplosive(const ExplosiveData& explosiveData) override;
+
+    void RefreshLoadoutUI();
+    /// Shows the stored XP and `matchXP` together.
+    void UpdateXPUI(int matchXP);
+
+    // Surroundings. Each of these is what the prompt on screen is about.
+
+    /// The newest last.
+    std::vector<Ref<Item>> nearbyItems;
+    Ref<Loot> nearbyLoot;
+    Ref<Table> nearbyTable;
+    Ref<Human> executionTarget;
+    Ref<Exit> nearbyExit;
+
+    void OnContactEnter(const Contact& contact) override;
+    void OnContactStay(const Contact& contact) override;
+    void OnContactExit(const Contact& contact) override;
+    void OnPhysicsStep() override;
+
+    /// Leaves through the exit, or else picks up the newest item.
+    void UpdateInteract();
+    /// Loots the container, or else opens the table.
+    void LootCraft();
+
+    // Specials
+
+    int special = berserk;
+    bool specialAvailable = true;
+
+    void SetSpecial(int newSpecial);
+    void UpdateSpecial();
+    void OnSpecialAnimationFinished();
+
+    // Aim assist
+
+    LayerMask lockOnLayerMask = 0;
+
+    void LockOnTargetLost();
+
+    // The end of a raid
+
+    bool showingRevivePrompt = false;
+
+    void OnIncapacitated() override;
+    void OnDeath() override;
+
+private:
+    /// What takes the controls away. These can overlap, and the controls come back when the last one ends.
+    enum class Activity { Looting, Table, Execution, Special, CameraEvent, Down, Leaving, Count };
+
+    // Core
+    void Begin(Activity activity);
+    void End(Activity activity);
+    bool IsIn(Activity activity) const { return activities.test(static_cast<std::size_t>(activity)); }
+
+    // HUD
+    void SetHealthBar();
+    void AddXP(int xp, XPType type);
+    void UpdateAmmoTexts();
+
+    // Surroundings
+    void Forget(const Object& object);
+    void ForgetWhatNoLongerQualifies();
+    bool CanExecute(const Human& human) const;
+    bool CanPreview(const Item& item) const;
+    void UpdateInteractItemUI();
+    void ForgetLoot();
+    void ForgetTable();
+    void ForgetExecutionTarget();
+    void ForgetExit();
+    void OnLootEnd();
+    void BeginTableInteraction(const Table& table);
+    void OpenCraftingTable(Table& table);
+    void OnHammerCreated(Object* hammer);
+    void OnCraftingFinished();
+    void OnColonyUIClosed();
+    void StartExecution();
+    void OnExecution();
+    void OnExecuteTargetDone();
+
+    // Specials
+    bool StartSpecial();
+    void SetSpecialImage();
+    void SetSpeedBonus(float bonus);
+    bool DeadEye();
+    void DeadEyeShootTarget(const GunStats& gunStats, Human& victim);
+    Routine CoolDown();
+    Routine Berserk();
+    Routine Stealth();
+    Routine RunDeadEye(Ref<Gun> gun, std::vector<Ref<Human>> victims);
+
+    // Aim assist
+    void AimAssist();
+    void AcquireTarget();
+    bool HoldTarget();
+
+    // The end of a raid
+    void EnterExit();
+    void MatchOverTimeout();
+    void ReviveAdCompleted();
+    void ReviveAdNotCompleted();
+    Routine LoadDeathScene();
+    /// Only the first call counts.
+    void EndRaid(MatchOverReason reason, const std::string& scene);
+
+    /// Empty on every copy but the local player, and once the scene has begun to go.
+    Ref<PlayerUIManager> ui;
+    Ref<Object> craftingHammer;
+    std::bitset<static_cast<std::size_t>(Activity::Count)> activities;
+    bool raidEnded = false;
+};
+
+/// The player, its camera rig and its hammer.
+void RegisterPlayer(Catalogue& catalogue);
+
+} // namespace ironhold
