@@ -1,5 +1,7 @@
 #include "app/game/Game.h"
 
+#include "ai/Raider.h"
+#include "characters/body/CharacterSkins.h"
 #include "core/audio/AudioAssets.h"
 #include "core/startup/StartScene.h"
 #include "engine/scene/Catalogue.h"
@@ -17,8 +19,11 @@ void FillCatalogue(Catalogue& catalogue) {
     // Items
 
     // Characters
+    RegisterCharacterSkins(catalogue);
+    RegisterHumanAssets(catalogue);
 
     // AI
+    RegisterRaider(catalogue);
 
     // HUD
 

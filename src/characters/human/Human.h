@@ -19,15 +19,13 @@ class AIHuman;
 class Animator;
 class AudioSource;
 class Blood;
+class Catalogue;
 class CharacterCollider;
 class Collider;
-class Consumable;
 class ExecutionWords;
-class Explosive;
 class Highlight;
 class Loot;
 class NetworkAnimator;
-class SkinnedMeshRenderer;
 struct AudioEvent;
 
 /// The one character class, behind players, raiders, colonists and the figure in the menus. Every peer has a copy and
@@ -420,6 +418,6 @@ void BuildHuman(Human& human, std::string_view tuning);
 /// Only the animator, the sounds and the tuning: enough for a figure that just stands and is looked at.
 void BuildFigure(Human& human, std::string_view tuning);
 /// The shared assets that characters load by key.
-void RegisterHumanAssets();
+void RegisterHumanAssets(Catalogue& catalogue);
 
 } // namespace ironhold

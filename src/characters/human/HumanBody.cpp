@@ -48,7 +48,6 @@ void Human::OnSkinCreated(Object* skinObject) {
         Log::Error("Error creating skin");
         return;
     }
-    skinObject->GetInChildren<SkinnedMeshRenderer>()->SetSource(*animator);
     // A rebind keeps the animator's parameters and states, so a character that is already dead stays down.
     animator->Rebind();
     OptimizeHierarchy();
@@ -63,8 +62,7 @@ void Human::OnSkinCreated(Object* skinObject) {
 }
 
 void Human::OptimizeHierarchy() {
-    const auto paths = CharacterStaticData::defaultValues.GetAll();
-    animator->OptimizeHierarchy(std::vector<std::string_view>{paths.begin(), paths.end()});
+    animator->OptimizeHierarchy(CharacterStaticData::defaultValues.GetAll());
 }
 
 void Human::SetOutline() {

@@ -146,9 +146,13 @@ void Human::WeaponInHand() {
 }
 
 void Human::WeaponInHolster() {
-    PlayOneShot(holsteredGunAudio);
-    if (equippedGun)
+    // The animator also reports the hand going down when nothing was asked of it, as after a dropped gun.
+    if (!equipping)
+        return;
+    if (equippedGun) {
+        PlayOneShot(holsteredGunAudio);
         PutInHolster(*equippedGun);
+    }
     SetGunEquipAnimation(GunType::None, false, false);
     if (Gun* next = std::exchange(gunToSwitch, nullptr).Get())
         return SetEquippedGun(*next);

@@ -1,0 +1,109 @@
+// What a character sees, and what it finds lying about.
+
+#include "ai/AIHuman.h"
+
+#include "characters/weapons/Gun.h"
+#include "core/util/LayerMasks.h"
+#include "engine/physics/Physics.h"
+
+namespace ironhold {
+namespace {
+
+constexpr Vec3 eyeHeight{0, 1.5f, 0};
+constexpr int ignoredByCastsLayer = 2;
+
+constexpr int scanGroups = 8;
+constexpr float scanStagger = 0.25f;
+/// How many of the nearest colliders a scan considers.
+constexpr std::size_t scanSize = 4;
+
+/// The solid colliders of `layers` around a character, nearest first.
+std::span<Collider*> Around(const AIHuman& character, float radius, LayerMask layers, std::span<Collider*> buffer) {
+    const QueryFilter filter{character.GetObject().GetPartition(), layers, Triggers::Ignore};
+    return Physics::OverlapSphere(character.Position(), radius, filter, buffer);
+}
+
+Collider* Nearest(const AIHuman& character, float radius, LayerMask layers) {
+    std::array<Collider*, 1> buffer{};
+    Physics::OverlapSphere(character.Position(), radius, {character.GetObject().GetPartition(), layers}, buffer);
+    return buffer.front();
+}
+
+bool IsTransformValidGunPickup(const Object& object) {
+    return !object.Parent() && object.Get<Gun>();
+}
+
+} // namespace
+
+Routine AIHuman::CheckForTargets() {
+    co_await Seconds{static_cast<float>(spawnIndex % scanGroups) * scanStagger};
+    while (!isDead) {
+        if (!target)
+            target = FindVisibleTarget();
+        co_await Seconds{aiData.targetUpdateTime};
+    }
+}
+
+Human* AIHuman::FindVisibleTarget() const {
+    std::array<Collider*, scanSize> buffer;
+    for (const Collider* collider : Around(*this, aiData.targetRadius, LayerMasks::allHumans, buffer))
+        if (Human* human = collider->GetObject().Get<Human>();
+            ValidTarget(human) && PositionInVision(human->GetObject(), true))
+            return human;
+    return nullptr;
+}
+
+bool AIHuman::ValidTarget(const Human* human) const {
+    return human && human != this && leader != human && companion.Get() != human;
+}
+
+bool AIHuman::CanSeeTarget() const {
+    return target && !target->stealthActive && PositionInVision(target->GetObject(), true);
+}
+
+bool AIHuman::PositionInVision(const Object& object, bool isHuman) const {
+    const Vec3 offset = object.Position() - Position();
+    if (Angle(offset, GetObject().Forward()) >= aiData.sightAngle)
+        return false;
+    const float distance = glm::length(offset);
+    if (distance < aiData.closeDistance)
+        return true;
+    if (distance >= aiData.sightDistance)
+        return false;
+    const QueryFilter filter{GetObject().GetPartition(), ~MaskOf(ignoredByCastsLayer), Triggers::Ignore};
+    const auto hit =
+        Physics::Linecast(Position() + eyeHeight, object.Position() + (isHuman ? eyeHeight : Vec3{0}), filter);
+    return !hit || hit->object == &object;
+}
+
+Object* AIHuman::FindClosestGun() {
+    std::array<Collider*, scanSize> buffer;
+    for (const Collider* collider : Around(*this, aiData.targetRadius, LayerMasks::items, buffer)) {
+        Object& object = collider->GetObject();
+        if (!IsTransformValidGunPickup(object))
+            continue;
+        if (glm::distance(Position(), object.Position()) < aiData.pickupRadius)
+            PickupNearbyItem();
+        return &object;
+    }
+    return nullptr;
+}
+
+bool AIHuman::PickupNearbyItem() {
+    const Collider* collider = Nearest(*this, aiData.pickupRadius, LayerMasks::items);
+    return collider && PickupItem(collider->GetObject().Get<Item>());
+}
+
+Collider* AIHuman::GetNearbyLootCollider() const {
+    return Nearest(*this, aiData.lootNearbyRadius, LayerMasks::loot);
+}
+
+void AIHuman::MoveToNearbyLoot() {
+    const Collider* collider = GetNearbyLootCollider();
+    if (!collider)
+        return OnLootEnd();
+    SetDestination(collider->GetObject().Position());
+    RenewContacts();
+}
+
+} // namespace ironhold

@@ -1,0 +1,273 @@
+#include "ai/actions/RaiderActions.h"
+
+#include "ai/AIHuman.h"
+#include "ai/planner/Conditions.h"
+#include "characters/weapons/Gun.h"
+#include "core/util/NavMeshUtils.h"
+#include "engine/base/Random.h"
+#include "items/inventory/InventoryManager.h"
+
+namespace ironhold {
+namespace {
+
+using namespace Conditions;
+using NavMeshUtils::GetNavMeshRandomPointSphere;
+
+constexpr float patrolDistance = 16;
+
+constexpr float surveyTime = 3.4f;
+constexpr float surveyRotationSpeed = 2;
+constexpr Seconds lookTime{1.6f};
+
+constexpr float lootTime = 20;
+constexpr float searchDistance = 4;
+
+constexpr float engageDistance = 12;
+constexpr float engagedRadius = 4;
+constexpr float shootRatherThanThrowChance = 0.9f;
+
+constexpr float gunSearchTime = 6;
+constexpr float searchRadius = 26;
+constexpr Seconds gunPickupTime{0.6f};
+constexpr Seconds gunDrawTime{1};
+
+constexpr float fleeDistance = 18;
+constexpr float evadeDistance = 4;
+constexpr float fleeRadius = 2;
+
+Routine LookAround(Ref<AIHuman> raider) {
+    raider->targetRotation = LookRotation(-raider->GetObject().Right());
+    co_await lookTime;
+    raider->targetRotation = LookRotation(-raider->GetObject().Forward());
+}
+
+Routine DrawNewGun(Ref<AIHuman> raider, Ref<AIPlanner> planner) {
+    co_await gunPickupTime;
+    if (!raider->IsIncapacitated())
+        raider->SwitchToGunWithAmmo();
+    co_await gunDrawTime;
+    if (planner && !raider->IsIncapacitated())
+        planner->SetNewAction(AIKeys::Search);
+}
+
+void ReloadFromPocket(AIHuman& raider) {
+    if (!raider.equippedGun)
+        return raider.EquipActiveGun();
+    if (const GunKind* kind = InventoryManager::Instance()->GetInventoryGun(raider.equippedGun->GetGunData()))
+        raider.AddMagazineToInventory(kind->CreateMagazine());
+    raider.ReloadEquippedGun();
+}
+
+} // namespace
+
+void PeacefulAction::OnEvent(AIEvent event, AIPlanner& planner, AIHuman& raider) {
+    if (event == AIEvent::DamageTaken && raider.target)
+        planner.SetNewAction(AIKeys::Engage);
+}
+
+// Patrol
+
+ConditionMap Patrol::GetConditionMap() const {
+    return {{AIKeys::Survey, ReachedDestination}, {AIKeys::Engage, TargetClose}, {AIKeys::Search, TargetNearby}};
+}
+
+void Patrol::OnEnter(AIHuman& raider) {
+    raider.SetDestination(GetNavMeshRandomPointSphere(raider.Position(), patrolDistance));
+    raider.EquipActiveGun();
+    raider.target = nullptr;
+}
+
+// Survey
+
+ConditionMap Survey::GetConditionMap() const {
+    return {{AIKeys::Patrol, TimePassed(surveyTime)}, {AIKeys::Engage, TargetVisible}, {AIKeys::Loot, LootNearby()}};
+}
+
+void Survey::OnEnter(AIHuman& raider) {
+    raider.TakeOverTurning();
+    raider.SetRotationSpeed(surveyRotationSpeed);
+    looking = raider.StartRoutine(LookAround(raider));
+}
+
+void Survey::OnExit(AIHuman& raider, std::string_view) {
+    looking.Stop();
+    raider.TurnWithAgent();
+    raider.ResetRotationSpeed();
+}
+
+// GetLoot
+
+ConditionMap GetLoot::GetConditionMap() const {
+    return {{AIKeys::Patrol, TimePassed(lootTime)}};
+}
+
+void GetLoot::OnEnter(AIHuman& raider) {
+    raider.MoveToNearbyLoot();
+}
+
+void GetLoot::OnExit(AIHuman& raider, std::string_view) {
+    raider.TurnWithAgent();
+}
+
+void GetLoot::OnEvent(AIEvent event, AIPlanner& planner, AIHuman& raider) {
+    if (event == AIEvent::LootFinished)
+        planner.SetNewAction(AIKeys::Patrol);
+    else
+        PeacefulAction::OnEvent(event, planner, raider);
+}
+
+// Searching
+
+ConditionMap Searching::GetConditionMap() const {
+    return {{AIKeys::Patrol, NoTarget}, {AIKeys::Survey, ReachedDestination}, {AIKeys::Engage, TargetVisible}};
+}
+
+void Searching::OnEnter(AIHuman& raider) {
+    if (raider.target)
+        raider.SetDestination(GetNavMeshRandomPointSphere(raider.target->Position(), searchDistance));
+}
+
+// Engage
+
+ConditionMap Engage::GetConditionMap() const {
+    return {{AIKeys::Patrol, NoTarget},
+            {AIKeys::Patrol, TargetDead},
+            {AIKeys::Search, TargetNotVisible},
+            {AIKeys::Execute, TargetDowned},
+            {AIKeys::Flee, LowHealth}};
+}
+
+void Engage::OnEnter(AIHuman& raider) {
+    raider.TakeOverTurning();
+    UpdateRaiderDestination(raider);
+    raider.RotateTowardsTarget();
+    raider.EquipActiveGun();
+    HandleEngageStep(raider);
+}
+
+void Engage::OnExit(AIHuman& raider, std::string_view) {
+    raider.TurnWithAgent();
+    raider.EngageFinished();
+}
+
+void Engage::OnUpdate(AIHuman& raider) {
+    raider.RotateTowardsTarget();
+    if (TargetClose(raider))
+        UpdateRaiderDestination(raider);
+}
+
+void Engage::OnEvent(AIEvent event, AIPlanner& planner, AIHuman& raider) {
+    if (event == AIEvent::AmmoEmpty && !Rearm(raider))
+        planner.SetNewAction(AIKeys::FindNewGun);
+    else if (event == AIEvent::DamageTaken)
+        UpdateRaiderDestination(raider);
+}
+
+void Engage::HandleEngageStep(AIHuman& raider) {
+    if (raider.HasExplosive() && Random::Value() > shootRatherThanThrowChance)
+        raider.ThrowExplosive({this, &Engage::HandleEngageStep});
+    else
+        raider.Shoot({this, &Engage::HandleEngageStep});
+}
+
+void Engage::UpdateRaiderDestination(AIHuman& raider) {
+    if (!raider.target)
+        return;
+    const Vec3 from = raider.target->Position();
+    const Vec3 standOff = from + Normalized(raider.Position() - from) * engageDistance;
+    raider.SetDestination(GetNavMeshRandomPointSphere(standOff, engagedRadius));
+}
+
+bool Engage::Rearm(AIHuman& raider) {
+    if (raider.HasMagForEquippedGun())
+        raider.Reload({this, &Engage::HandleEngageStep});
+    else if (raider.HasAmmoForOtherGun())
+        raider.SwitchGun({this, &Engage::HandleEngageStep});
+    else
+        return false;
+    return true;
+}
+
+// Execute
+
+ConditionMap Execute::GetConditionMap() const {
+    return {{AIKeys::Patrol, NoTarget}, {AIKeys::Survey, TargetNotDowned}};
+}
+
+void Execute::OnEnter(AIHuman& raider) {
+    raider.TakeOverTurning();
+    raider.RenewContacts();
+    OnUpdate(raider);
+}
+
+void Execute::OnExit(AIHuman& raider, std::string_view newState) {
+    raider.TurnWithAgent();
+    if (newState == AIKeys::Survey)
+        raider.target = nullptr;
+}
+
+void Execute::OnUpdate(AIHuman& raider) {
+    raider.RotateTowardsTarget();
+    if (raider.target)
+        raider.SetDestination(raider.target->Position());
+}
+
+// FindNewGun
+
+ConditionMap FindNewGun::GetConditionMap() const {
+    return {{AIKeys::Flee, LowHealth}, {AIKeys::Engage, HasAmmo}, {AIKeys::FindNewGun, TimePassed(gunSearchTime)}};
+}
+
+void FindNewGun::OnEnter(AIHuman& raider) {
+    const Object* gun = raider.FindClosestGun();
+    walkingToGun = gun != nullptr;
+    if (gun)
+        raider.SetDestination(gun->Position());
+    else
+        ReloadFromPocket(raider);
+}
+
+void FindNewGun::OnUpdate(AIHuman& raider) {
+    // The first touch comes before the gun is near enough to pick up, and a gun may lie where nobody can reach it.
+    if (!walkingToGun || !raider.AtDestination())
+        return;
+    walkingToGun = false;
+    if (!raider.PickupNearbyItem())
+        ReloadFromPocket(raider);
+}
+
+void FindNewGun::OnEvent(AIEvent event, AIPlanner& planner, AIHuman& raider) {
+    if (event == AIEvent::GunPickedUp) {
+        walkingToGun = false;
+        raider.StartRoutine(DrawNewGun(raider, planner));
+    } else if (event == AIEvent::ItemNearby && raider.PickupNearbyItem()) {
+        walkingToGun = false;
+        raider.SetDestination(GetNavMeshRandomPointSphere(raider.Position(), searchRadius));
+    } else if (event == AIEvent::ItemNearby) {
+        planner.SetNewAction(AIKeys::FindNewGun);
+    }
+}
+
+// Flee
+
+ConditionMap Flee::GetConditionMap() const {
+    return {{AIKeys::Patrol, NoTarget},
+            {AIKeys::Flee, ReachedDestination},
+            {AIKeys::Engage, Healed},
+            {AIKeys::Patrol, TargetNotNearby}};
+}
+
+void Flee::OnEnter(AIHuman& raider) {
+    if (!raider.target)
+        return;
+    const bool canHeal = raider.HasConsumable();
+    const Vec3 away = raider.target->GetObject().Forward() - raider.GetObject().Forward();
+    const Vec3 refuge = raider.Position() + away * (canHeal ? evadeDistance : fleeDistance);
+    raider.SetDestination(GetNavMeshRandomPointSphere(refuge, fleeRadius));
+    if (canHeal)
+        raider.Heal();
+    else
+        raider.HolsterGun();
+}
+
+} // namespace ironhold
