@@ -1,0 +1,37 @@
+#pragma once
+
+#include "engine/ui/Ui.h"
+
+namespace ironhold {
+
+class LoadingScreenUI;
+class UIPlayerCamera;
+
+/// Where a new player chooses a leader and names the colony.
+class CreateColonyUI : public Component {
+public:
+    static constexpr const char* defaultName = "The Colony";
+
+    static void BuildScene();
+
+    Ref<LoadingScreenUI> loadingScreenUI;
+    Ref<InputField> colonyNameInput;
+    Ref<RawImage> playerImage;
+    Ref<Text> skinText;
+    Ref<Button> nextSkinButton;
+    Ref<Button> prevSkinButton;
+    Ref<UIPlayerCamera> playerCamera;
+    Ref<Button> finishButton;
+
+    std::string colonyName = defaultName;
+    int playerSkin = 0;
+
+    void OnFirstFrame() override;
+
+private:
+    void ShowSkin(int index);
+    void OnUIPlayerReady();
+    void OnFinish();
+};
+
+} // namespace ironhold

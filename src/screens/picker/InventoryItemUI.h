@@ -1,0 +1,52 @@
+#pragma once
+
+#include "engine/ui/Ui.h"
+#include "items/records/ItemData.h"
+
+namespace ironhold {
+
+class AmmoInfo;
+class Camera;
+class Catalogue;
+
+/// A card of the item picker: one item of the armory, whose record is a `T`.
+template <class T>
+class InventoryItemUI : public Component {
+public:
+    static std::string TemplateKey();
+    static void Build(Object& root);
+
+    Ref<Text> itemName;
+    Ref<RawImage> itemImage;
+    Ref<Camera> itemCamera;
+    Ref<Button> select;
+    /// On a gun's card only.
+    Ref<Text> ammoType;
+    Ref<AmmoInfo> ammoInfo;
+
+    T itemData;
+
+    void Init(T item, Callback<T> onSelected);
+
+    void OnCreate() override { select->onClick.Subscribe(this, &InventoryItemUI::OnSelected); }
+
+private:
+    void SetItemObj(Object& model);
+    void OnSelected() { onItemSelected(itemData); }
+
+    Callback<T> onItemSelected;
+};
+
+extern template class InventoryItemUI<GunData>;
+extern template class InventoryItemUI<ArmorData>;
+extern template class InventoryItemUI<ExplosiveData>;
+extern template class InventoryItemUI<ConsumableData>;
+
+using InventoryGunUI = InventoryItemUI<GunData>;
+using InventoryArmorUI = InventoryItemUI<ArmorData>;
+using InventoryExplosiveUI = InventoryItemUI<ExplosiveData>;
+using InventoryConsumableUI = InventoryItemUI<ConsumableData>;
+
+void RegisterPickerCards(Catalogue& catalogue);
+
+} // namespace ironhold
