@@ -1,0 +1,33 @@
+#pragma once
+
+#include "engine/base/Callback.h"
+#include "engine/scene/Object.h"
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace ironhold {
+
+class Camera;
+class RawImage;
+class RenderTexture;
+class Ui;
+
+/// An item's photograph on a stage of beams, as tiles and cards show it.
+class ItemPicture : public Component {
+public:
+    Ref<RawImage> itemImage;
+    Ref<Camera> itemCamera;
+
+    /// Takes the width of its column, and the height that is left over in it.
+    static Ui Build(const Ui& parent, float minHeight);
+
+    /// `onModel` may dress and read the model before it is drawn. Without a model, `error` and the name are logged.
+    void Show(const std::string& prefabName, std::string_view error, Callback<Object&> onModel);
+
+private:
+    std::shared_ptr<RenderTexture> itemRenderTexture;
+};
+
+} // namespace ironhold
