@@ -2,9 +2,13 @@
 
 #include "ai/Raider.h"
 #include "characters/body/CharacterSkins.h"
+#include "characters/explosives/ExplosiveTemplates.h"
+#include "characters/items/ItemTemplates.h"
+#include "characters/weapons/GunTemplates.h"
 #include "core/audio/AudioAssets.h"
 #include "core/startup/StartScene.h"
 #include "engine/scene/Catalogue.h"
+#include "raid/loot/LootTemplates.h"
 #include "services/Config.h"
 
 namespace ironhold {
@@ -21,6 +25,9 @@ void FillCatalogue(Catalogue& catalogue) {
     // Characters
     RegisterCharacterSkins(catalogue);
     RegisterHumanAssets(catalogue);
+    RegisterItemTemplates(catalogue);
+    RegisterGunTemplates(catalogue);
+    RegisterExplosiveTemplates(catalogue);
 
     // AI
     RegisterRaider(catalogue);
@@ -28,6 +35,7 @@ void FillCatalogue(Catalogue& catalogue) {
     // HUD
 
     // Raid
+    RegisterLootTemplates(catalogue);
 
     // Screens
 

@@ -1,8 +1,16 @@
 #pragma once
 
 #include "characters/items/Item.h"
+#include "engine/scene/World.h"
 
 namespace ironhold {
+
+class AudioSource;
+class Collider;
+class ImpulseSource;
+class PointLight;
+class TrailRenderer;
+struct AudioEvent;
 
 /// A pickup until it is triggered. From then on every peer's copy keeps its own time, and the server's deals the
 /// damage.
@@ -10,6 +18,18 @@ class Explosive : public Item {
 public:
     std::shared_ptr<const ExplosiveStats> explosiveStats;
 
+    // Only one in the world has these.
+
+    /// What is seen of the blast. It is made only where there is a screen.
+    Template explosion;
+    Ref<Object> model;
+    Ref<ImpulseSource> impulseSource;
+    Ref<PointLight> pointLight;
+    Ref<TrailRenderer> throwTrail;
+    Ref<AudioSource> audioSource;
+    std::shared_ptr<const AudioEvent> explosionAudio;
+
+    void OnCreate() override;
     ItemType GetItemType() const override { return explosiveStats->itemType; }
     std::string GetName() const override { return explosiveStats->explosiveName; }
     ExplosiveData GetExplosiveData() const {
@@ -21,8 +41,24 @@ public:
     /// True once it has been triggered, and so can no longer be picked up.
     bool IsLive() const { return live; }
 
+protected:
+    virtual void Explode();
+    /// The characters' colliders that a blast at `position` reaches.
+    virtual std::vector<Collider*> GetNearby(Vec3 position) const;
+    std::vector<Collider*> HumansWithin(Vec3 position, float radius) const;
+    void SetTriggered(Human* thrower);
+    void StartTimer() { StartRoutine(ExplosionTimer()); }
+
 private:
+    Routine ExplosionTimer();
+    void HandleDamage();
+    void ShowLive(bool shown);
+    /// Leaves nothing to see or bump into, while the object stays for the sound and the nails.
+    void Vanish();
+
     bool live = false;
 };
+
+class Grenade : public Explosive {};
 
 } // namespace ironhold

@@ -6,7 +6,17 @@ namespace ironhold {
 
 class AudioSource;
 class BaseFire;
+class GunNetwork;
 struct AudioEvent;
+
+/// The parts of a gun's model that show its upgrades.
+struct GunAttachments {
+    /// By tier, from the standard part up. Any may be absent.
+    using Attachments = std::array<Ref<Object>, 4>;
+
+    Attachments stocks;
+    Attachments sights;
+};
 
 /// A gun on a character, on the ground or in a picture, dressed from a `GunData`.
 class Gun : public Item {
@@ -16,10 +26,15 @@ public:
     SharedMagazine magazine = Magazine::CreateEmpty();
     int stockTier = 0;
     int sightTier = 0;
+    GunAttachments attachments;
+    /// May be absent.
+    Ref<Object> magazineObj;
     /// At the muzzle. Only a carried gun has one.
     Ref<BaseFire> baseFire;
     Ref<AudioSource> audioSource;
     std::shared_ptr<const AudioEvent> reloadAudio;
+    /// Only a gun on the ground has one.
+    Ref<GunNetwork> gunNetwork;
 
     ItemType GetItemType() const override { return gunStats->itemType; }
     std::string GetName() const override { return gunStats->gunName; }
@@ -56,7 +71,21 @@ public:
     SharedMagazine EjectMagazine();
 
 private:
+    void UpdateGunData();
+    void UpdateMagazineObj();
+    void UpdateStock();
+    void UpdateSight();
+    void Place(const GunStats::WeaponPosition& position);
+
     GunStats::WeaponPosition activeWeaponPos;
 };
+
+class AK47 : public Gun {};
+class M1911 : public Gun {};
+class M4Carbine : public Gun {};
+class NailGun : public Gun {};
+class Revolver : public Gun {};
+class Shotgun : public Gun {};
+class Vector : public Gun {};
 
 } // namespace ironhold

@@ -6,10 +6,21 @@
 
 namespace ironhold {
 
+class LootNetwork;
+class LootText;
+
 /// A crate or a backpack. The looter drives it: `StartLoot`, `GetNextLoot` for as long as `HasLoot`, then `StopLoot`.
 class Loot : public Item {
 public:
     std::shared_ptr<const LootStats> lootData;
+    /// May be absent.
+    Ref<Object> lid;
+    /// Euler angles of the open lid.
+    Vec3 lidRot{0, 40, 0};
+    /// What is seen inside until it has been looted. May be absent.
+    Ref<Object> contents;
+    Ref<LootText> lootText;
+    Ref<LootNetwork> lootNetwork;
 
     ItemType GetItemType() const override { return lootData->itemType; }
     std::string GetName() const override { return lootData->lootName; }
@@ -25,10 +36,18 @@ public:
     /// Whether it holds anything that `lootProcessor` has room for.
     bool HasLoot(const ILootProcessor& lootProcessor) const;
     bool HasAnyLoot() const;
-    void StartLoot();
+    void StartLoot() { OpenLid(); }
     /// Hands over one kind of thing.
     void GetNextLoot(ILootProcessor& lootProcessor);
     void StopLoot();
+
+    void OpenLid();
+    /// Open and empty, as every peer sees one that has been looted.
+    void ShowLooted();
+
+private:
+    void SetLootText(std::string text);
+    void ShowMagazineText(const Magazines& magazines);
 };
 
 } // namespace ironhold

@@ -1,0 +1,96 @@
+#include "characters/explosives/Explosive.h"
+
+#include "characters/human/Human.h"
+#include "core/audio/AudioEvent.h"
+#include "core/util/LayerMasks.h"
+#include "engine/camera/Impulse.h"
+#include "engine/effects/ParticleSystem.h"
+#include "engine/effects/TrailRenderer.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/RigidBody.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/PointLight.h"
+
+namespace ironhold {
+namespace {
+
+constexpr float earshot = 50;
+constexpr float lingerSeconds = 5;
+
+} // namespace
+
+void Explosive::OnCreate() {
+    Item::OnCreate();
+    if (audioSource) {
+        audioSource->spatialBlend = 1;
+        audioSource->maxDistance = earshot;
+    }
+    ShowLive(false);
+}
+
+void Explosive::Trigger(Human* thrower) {
+    SetTriggered(thrower);
+    StartTimer();
+}
+
+void Explosive::SetTriggered(Human* thrower) {
+    live = true;
+    owner = thrower;
+    GetObject().SetLayerRecursively(LayerMasks::defaultLayer);
+    ShowLive(true);
+    SetHightlight(false);
+    glint->SetEnabled(false);
+}
+
+void Explosive::ShowLive(bool shown) {
+    if (pointLight)
+        pointLight->SetEnabled(shown);
+    if (throwTrail)
+        throwTrail->SetEnabled(shown);
+}
+
+Routine Explosive::ExplosionTimer() {
+    co_await Seconds{explosiveStats->triggerTime};
+    Explode();
+}
+
+void Explosive::Explode() {
+    explosionAudio->Play(*audioSource, true);
+    if (Graphics::Device())
+        Instantiate(explosion, {.position = GetObject().Position(), .partition = GetObject().GetPartition()})
+            .DestroyAfter(lingerSeconds);
+    HandleDamage();
+    impulseSource->GenerateImpulse();
+    Vanish();
+    CallLater(lingerSeconds, [this] { Despawn(); });
+}
+
+void Explosive::Vanish() {
+    model->SetActive(false);
+    ShowLive(false);
+    GetObject().Get<RigidBody>()->SetEnabled(false);
+    GetObject().ForEach<Collider>([](Collider& collider) { collider.SetEnabled(false); });
+}
+
+void Explosive::HandleDamage() {
+    const int damage = explosiveStats->baseDamage;
+    for (const Collider* collider : GetNearby(GetObject().Position())) {
+        Human* victim = collider->GetObject().Parent() ? nullptr : collider->GetObject().Get<Human>();
+        if (!victim || !victim->IsServer())
+            continue;
+        victim->CmdTakeDamage(damage, {}, DamageType::Explosion, owner ? owner->Identity() : nullptr);
+        if (owner)
+            owner->CmdGaveDamage(damage);
+    }
+}
+
+std::vector<Collider*> Explosive::GetNearby(Vec3 position) const {
+    return HumansWithin(position, explosiveStats->explosionRadius);
+}
+
+std::vector<Collider*> Explosive::HumansWithin(Vec3 position, float radius) const {
+    return Physics::OverlapSphere(position, radius,
+                                  {GetObject().GetPartition(), LayerMasks::allHumans, Triggers::Ignore});
+}
+
+} // namespace ironhold
