@@ -13,11 +13,15 @@ constexpr Seconds loadingUpdateTime{0.6f};
 } // namespace
 
 LoadingScreenUI& LoadingScreenUI::Build(Object& parent) {
-    const Ui screen = Ui::Screen(parent.CreateChild("LoadingScreen"), ScreenOrder::loading);
-    auto& loading = screen.Add<LoadingScreenUI>();
-    const Ui caption = BuildCover(screen).Panel().At(Anchor::bottomLeft, {70, 60}).Rotate(2);
-    loading.loadingText = caption.Heading().FontSize(48).Width(340).Align(Anchor::left);
+    auto& loading = parent.CreateChild("LoadingScreen").Add<LoadingScreenUI>();
+    loading.BuildPage();
     return loading;
+}
+
+void LoadingScreenUI::BuildPage() {
+    const Ui screen = Ui::Screen(GetObject(), ScreenOrder::loading);
+    const Ui caption = BuildCover(screen).Panel().At(Anchor::bottomLeft, {70, 60}).Rotate(2);
+    loadingText = caption.Heading().FontSize(48).Width(340).Align(Anchor::left);
 }
 
 Routine LoadingScreenUI::UpdateLoadingText() {

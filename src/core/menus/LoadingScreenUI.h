@@ -23,6 +23,10 @@ public:
     void OnEnable() override { StartRoutine(UpdateLoadingText()); }
     void OnDisable() override { StopAllRoutines(); }
 
+protected:
+    /// Makes this component's object the screen.
+    void BuildPage();
+
 private:
     Routine UpdateLoadingText();
 };

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "core/util/Singleton.h"
+#include "engine/base/Callback.h"
+
+namespace ironhold {
+
+class Button;
+class Text;
+enum class AdResult;
+
+/// Offers a downed player a revive in exchange for watching an ad, for a few seconds.
+class RevivePromptUI : public Singleton<RevivePromptUI> {
+public:
+    /// A screen of its own under `parent`. It starts active, so as to register, and hides itself on its first frame.
+    static RevivePromptUI& Build(Object& parent);
+
+    Ref<Text> reviveHeader;
+    Ref<Text> reviveTimer;
+    Ref<Button> reviveButton;
+
+    void OnFirstFrame() override;
+
+    /// Exactly one of the two is called: `onNoRevive` at once when there is no ad to show.
+    void ShowPrompt(Callback<> onRevive, Callback<> onNoRevive);
+    void OnReviveClicked();
+
+private:
+    Routine StartPromptCountdown();
+    void ShowTime(int seconds);
+    void OnAdEnded(AdResult result);
+    void Answer(bool revived);
+
+    Callback<> onRevive;
+    Callback<> onNoRevive;
+    bool asking = false;
+    bool reviveStarted = false;
+};
+
+} // namespace ironhold
