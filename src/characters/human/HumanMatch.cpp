@@ -11,12 +11,12 @@ void Human::NetworkSpawn(Object& spawnObject) {
     spawnObject.SetPartition(GetObject().GetPartition());
     NetworkMatchManager* raid = NetworkMatchManager::Current();
     // A character that has left its match is still here until the end of the frame.
-    if (!raid || !raid->GetMatchForNetId(Identity())) {
+    if (!raid || !raid->GetMatchForNetId(*Identity())) {
         NetworkSpawnOrphan(spawnObject);
         return;
     }
     NetworkServer::Spawn(spawnObject);
-    raid->AddItemToMatch(Identity(), *spawnObject.Get<NetworkIdentity>());
+    raid->AddItemToMatch(*Identity(), *spawnObject.Get<NetworkIdentity>());
 }
 
 void Human::NetworkSpawnOrphan(Object& spawnObject) {
