@@ -10,6 +10,7 @@ namespace ironhold {
 Status WriteSkinSheets(const std::filesystem::path& folder);
 Status WriteItemSheets(const std::filesystem::path& folder);
 Status WriteClipSheets(const std::filesystem::path& folder);
+Status WritePlaceSheets(const std::filesystem::path& folder);
 
 struct SheetKind {
     std::string_view name;
@@ -20,6 +21,7 @@ inline constexpr SheetKind sheetKinds[] = {
     {"skins", WriteSkinSheets},
     {"items", WriteItemSheets},
     {"clips", WriteClipSheets},
+    {"places", WritePlaceSheets},
 };
 
 } // namespace ironhold

@@ -1,6 +1,7 @@
 #include "engine/model/ModelBuilder.h"
 
 #include "engine/base/Content.h"
+#include "engine/model/Lettering.h"
 #include "engine/model/ModelLine.h"
 #include "engine/model/ShapeMesh.h"
 
@@ -79,6 +80,7 @@ struct Scope {
     int part = 0;
     int useDepth = 0;
     std::string_view bones;
+    std::string_view says;
     bool glow = false;
     bool solid = false;
     bool unseen = false;
@@ -124,6 +126,8 @@ private:
         scope.unseen |= line.Has("unseen");
         if (!line.bones.empty())
             scope.bones = line.bones;
+        if (!line.says.empty())
+            scope.says = line.says;
         Palette palette;
         if (!line.palette.empty()) {
             scope.palette = &(palette = *outer.palette);
@@ -150,7 +154,11 @@ private:
             if (++scope.useDepth > maxUseDepth)
                 return Fail(line, "the model uses itself");
             return AddAll(*Sources().Get(line.subject), scope);
-        default: return AddShape(line, scope);
+        case ModelVerb::Text:
+            for (const Shape& stroke : Lettering(scope.says, {line.numbers[0], line.numbers[1]}))
+                AddShape(stroke, line, scope);
+            return;
+        default: return AddShape(Shape::Of(line), line, scope);
         }
     }
 
@@ -160,8 +168,7 @@ private:
         return static_cast<int>(meshes.size()) - 1;
     }
 
-    void AddShape(const ModelLine& line, const Scope& scope) {
-        const Shape shape = Shape::Of(line);
+    void AddShape(const Shape& shape, const ModelLine& line, const Scope& scope) {
         if (scope.solid && shape.rings.size() > 1)
             AddSolid(shape, scope);
         if (scope.unseen)

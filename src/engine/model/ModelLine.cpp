@@ -26,12 +26,12 @@ struct Word {
 constexpr std::size_t many = 999;
 
 /// In the order of `ModelVerb`. The counts include the position.
-constexpr Word verbs[] = {{"color", {0, 0}},        {"group", {0, 3, 3}},    {"part", {0, 3, 3}},
-                          {"point", {0, 3, 3}},     {"use", {0, 3, 3}},      {"box", {6, 6}},
-                          {"wedge", {6, 6}},        {"cylinder", {5, 5}},    {"cone", {5, 5}},
-                          {"sphere", {4, 6, 2}},    {"dome", {4, 6, 2}},     {"lathe", {7, many, 2}},
-                          {"beam", {7, 8}},         {"tube", {8, many, 4}},  {"side", {10, many, 2}},
-                          {"front", {10, many, 2}}, {"decal", {5, many, 2}}, {"disc", {4, 5}}};
+constexpr Word verbs[] = {
+    {"color", {0, 0}},       {"group", {0, 3, 3}},   {"part", {0, 3, 3}},     {"point", {0, 3, 3}},
+    {"use", {0, 3, 3}},      {"box", {6, 6}},        {"wedge", {6, 6}},       {"cylinder", {5, 5}},
+    {"cone", {5, 5}},        {"sphere", {4, 6, 2}},  {"dome", {4, 6, 2}},     {"lathe", {7, many, 2}},
+    {"beam", {7, 8}},        {"tube", {8, many, 4}}, {"side", {10, many, 2}}, {"front", {10, many, 2}},
+    {"decal", {5, many, 2}}, {"disc", {4, 5}},       {"text", {5, 5}}};
 
 constexpr Word optionWords[] = {{"rot", {3, 3}},    {"turn", {1, 1}},   {"scale", {1, 3, 2}},
                                 {"repeat", {4, 4}}, {"around", {1, 1}}, {"taper", {1, 2}},
@@ -112,6 +112,8 @@ Status Parse(ModelLine& line) {
             line.palette.emplace_back(word.substr(0, equals), word.substr(equals + 1));
         else if (word == "bone")
             line.bones = words.Take();
+        else if (word == "says")
+            line.says = words.Take();
         else if (Status status = ParseOption(line, word, words); !status)
             return status;
     }

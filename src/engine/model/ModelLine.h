@@ -26,7 +26,8 @@ enum class ModelVerb {
     Side,
     Front,
     Decal,
-    Disc
+    Disc,
+    Text
 };
 
 /// One line of a model file, and for a group or a part the lines within it.
@@ -47,6 +48,8 @@ struct ModelLine {
     std::map<std::string, std::vector<float>, std::less<>> options;
     /// Separated by commas, one for each ring of the shape.
     std::string bones;
+    /// What the `text` shapes in and below this line read.
+    std::string says;
 
     bool Has(std::string_view option) const { return options.contains(option); }
     /// The option's last number stands in for those left out, so that "scale 2" means "scale 2 2 2".

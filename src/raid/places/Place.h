@@ -26,7 +26,7 @@ constexpr const char* colonyTable = "ColonyTable";
 constexpr const char* tutorialRaider = "TutorialRaider";
 
 /// For a scene's builder: makes the place's light, ambient loop, ground, scenery, buildings, colliders, navigation
-/// mesh and three tagged roots. Nothing is made to be seen without a graphics device, or heard without an audio one.
+/// mesh and three tagged roots. Without a graphics device no mesh is built.
 void Build(std::string_view place);
 
 /// The points of one kind, in the order written. Needs no scene.

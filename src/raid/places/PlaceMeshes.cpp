@@ -1,0 +1,50 @@
+#include "raid/places/PlaceMeshes.h"
+
+#include "engine/base/Content.h"
+#include "engine/model/ModelBuilder.h"
+
+namespace ironhold {
+namespace {
+
+/// A player's view covers about twenty squares of this many metres.
+constexpr float batchSize = 12;
+
+} // namespace
+
+const PlaceMeshes& PlaceMeshes::Get(const PlaceLayout& layout) {
+    static std::map<const PlaceLayout*, PlaceMeshes> built;
+    auto found = built.find(&layout);
+    if (found == built.end())
+        found = built.emplace(&layout, PlaceMeshes{layout}).first;
+    return found->second;
+}
+
+PlaceMeshes::PlaceMeshes(const PlaceLayout& layout) {
+    Mesh flat;
+    std::map<std::pair<int, int>, Mesh> squares;
+    for (const PlacePiece& piece : layout.pieces) {
+        const Model& model = Build(*piece.model);
+        const Vec3 square = piece.placement.position / batchSize;
+        if (piece.model->kind == PlaceModel::Kind::Ground)
+            AppendMesh(flat, *model.Merged(), piece.placement);
+        else if (piece.model->kind == PlaceModel::Kind::Prop)
+            AppendMesh(squares[{RoundToInt(square.x), RoundToInt(square.z)}], *model.Merged(), piece.placement);
+    }
+    for (const PlaceExit& exit : layout.exits)
+        Build(*exit.gate.model);
+
+    ground = std::make_shared<const Mesh>(std::move(flat));
+    for (auto& square : squares)
+        batches.push_back(std::make_shared<const Mesh>(std::move(square.second)));
+}
+
+const Model& PlaceMeshes::Build(const PlaceModel& model) {
+    if (const auto found = models.find(&model); found != models.end())
+        return found->second;
+    Result<Model> built = BuildModel(model.source);
+    if (!built)
+        Content::Fail(model.name, built.Error());
+    return models[&model] = std::move(*built);
+}
+
+} // namespace ironhold

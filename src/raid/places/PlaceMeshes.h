@@ -1,0 +1,28 @@
+#pragma once
+
+#include "raid/places/PlaceLayout.h"
+
+namespace ironhold {
+
+/// What a place is drawn with.
+class PlaceMeshes {
+public:
+    /// Built on first use, and never changed or freed.
+    static const PlaceMeshes& Get(const PlaceLayout& layout);
+
+    /// All that is painted flat, in the world's space.
+    std::shared_ptr<const Mesh> ground;
+    /// The props, in the world's space, one mesh for each square of the map so that cameras can skip most.
+    std::vector<std::shared_ptr<const Mesh>> batches;
+
+    /// The model of one of the place's pieces or gates, with its meshes.
+    const Model& ModelOf(const PlacePiece& piece) const { return models.at(piece.model.get()); }
+
+private:
+    explicit PlaceMeshes(const PlaceLayout& layout);
+    const Model& Build(const PlaceModel& model);
+
+    std::map<const PlaceModel*, Model> models;
+};
+
+} // namespace ironhold
