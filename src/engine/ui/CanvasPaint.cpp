@@ -20,7 +20,7 @@ constexpr float overhang = 24;
 Mood MoodOf(const Control* control) {
     if (!control)
         return Mood::Plain;
-    if (!control->interactable)
+    if (!control->IsUsable())
         return Mood::Locked;
     return control->IsPressed() ? Mood::Pressed : control->IsSelected() ? Mood::Selected : Mood::Plain;
 }

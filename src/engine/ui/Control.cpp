@@ -13,7 +13,7 @@ bool Control::IsSelected() const {
 }
 
 void Control::OnClick(const Pointer&) {
-    if (!interactable || !IsRunning() || IsHoldOnly())
+    if (!IsUsable() || !IsRunning() || IsHoldOnly())
         return;
     UiSystem::OnControlUsed().Raise(*this);
     Use();

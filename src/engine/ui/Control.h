@@ -13,7 +13,10 @@ class Control : public Component, public PointerHandler {
 public:
     /// A locked control still keeps touches from what is behind it.
     bool interactable = true;
+    /// A second lock, for someone other than the control's own screen, which goes on setting the first.
+    bool barred = false;
 
+    bool IsUsable() const { return interactable && !barred; }
     bool IsPressed() const { return pressed; }
     /// Gives it the focus, which one control has at a time and which shows as a lighter face.
     void Select();

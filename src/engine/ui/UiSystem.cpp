@@ -52,7 +52,7 @@ bool IsWithin(const Object* object, const Object& ancestor) {
 
 bool IsLocked(const Object& holder) {
     const Control* control = holder.Get<Control>();
-    return control && !control->interactable;
+    return control && !control->IsUsable();
 }
 
 bool IsShutOut(const Object* object) {
