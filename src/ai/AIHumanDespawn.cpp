@@ -1,0 +1,36 @@
+// What becomes of a body.
+
+#include "ai/AIHuman.h"
+
+#include "engine/net/NetworkServer.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/scene/Tween.h"
+#include "raid/match/NetworkMatchManager.h"
+
+namespace ironhold {
+namespace {
+
+constexpr Seconds lyingTime{20};
+constexpr float fadeSeconds = 4;
+/// From the start of the fade, so that the body is removed 32 seconds after death.
+constexpr Seconds removalDelay{12};
+
+} // namespace
+
+Routine AIHuman::Despawn() {
+    const Shader fading = FindShader("Comic/Fade Transparency");
+    co_await lyingTime;
+    for (MeshRenderer* renderer : GetObject().GetAllInChildren<MeshRenderer>()) {
+        renderer->GetMaterial().shader = fading;
+        const auto setOpacity = [renderer](float opacity) { renderer->GetMaterial().SetFloat("_Opacity", opacity); };
+        Tween::Value(*renderer, 1, 0, fadeSeconds, setOpacity).With(Ease::InOutSine);
+    }
+    co_await removalDelay;
+    if (!IsServer())
+        co_return;
+    if (auto* manager = NetworkManager::CurrentAs<NetworkMatchManager>())
+        manager->OnAIHumanDeath(*Identity());
+    NetworkServer::Destroy(GetObject());
+}
+
+} // namespace ironhold
