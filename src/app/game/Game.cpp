@@ -4,6 +4,7 @@
 #include "characters/body/CharacterSkins.h"
 #include "characters/explosives/ExplosiveTemplates.h"
 #include "characters/items/ItemTemplates.h"
+#include "characters/player/Player.h"
 #include "characters/weapons/GunTemplates.h"
 #include "core/audio/AudioAssets.h"
 #include "core/startup/StartScene.h"
@@ -28,6 +29,7 @@ void FillCatalogue(Catalogue& catalogue) {
     RegisterItemTemplates(catalogue);
     RegisterGunTemplates(catalogue);
     RegisterExplosiveTemplates(catalogue);
+    RegisterPlayer(catalogue);
 
     // AI
     RegisterRaider(catalogue);

@@ -16,6 +16,7 @@ class PostProcessingManager;
 class PlayerCamera : public CameraExtension {
 public:
     static constexpr const char* templateKey = "Prefabs/PlayerCamera";
+    static constexpr int deadEyeShots = 3;
     /// The time between Deadeye's shots.
     static constexpr Seconds deadEyeStepTime{0.66f};
 
@@ -53,8 +54,8 @@ public:
 
     /// Moves in from the distance at which a scene opens.
     void Init() { SetCameraDistance(camDistance); }
+    /// Like the switch, it is ignored while an event plays.
     void SetCameraDistance(float distance);
-    /// Ignored while an event plays.
     void SwitchCameraView();
     void ResetCamera();
 
@@ -79,22 +80,25 @@ public:
 
 private:
     static constexpr float closeUpShare = 0.5f;
+    /// How loosely a view follows once it has settled.
+    static constexpr float restDamping = 2;
 
     // Views
     void SetUpView(bool topDown);
-    bool IsFraming() const { return playerCamera->body == VirtualCamera::Body::Framing; }
-    Routine ResetCameraRot(float time);
+    void HideHud();
+    void ShowHud();
+    Routine ResetCameraRot();
 
     // Specials
     Routine BerserkOpening();
     Routine StealthOpening();
     Routine DeadeyeOpening();
     void DeadEyeStep(int step);
-    void BeginOpening();
     void EndOpening();
 
     // Events
     Routine PlayEvents();
+    void OpenPrompt(const CameraEvent& event);
     void SetUpEventCamera();
     void CleanUpEvents();
 
@@ -102,7 +106,7 @@ private:
     std::deque<CameraEvent> queuedEvents;
     /// The playing distance of the current view.
     float camDistance = 0;
-    bool resetPending = false;
+    RoutineHandle pendingReset;
     bool eventPlaying = false;
     bool promptOpen = false;
 };

@@ -29,10 +29,12 @@ public:
     void DisableInput();
 
 private:
+    void Listen();
     void OnMovement(const ActionContext& context);
     void OnRotation(const ActionContext& context);
     void TurnTopDown(const ActionContext& context);
     void TurnThirdPerson(const ActionContext& context);
+    void UpdateCursor(bool confined) const;
 
     bool listening = false;
 };

@@ -14,6 +14,7 @@ public:
     float movementRange = 8;
     std::string controlPath = "<Gamepad>/rightStick";
 
+    bool TakesMouse() const override { return false; }
     void OnPointerDown(const Pointer& pointer) override;
     void OnDrag(const Pointer& pointer) override;
     void OnEndDrag(const Pointer& pointer) override;

@@ -29,6 +29,7 @@ public:
     void OnEnable() override;
     void OnDisable() override;
 
+    bool TakesMouse() const override { return false; }
     void OnPointerDown(const Pointer& pointer) override;
     void OnDrag(const Pointer& pointer) override;
     void OnEndDrag(const Pointer& pointer) override;

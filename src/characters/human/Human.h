@@ -292,6 +292,8 @@ protected:
     void SetArmorData(const ArmorData& oldArmorData, const ArmorData& newArmorData);
 
     void PlayOneShot(const std::shared_ptr<const AudioEvent>& sound) const;
+    /// On the driving copy, which knows it a round trip before the flags say so.
+    bool HasFallen() const { return condition != Condition::Standing; }
 
 private:
     /// The owner's own verdict, which the flags confirm only after a round trip.

@@ -12,7 +12,6 @@ class ImpulseSource;
 class PlayerCamera;
 class PlayerInputHandler;
 class PlayerUIManager;
-class Renderer;
 class Table;
 enum class MatchOverReason;
 enum class XPType;
@@ -24,6 +23,7 @@ enum class XPType;
 class Player : public Human, public IHumanController {
 public:
     static constexpr const char* templateKey = "Prefabs/Player";
+    static constexpr const char* hammerKey = "Prefabs/CraftingHammer";
     static constexpr int reviveHealth = 80;
     static constexpr int executionXPReward = 100;
 
@@ -68,6 +68,7 @@ public:
     void DisableInput();
     /// Whether something that takes the controls away is going on, such as looting or a camera event.
     bool IsBusy() const { return activities.any(); }
+    bool IsAtTable() const { return IsIn(Activity::Table); }
 
     // Actions, called by the input handler
 
@@ -157,6 +158,7 @@ private:
     enum class Activity { Looting, Table, Execution, Special, CameraEvent, Down, Leaving, Count };
 
     // Core
+    bool IsCompanion(const Human& human) const;
     void Begin(Activity activity);
     void End(Activity activity);
     bool IsIn(Activity activity) const { return activities.test(static_cast<std::size_t>(activity)); }
@@ -167,31 +169,30 @@ private:
     void UpdateAmmoTexts();
 
     // Surroundings
-    void Forget(const Object& object);
-    void ForgetWhatNoLongerQualifies();
+    void NoteExecutionTarget(Human& human);
     bool CanExecute(const Human& human) const;
     bool CanPreview(const Item& item) const;
+    void SetInteractItemUI(const Item& item);
     void UpdateInteractItemUI();
     void ForgetLoot();
     void ForgetTable();
     void ForgetExecutionTarget();
     void ForgetExit();
-    void OnLootEnd();
     void BeginTableInteraction(const Table& table);
+    void EndTableInteraction();
     void OpenCraftingTable(Table& table);
     void OnHammerCreated(Object* hammer);
     void OnCraftingFinished();
-    void OnColonyUIClosed();
     void StartExecution();
     void OnExecution();
     void OnExecuteTargetDone();
 
     // Specials
     bool StartSpecial();
-    void SetSpecialImage();
+    void SetSpecialAvailable(bool available);
     void SetSpeedBonus(float bonus);
     bool DeadEye();
-    void DeadEyeShootTarget(const GunStats& gunStats, Human& victim);
+    void DeadEyeShootTarget(Human& victim, int damage);
     Routine CoolDown();
     Routine Berserk();
     Routine Stealth();
@@ -199,8 +200,10 @@ private:
 
     // Aim assist
     void AimAssist();
-    void AcquireTarget();
-    bool HoldTarget();
+    Human* FindTargetAlong(Vec3 direction) const;
+    bool CanLockOn(const Human& human) const;
+    void LockOn(Human& human);
+    void PullTowardTarget();
 
     // The end of a raid
     void EnterExit();
@@ -208,14 +211,16 @@ private:
     void ReviveAdCompleted();
     void ReviveAdNotCompleted();
     Routine LoadDeathScene();
-    /// Only the first call counts.
-    void EndRaid(MatchOverReason reason, const std::string& scene);
+    /// False when the player is on its way out already: a raid ends once, by the first road taken.
+    bool StartLeaving();
+    void EndRaid(MatchOverReason reason, const char* scene);
 
     /// Empty on every copy but the local player, and once the scene has begun to go.
     Ref<PlayerUIManager> ui;
     Ref<Object> craftingHammer;
     std::bitset<static_cast<std::size_t>(Activity::Count)> activities;
-    bool raidEnded = false;
+    /// What the player carries has changed, and with it what the nearest item would replace.
+    bool previewOutOfDate = false;
 };
 
 /// The player, its camera rig and its hammer.

@@ -19,6 +19,8 @@ struct Pointer {
 /// to the first object with enabled handlers. They keep that finger, and take no other, until it lifts.
 class PointerHandler {
 public:
+    /// When false, a click here passes through the interface to the actions.
+    virtual bool TakesMouse() const { return true; }
     virtual void OnPointerDown(const Pointer&) {}
     virtual void OnDrag(const Pointer&) {}
     /// Before `OnPointerUp`, when there has been a drag.

@@ -37,6 +37,11 @@ Object* HolderOf(Object* object) {
     return nullptr;
 }
 
+bool DeclinesMouse(const Object* holder) {
+    const PointerHandler* handler = holder ? holder->Get<PointerHandler>() : nullptr;
+    return handler && !handler->TakesMouse();
+}
+
 ScrollView* ScrollerOf(const Object* object) {
     for (; object; object = object->Get<Canvas>() ? nullptr : object->Parent())
         if (ScrollView* scroll = object->Get<ScrollView>(); scroll && scroll->CanScroll())
@@ -166,7 +171,7 @@ bool UiSystem::Press(const PointerEvent& event) {
     selected = nullptr;
 
     Object* hit = HitTest(event.position);
-    if (!hit)
+    if (!hit || (event.IsMouse() && DeclinesMouse(HolderOf(hit))))
         return false;
     touches.push_back({.pointer = {event.id, event.position, {}, event.position}, .pressed = hit});
     if (Object* holder = HolderOf(hit); holder && !IsLocked(*holder) && !IsHeld(*holder))

@@ -1,0 +1,114 @@
+#include "characters/controls/PlayerInputHandler.h"
+
+#include "characters/camera/PlayerCamera.h"
+#include "characters/player/Player.h"
+#include "engine/input/ActionMap.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Display.h"
+
+#include <cmath>
+
+namespace ironhold {
+namespace {
+
+constexpr const char* screenshotFile = "Screenshot.png";
+
+} // namespace
+
+ActionMap& PlayerInputHandler::Actions() {
+    return ActionMap::Find("Player");
+}
+
+void PlayerInputHandler::OnLocalPlayerStart() {
+    Listen();
+    EnableInput();
+    Display::OnFocusChanged().Subscribe(this, [this](bool) { UpdateCursor(true); });
+    Input::OnDeviceChanged().Subscribe(this, [this](DeviceKind) { UpdateCursor(Display::Requested().cursorConfined); });
+}
+
+void PlayerInputHandler::OnDestroy() {
+    if (!listening)
+        return;
+    Actions().Unsubscribe(this);
+    Display::SetCursor(true, false);
+}
+
+void PlayerInputHandler::Listen() {
+    const auto onPress = [this](std::string_view action, auto handle) {
+        Actions().OnPerformed(action).Subscribe(this,
+                                                [this, handle](const ActionContext&) { std::invoke(handle, *player); });
+    };
+    const auto onNumber = [this](std::string_view action, auto handle) {
+        Actions().OnPerformed(action).Subscribe(this, [this, handle](const ActionContext& context) {
+            std::invoke(handle, *player, static_cast<int>(context.value.x));
+        });
+    };
+
+    Actions().OnPerformed("Movement").Subscribe(this, &PlayerInputHandler::OnMovement);
+    Actions().OnPerformed("Rotation").Subscribe(this, &PlayerInputHandler::OnRotation);
+    onPress("Equip", &Player::UpdateEquipActiveItem);
+    onNumber("EquipWeapon", &Player::UpdateSwitchEquippedItem);
+    onNumber("EquipWeaponTouch", &Player::UpdateEquipGunTouch);
+    onPress("Interact", &Player::UpdateInteract);
+    onPress("Loot/Craft", &Player::LootCraft);
+    onPress("Fire", &Player::UpdateFire);
+    onPress("Reload", &Player::UpdateReload);
+    onPress("Grenade", &Player::UpdateUseExplosive);
+    onPress("Consumable", &Player::UpdateUseConsumable);
+    onPress("Special", &Player::UpdateSpecial);
+    onNumber("SetSpecial", [](Player& self, int number) { self.SetSpecial(number - 1); });
+    onPress("SwitchCamera", [](Player& self) { self.playerCameraScript->SwitchCameraView(); });
+    onPress("ToggleRaiders", [](Player&) { Display::CaptureScreen(screenshotFile); });
+    listening = true;
+}
+
+void PlayerInputHandler::EnableInput() {
+    if (listening && IsRunning() && !player->IsBusy())
+        Actions().Enable();
+}
+
+void PlayerInputHandler::DisableInput() {
+    if (listening)
+        Actions().Disable();
+}
+
+void PlayerInputHandler::OnMovement(const ActionContext& context) {
+    Vec3 direction{context.value.x, 0, context.value.y};
+    // From above the stick pushes along the screen, whichever way the player faces.
+    if (PlayerCamera::TopDownCamera())
+        direction = GetObject().ToLocalDirection(direction);
+    player->UpdateMovement({direction.x, direction.z});
+}
+
+void PlayerInputHandler::OnRotation(const ActionContext& context) {
+    if (context.value == Vec2{})
+        return;
+    if (PlayerCamera::TopDownCamera())
+        TurnTopDown(context);
+    else
+        TurnThirdPerson(context);
+}
+
+void PlayerInputHandler::TurnTopDown(const ActionContext& context) {
+    Vec2 direction = context.value;
+    if (context.device == "Mouse") {
+        const Camera* camera = Camera::Main();
+        if (!camera || context.control != "position")
+            return;
+        direction -= Vec2{camera->WorldToScreen(player->Position())};
+    }
+    const float heading = glm::degrees(std::atan2(direction.x, direction.y));
+    player->UpdateRotation(AngleAxis(heading, Axis::up));
+}
+
+void PlayerInputHandler::TurnThirdPerson(const ActionContext& context) {
+    if (context.device != "Mouse")
+        player->UpdateRotation(AngleAxis(context.value.x * touchLookSensitivity, Axis::up) * GetObject().Rotation());
+}
+
+void PlayerInputHandler::UpdateCursor(bool confined) const {
+    // Whoever plays with a mouse aims and presses buttons with it.
+    Display::SetCursor(!Display::HasFocus() || Input::LastDevice() == DeviceKind::KeyboardAndMouse, confined);
+}
+
+} // namespace ironhold

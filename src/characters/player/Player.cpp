@@ -1,0 +1,143 @@
+// Starting up, the loadout, and giving and taking the controls.
+
+#include "characters/player/Player.h"
+
+#include "ai/AIHuman.h"
+#include "characters/camera/PlayerCamera.h"
+#include "characters/controls/PlayerInputHandler.h"
+#include "core/save/SaveManager.h"
+#include "core/util/LayerMasks.h"
+#include "engine/camera/Impulse.h"
+#include "engine/physics/Collider.h"
+#include "engine/scene/Assets.h"
+#include "hud/PlayerUIManager.h"
+#include "items/inventory/InventoryManager.h"
+
+namespace ironhold {
+namespace {
+
+struct LocalPlayer {
+    Ref<Player> player;
+};
+
+} // namespace
+
+Player* Player::Local() {
+    return App::Static<LocalPlayer>().player.Get();
+}
+
+void Player::OnCreate() {
+    isPlayer = true;
+    Human::OnCreate();
+}
+
+void Player::OnLocalPlayerStart() {
+    App::Static<LocalPlayer>().player = this;
+    SetHumanController(this);
+
+    playerCameraScript = Assets::CreateNow(PlayerCamera::templateKey, {.position = Position()})->Get<PlayerCamera>();
+    playerCameraScript->target = GetObject();
+    playerCameraScript->player = this;
+
+    ui = PlayerUIManager::Registered();
+    PlayerUIManager::OnMatchTimedOut().Subscribe(this, &Player::MatchOverTimeout);
+
+    GetObject().layer = LayerMasks::playerLayer;
+    for (Object* child : GetObject().Children())
+        child->layer = LayerMasks::playerLayer;
+    itemHighlighter->SetActive(true);
+    UpdatePlayerLoadout();
+}
+
+void Player::OnLateFrame() {
+    if (IsLocalPlayer())
+        AimAssist();
+    Human::OnLateFrame();
+}
+
+void Player::OnDestroy() {
+    if (playerCameraScript)
+        playerCameraScript->GetObject().Destroy();
+}
+
+void Player::OnCompanionSet() {
+    if (IsLocalPlayer() && companion)
+        companion->lockOnTargetCollider->SetEnabled(false);
+}
+
+bool Player::IsCompanion(const Human& human) const {
+    return companion.Get() == &human || companionLink->Get() == &human;
+}
+
+// The loadout
+
+void Player::Save() {
+    SetPlayerLoadout();
+    SaveManager::Instance()->Save();
+}
+
+void Player::UpdatePlayerLoadout() {
+    const Loadout& loadout = InventoryManager::Instance()->GetLoadout();
+    SetLoadout(loadout);
+    SetSpecial(loadout.special);
+}
+
+void Player::SetPlayerLoadout() {
+    InventoryManager::Instance()->SetLoadout(GetPlayerLoadout());
+}
+
+Loadout Player::GetPlayerLoadout() const {
+    Loadout loadout = GetLoadout();
+    loadout.special = special;
+    return loadout;
+}
+
+// The controls
+
+void Player::DisableInput() {
+    LockOnTargetLost();
+    playerInput->DisableInput();
+    SetMovement(0, 0);
+}
+
+void Player::Begin(Activity activity) {
+    activities.set(static_cast<std::size_t>(activity));
+    DisableInput();
+}
+
+void Player::End(Activity activity) {
+    activities.reset(static_cast<std::size_t>(activity));
+    playerInput->EnableInput();
+}
+
+void Player::CameraEventFinished() {
+    End(Activity::CameraEvent);
+    Save();
+}
+
+void Player::ShakeCameraFire() {
+    if (IsLocalPlayer())
+        impulseSource->GenerateImpulse();
+}
+
+void Player::UpdateSwitchEquippedItem(int gunSlot) {
+    if (gunSlot >= 1 && gunSlot <= std::ssize(gunHolsters))
+        EquipGunAtHolster(gunHolsters[static_cast<std::size_t>(gunSlot - 1)]);
+}
+
+void Player::UpdateEquipGunTouch(int gunSlot) {
+    // The first button draws and holsters through an action of its own.
+    if (gunSlot == 1 || !ui)
+        return;
+    if (const Holsters holster = ui->GetHolsterForButton(gunSlot); holster != Holsters::None)
+        EquipGunAtHolster(holster);
+}
+
+void Player::UpdateFire() {
+    if (executionTarget && CanExecute(*executionTarget))
+        StartExecution();
+    else
+        UseEquippedGun();
+}
+
+} // namespace ironhold

@@ -1,0 +1,97 @@
+// Locking on to whoever is ahead, and leaning the player's turns toward them.
+
+#include "characters/player/Player.h"
+
+#include "characters/camera/PlayerCamera.h"
+#include "core/settings/SettingsManager.h"
+#include "core/util/LayerMasks.h"
+#include "engine/input/Input.h"
+#include "engine/physics/Physics.h"
+#include "hud/PlayerUIManager.h"
+
+#include <algorithm>
+
+namespace ironhold {
+namespace {
+
+constexpr float lockOnRaySegmentLength = 16;
+constexpr Vec3 lockOnStartOffset{0, 1.6f, 0};
+constexpr float aimAssistAngle = 10;
+constexpr float aimAssistRotateSpeed = 12;
+constexpr float defaultRotateSpeed = 8;
+/// A cursor that points farther than this from the target has been moved off it on purpose.
+constexpr float cursorReleaseAngle = 20;
+
+/// The least and the most of the player's own turn that a lock lets through.
+struct Freedom {
+    float min;
+    float max;
+};
+constexpr Freedom thirdPersonFreedom{0.16f, 0.32f};
+constexpr Freedom topDownFreedom{0.01f, 0.16f};
+
+bool AimsWithCursor() {
+    return PlayerCamera::TopDownCamera() && Input::LastDevice() == DeviceKind::KeyboardAndMouse;
+}
+
+} // namespace
+
+void Player::AimAssist() {
+    const bool assists = SettingsManager::AimAssistOn() && equippedGun && !IsBusy();
+    if (assists && !target && !target.IsStale())
+        if (Human* ahead = FindTargetAlong(GetObject().Forward()); ahead && CanLockOn(*ahead))
+            LockOn(*ahead);
+
+    if (assists && target && CanLockOn(*target))
+        PullTowardTarget();
+    else if (target || target.IsStale())
+        LockOnTargetLost();
+}
+
+Human* Player::FindTargetAlong(Vec3 direction) const {
+    const auto hit = Physics::Raycast(Position() + lockOnStartOffset, direction, lockOnRaySegmentLength,
+                                      {GetObject().GetPartition(), lockOnLayerMask});
+    return hit && LayerMasks::IsLayerTarget(hit->object->layer) ? hit->object->GetInParents<Human>() : nullptr;
+}
+
+// Taking a lock has the same test as keeping one. A lock that was taken and lost again in every frame would undo each
+// turn, and pin the player beside a close enemy.
+bool Player::CanLockOn(const Human& human) const {
+    if (human.IsIncapacitated() || IsCompanion(human))
+        return false;
+    const Vec3 targetDir = GetShootingTargetDir(human.GetObject());
+    if (AimsWithCursor() && targetRotation && Angle(*targetRotation * Axis::forward, targetDir) > cursorReleaseAngle)
+        return false;
+    return Angle(GetObject().Forward(), targetDir) < aimAssistAngle &&
+           FindTargetAlong(human.Position() - Position()) == &human;
+}
+
+void Player::LockOn(Human& human) {
+    target = human;
+    human.SetHightlight(true);
+    if (ui) {
+        ui->SetReticleTarget(human.GetObject());
+        ui->ShowReticle();
+    }
+    rotationSpeed = aimAssistRotateSpeed;
+    targetRotation = GetObject().Rotation();
+}
+
+void Player::PullTowardTarget() {
+    const Vec3 targetDir = GetShootingTargetDir(target->GetObject());
+    const Freedom freedom = PlayerCamera::TopDownCamera() ? topDownFreedom : thirdPersonFreedom;
+    const float t = std::clamp(Angle(GetObject().Forward(), targetDir) / aimAssistAngle, freedom.min, freedom.max);
+    targetRotation = Slerp(LookRotation(targetDir), targetRotation.value_or(GetObject().Rotation()), t);
+    if (ui)
+        ui->SetReticleTarget(target->GetObject());
+}
+
+void Player::LockOnTargetLost() {
+    rotationSpeed = defaultRotateSpeed;
+    if (Human* lost = std::exchange(target, nullptr).Get())
+        lost->SetHightlight(false);
+    if (ui)
+        ui->HideReticle();
+}
+
+} // namespace ironhold

@@ -1,0 +1,61 @@
+// What a player is made of.
+
+#include "characters/player/Player.h"
+
+#include "characters/camera/PlayerCamera.h"
+#include "characters/controls/PlayerInputHandler.h"
+#include "characters/player/ItemHighlighter.h"
+#include "core/audio/AudioEvent.h"
+#include "core/util/LayerMasks.h"
+#include "engine/camera/Impulse.h"
+#include "engine/model/Model.h"
+#include "engine/navigation/NavObstacle.h"
+#include "engine/physics/Collider.h"
+#include "engine/scene/Assets.h"
+
+namespace ironhold {
+namespace {
+
+constexpr float highlightRadius = 7;
+
+/// Where the hammer sits in the right hand.
+constexpr Vec3 hammerGrip{-0.035f, -0.1f, 0};
+constexpr Vec3 hammerAngles{90, 0, 0};
+
+void BuildPlayer(Object& root) {
+    root.name = "Player";
+    auto& player = root.Add<Player>();
+    BuildHuman(player, "Player");
+    player.downChance = 1;
+    // Walls are in the mask so that they hide whoever stands behind them.
+    player.lockOnLayerMask = LayerMasks::target | LayerMasks::buildings;
+    player.berserkAudio = Assets::Find<const AudioEvent>("Audio/Berserk");
+    player.stealthAudio = Assets::Find<const AudioEvent>("Audio/Stealth");
+    player.impulseSource = root.Add<ImpulseSource>();
+    player.playerInput = root.Add<PlayerInputHandler>();
+    player.playerInput->player = player;
+    root.Add<NavObstacle>();
+
+    Object& highlighter = root.CreateChild("ItemHighlighter");
+    highlighter.Add<SphereCollider>(highlightRadius).AsTrigger();
+    highlighter.Add<ItemHighlighter>();
+    highlighter.SetActive(false);
+    player.itemHighlighter = highlighter;
+}
+
+void BuildHammer(Object& root) {
+    root.name = "CraftingHammer";
+    root.SetLocalPosition(hammerGrip);
+    root.SetLocalRotation(FromEuler(hammerAngles));
+    Model::Get("items/CraftingHammer").AddTo(root);
+}
+
+} // namespace
+
+void RegisterPlayer(Catalogue& catalogue) {
+    catalogue.AddTemplate(Player::templateKey, BuildPlayer);
+    catalogue.AddTemplate(PlayerCamera::templateKey, PlayerCamera::Build);
+    catalogue.AddTemplate(Player::hammerKey, BuildHammer);
+}
+
+} // namespace ironhold
