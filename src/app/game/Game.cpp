@@ -10,6 +10,7 @@
 #include "core/startup/StartScene.h"
 #include "engine/scene/Catalogue.h"
 #include "raid/loot/LootTemplates.h"
+#include "raid/scenes/RaidScenes.h"
 #include "services/Config.h"
 
 namespace ironhold {
@@ -37,6 +38,7 @@ void FillCatalogue(Catalogue& catalogue) {
     // HUD
 
     // Raid
+    RegisterRaidScenes(catalogue);
     RegisterLootTemplates(catalogue);
 
     // Screens

@@ -76,7 +76,7 @@ private:
     void ClientMoveToScene(Scene& scene);
     void SetExit(Vec3 playerPosition);
     void OnUIReady();
-    Routine OnFirstRun();
+    void OnFirstRun();
     void SetMatchTimeoutUI() const;
 
     // The server
