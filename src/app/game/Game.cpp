@@ -3,14 +3,17 @@
 #include "ai/Raider.h"
 #include "characters/body/CharacterSkins.h"
 #include "characters/explosives/ExplosiveTemplates.h"
+#include "characters/figure/UIPlayerCamera.h"
 #include "characters/items/ItemTemplates.h"
 #include "characters/player/Player.h"
 #include "characters/weapons/GunTemplates.h"
+#include "colony/screens/ColonyScreens.h"
 #include "core/audio/AudioAssets.h"
 #include "core/startup/StartScene.h"
 #include "engine/scene/Catalogue.h"
 #include "raid/loot/LootTemplates.h"
 #include "raid/scenes/RaidScenes.h"
+#include "screens/picker/InventoryItemUI.h"
 #include "services/Config.h"
 
 namespace ironhold {
@@ -31,6 +34,7 @@ void FillCatalogue(Catalogue& catalogue) {
     RegisterGunTemplates(catalogue);
     RegisterExplosiveTemplates(catalogue);
     RegisterPlayer(catalogue);
+    RegisterFigure(catalogue);
 
     // AI
     RegisterRaider(catalogue);
@@ -42,8 +46,10 @@ void FillCatalogue(Catalogue& catalogue) {
     RegisterLootTemplates(catalogue);
 
     // Screens
+    RegisterPickerCards(catalogue);
 
     // Colony
+    RegisterColonyScreens(catalogue);
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 
 namespace ironhold {
 
+class ColonistArmoryGunUI;
 class CraftButton;
 class FillBar;
 
@@ -16,6 +17,8 @@ public:
     static ColonistInventoryUI& Build(Ui parent);
 
     Ref<Text> colonistName;
+    Ref<Text> pageText;
+    Ref<Text> healthText;
     Ref<FillBar> healthBar;
     Ref<CraftButton> healButton;
     Ref<Button> companionButton;
@@ -51,6 +54,8 @@ private:
     void UpdateColonistUI();
     void HealColonist();
     void CompanionButtonClicked();
+
+    Ref<ColonistArmoryGunUI> gunCard;
 };
 
 } // namespace ironhold

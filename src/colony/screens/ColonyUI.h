@@ -8,8 +8,6 @@ namespace ironhold {
 /// The screen of the colony table: the colony's size and bonus, recruiting and naming, and the colonist editor.
 class ColonyUI : public TableUI {
 public:
-    static constexpr const char* templateKey = "Prefabs/ColonyUI";
-
     static void Build(Object& root);
 
     Ref<CraftButton> recruitButton;
@@ -35,6 +33,7 @@ public:
 
 private:
     void UpdateColonyUI();
+    void UpdateRecruitButtons();
     void RecruitColonist();
     /// `colonist` is null when the recruiting was refused.
     void ShowCreateColonistUI(SharedColonist colonist);

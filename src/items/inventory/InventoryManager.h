@@ -172,6 +172,8 @@ public:
     void MoveConsumableToArmory(int index);
 
     /// Into a colonist's loadout, with no event.
+    void MoveGunToLoadout(GunData armoryGun, Holsters holster, Loadout& loadout);
+    void MoveArmorToLoadout(ArmorData armor, Loadout& loadout);
     void MoveExplosiveToLoadout(int index, ExplosiveData explosive, Loadout& loadout);
     void MoveConsumableToLoadout(int index, ConsumableData consumable, Loadout& loadout);
 

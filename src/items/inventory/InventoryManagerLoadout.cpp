@@ -63,15 +63,14 @@ void InventoryManager::ClearLoadout() {
 void InventoryManager::MoveGunToLoadout(GunData armoryGun, Holsters holster) {
     if (!GetInventoryGun(armoryGun))
         return;
-    if (GunData* slot = inventoryData.loadout.GunAt(holster))
-        Exchange(*this, *slot, armoryGun);
+    MoveGunToLoadout(std::move(armoryGun), holster, inventoryData.loadout);
     LoadoutUpdated();
 }
 
 void InventoryManager::MoveArmorToLoadout(ArmorData armor) {
     if (!GetInventoryArmorByName(armor.prefabName))
         return;
-    Exchange(*this, inventoryData.loadout.armorData, armor);
+    MoveArmorToLoadout(std::move(armor), inventoryData.loadout);
     LoadoutUpdated();
 }
 
@@ -87,6 +86,15 @@ void InventoryManager::MoveConsumableToLoadout(int index, ConsumableData consuma
         return;
     MoveConsumableToLoadout(index, std::move(consumable), inventoryData.loadout);
     LoadoutUpdated();
+}
+
+void InventoryManager::MoveGunToLoadout(GunData armoryGun, Holsters holster, Loadout& loadout) {
+    if (GunData* slot = loadout.GunAt(holster))
+        Exchange(*this, *slot, armoryGun);
+}
+
+void InventoryManager::MoveArmorToLoadout(ArmorData armor, Loadout& loadout) {
+    Exchange(*this, loadout.armorData, armor);
 }
 
 void InventoryManager::MoveExplosiveToLoadout(int index, ExplosiveData explosive, Loadout& loadout) {

@@ -1,17 +1,14 @@
 #pragma once
 
 #include "engine/ui/Ui.h"
-#include "items/records/ItemData.h"
+#include "screens/armory/ArmoryGunUI.h"
 
 namespace ironhold {
-
-class ArmoryGunUI;
-class GunKind;
 
 /// The overlay of a loadout editor, which shows either the card of a holster's gun or the choice of specials.
 class EditInventoryItemUI : public Component {
 public:
-    /// Fills `parent`, and starts hidden. The editor adds its own gun card under `content`.
+    /// Fills `parent`, and starts hidden. Its editor then calls `AddGunCard`.
     static EditInventoryItemUI& Build(Ui parent);
 
     Ref<Text> titleText;
@@ -22,6 +19,14 @@ public:
     Ref<Button> berserkSelected;
     Ref<Button> stealthSelected;
     Ref<Button> deadeyeSelected;
+
+    template <std::derived_from<ArmoryGunUI> Card>
+    Card& AddGunCard() {
+        Card& card = Ui{*content}.Child("GunCard").Hidden().Add<Card>();
+        card.BuildGunCard(ArmoryGunUI::Place::Holster);
+        armoryGunUI = card;
+        return card;
+    }
 
     void ShowEditGun(const GunData& gun, GunKind& kind);
     void ShowEditSpecial(Callback<int> onSelected);

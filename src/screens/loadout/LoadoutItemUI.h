@@ -24,8 +24,6 @@ public:
 
     virtual void SetUI(const T& item);
 
-    void OnCreate() override;
-
 private:
     virtual bool HasItemsInArmory() const;
     void ShowPicture(const T& item);

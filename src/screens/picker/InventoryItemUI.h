@@ -2,12 +2,13 @@
 
 #include "engine/ui/Ui.h"
 #include "items/records/ItemData.h"
+#include "screens/stats/StatsUI.h"
 
 namespace ironhold {
 
 class AmmoInfo;
-class Camera;
 class Catalogue;
+class ItemPicture;
 
 /// A card of the item picker: one item of the armory, whose record is a `T`.
 template <class T>
@@ -17,8 +18,8 @@ public:
     static void Build(Object& root);
 
     Ref<Text> itemName;
-    Ref<RawImage> itemImage;
-    Ref<Camera> itemCamera;
+    Ref<ItemPicture> picture;
+    Ref<StatsUIOf<T>> stats;
     Ref<Button> select;
     /// On a gun's card only.
     Ref<Text> ammoType;

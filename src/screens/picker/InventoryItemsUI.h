@@ -1,6 +1,7 @@
 #pragma once
 
 #include "screens/picker/InventoryItemUI.h"
+#include "screens/tables/CardLoader.h"
 
 namespace ironhold {
 
@@ -31,8 +32,7 @@ private:
     void Show(std::string_view title, const std::vector<T>& items, Callback<T> onSelected, Callback<> onClosed);
 
     Callback<> onClose;
-    /// Rises with every close, so that a card which arrives late can tell.
-    int opening = 0;
+    CardLoader cards;
 };
 
 } // namespace ironhold

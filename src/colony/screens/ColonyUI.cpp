@@ -1,0 +1,173 @@
+#include "colony/screens/ColonyUI.h"
+
+#include "characters/figure/UIPlayerCamera.h"
+#include "colony/ColonyManager.h"
+#include "colony/screens/ColonyScreens.h"
+#include "core/audio/UIAudio.h"
+#include "core/save/SaveManager.h"
+#include "engine/scene/Assets.h"
+#include "items/inventory/InventoryManager.h"
+#include "screens/crafting/CraftButton.h"
+#include "screens/loadout/FigureFrame.h"
+#include "screens/picker/Sheet.h"
+#include "services/Analytics.h"
+
+namespace ironhold {
+namespace {
+
+constexpr std::string_view colonyBonusPrefixStr = "<b>+";
+constexpr std::string_view colonyBonusSuffixStr = "%</b> Colony Bonus";
+
+constexpr float summaryHeight = 64;
+constexpr float summaryGap = 12;
+
+Ui BuildRecruitButton(const Ui& parent) {
+    return CraftButton::Build(parent, "Recruit", "", ResourceType::Colony);
+}
+
+void BuildSummary(ColonyUI& screen, const Ui& page) {
+    const Ui row = page.Row().Span(Anchor::topLeft, Anchor::topRight).Height(summaryHeight);
+    const Ui count = row.Plate().Height(56);
+    count.Icon("colonist", 40);
+    screen.colonistCountText = count.Heading().FontSize(40).Outlined(Theme::Get().accent);
+    count.Label("Colonists").Outlined();
+    const Ui bonus = row.Plate().Height(56);
+    bonus.Icon("star", 40);
+    screen.colonyBonusText = bonus.Label().Outlined();
+    row.Spacer();
+    screen.recruitButton = BuildRecruitButton(row).Width(300);
+}
+
+void BuildNoColonistPanel(ColonyUI& screen, const Ui& room) {
+    const Ui panel = room.Panel().Width(700).Hidden();
+    screen.noColonistObj = panel;
+    panel.Heading("It's quiet around here").FontSize(56);
+    const Ui reasons = panel.Row().Height(210);
+    for (const auto& [icon, text] : {std::pair{"star", "Every colonist raises the loot of your raids."},
+                                     {"loot", "They come back from their trips with supplies."},
+                                     {"companion", "One of them can fight at your side."}}) {
+        const Ui card = reasons.Card().Width(1).Grow();
+        card.Icon(icon, 80);
+        card.Paragraph(text).FontSize(22).Grow();
+    }
+    screen.noColonistRecruitButton = BuildRecruitButton(panel).Size(360, 76);
+}
+
+void BuildNamingScreen(ColonyUI& screen, const Ui& canvas) {
+    const Ui dialog = canvas.Dialog("New colonist", 800);
+    dialog.Add<Sheet>();
+    screen.createColonistScreen = dialog.Parent().Hidden();
+    const Ui row = dialog.Row().Spacing(28);
+    screen.newColonistImage = BuildFigureFrame(row).Size(270, 420);
+    const Ui form = row.Column().Width(1).Grow();
+    form.Heading("Name").Align(Anchor::left);
+    screen.colonyNameInput = form.InputField({}, maxNameLength);
+    form.Paragraph("A colonist loses one health every hour. Come back and heal them before it runs out!")
+        .Height(1)
+        .Grow();
+    screen.createColonistFinishButton = form.Button("Welcome", "check").Height(76).FontSize(44);
+}
+
+} // namespace
+
+void ColonyUI::Build(Object& root) {
+    auto& screen = root.Add<ColonyUI>();
+    const Ui page = screen.BuildFrame("Colony");
+    BuildSummary(screen, page);
+
+    const Ui room = page.Child("Room").Fill(0, summaryHeight + summaryGap, 0, 0);
+    BuildNoColonistPanel(screen, room);
+    const Ui holder = room.Layer("Colonists").Hidden();
+    screen.inventoryHolder = holder;
+    screen.colonistInventoryUI = ColonistInventoryUI::Build(holder);
+    BuildNamingScreen(screen, Ui{root});
+}
+
+void ColonyUI::Init(Callback<> onColonyUpdated, Callback<> onClosed) {
+    TableUI::Init(std::move(onColonyUpdated), std::move(onClosed));
+    recruitButton->craftButton->onClick.Subscribe(this, &ColonyUI::RecruitColonist);
+    noColonistRecruitButton->craftButton->onClick.Subscribe(this, &ColonyUI::RecruitColonist);
+    colonyNameInput->onEndEdit.Subscribe(this, &ColonyUI::NameColonist);
+    createColonistFinishButton->onClick.Subscribe(this, &ColonyUI::FinishColonist);
+    // Healing and the store change what can be afforded.
+    InventoryManager::OnResourcesUpdated().Subscribe(this, &ColonyUI::UpdateRecruitButtons);
+    UpdateColonyUI();
+    Analytics::LogEvent("colony_table");
+}
+
+void ColonyUI::OnDestroy() {
+    if (newColonistCamera)
+        newColonistCamera->Destroy();
+}
+
+void ColonyUI::UpdateColonyUI() {
+    const int count = ColonyManager::GetColonistCount();
+    colonistCountText->text = std::to_string(count);
+    colonyBonusText->text =
+        fmt::format("{}{}{}", colonyBonusPrefixStr, ColonyManager::GetColonyBonusPercentage(), colonyBonusSuffixStr);
+    UpdateRecruitButtons();
+
+    recruitButton->GetObject().SetActive(count > 0);
+    noColonistObj->SetActive(count == 0);
+    inventoryHolder->SetActive(count > 0);
+    colonistInventoryUI->SetColonist();
+}
+
+void ColonyUI::UpdateRecruitButtons() {
+    for (CraftButton* button : {recruitButton.Get(), noColonistRecruitButton.Get()}) {
+        button->UpdateRecruitButton();
+        if (newColonist)
+            button->craftButton->interactable = false;
+    }
+}
+
+// Recruiting
+
+void ColonyUI::RecruitColonist() {
+    ShowCreateColonistUI(ColonyManager::RecruitColonist());
+}
+
+void ColonyUI::RecruitColonistTutorial() {
+    ShowCreateColonistUI(ColonyManager::RecruitColonistTutorial());
+}
+
+void ColonyUI::ShowCreateColonistUI(SharedColonist colonist) {
+    if (!colonist)
+        return UpdateColonyUI();
+    newColonist = std::move(colonist);
+    UpdateRecruitButtons();
+    CreateNewColonistImage(newColonist->skin);
+    colonyNameInput->text.clear();
+    colonyNameInput->placeholder = newColonist->name;
+    createColonistScreen->SetActive(true);
+    Assets::Find<const UIAudio>(UIAudio::assetKey)->PlayItemCrafted();
+}
+
+void ColonyUI::CreateNewColonistImage(const std::string& skin) {
+    newColonistImage->color.a = 0;
+    newColonistCamera = Assets::CreateNow(UIPlayerCamera::templateKey);
+    if (!newColonistCamera)
+        return Log::Error("Error creating UI Player Camera");
+    newColonistCamera->Get<UIPlayerCamera>()->Show(skin, *newColonistImage);
+}
+
+void ColonyUI::NameColonist(const std::string& name) {
+    if (!newColonist || IsBlank(name))
+        return;
+    newColonist->name = name;
+    // The field always shows the name that would be confirmed, also when it is cleared again.
+    colonyNameInput->placeholder = name;
+}
+
+void ColonyUI::FinishColonist() {
+    if (!newColonist)
+        return;
+    createColonistScreen->SetActive(false);
+    if (newColonistCamera)
+        newColonistCamera->Destroy();
+    ColonyManager::OnColonistCreated(*std::exchange(newColonist, nullptr));
+    SaveManager::Instance()->Save();
+    UpdateColonyUI();
+}
+
+} // namespace ironhold
