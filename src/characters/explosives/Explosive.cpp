@@ -9,6 +9,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/render/Graphics.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/PointLight.h"
 
 namespace ironhold {
@@ -16,6 +17,8 @@ namespace {
 
 constexpr float earshot = 50;
 constexpr float lingerSeconds = 5;
+/// Or the ground would cut the flames off.
+constexpr Vec3 blastLift{0, 0.7f, 0};
 
 } // namespace
 
@@ -40,6 +43,7 @@ void Explosive::SetTriggered(Human* thrower) {
     ShowLive(true);
     SetHightlight(false);
     glint->SetEnabled(false);
+    model->Get<MeshRenderer>()->GetMaterial().outlineColor = warningColor;
 }
 
 void Explosive::ShowLive(bool shown) {
@@ -57,7 +61,8 @@ Routine Explosive::ExplosionTimer() {
 void Explosive::Explode() {
     explosionAudio->Play(*audioSource, true);
     if (Graphics::Device())
-        Instantiate(explosion, {.position = GetObject().Position(), .partition = GetObject().GetPartition()})
+        Instantiate(explosion,
+                    {.position = GetObject().Position() + blastLift, .partition = GetObject().GetPartition()})
             .DestroyAfter(lingerSeconds);
     HandleDamage();
     impulseSource->GenerateImpulse();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "characters/items/Item.h"
+#include "engine/base/Color.h"
 #include "engine/scene/World.h"
 
 namespace ironhold {
@@ -16,6 +17,9 @@ struct AudioEvent;
 /// damage.
 class Explosive : public Item {
 public:
+    /// Of its rim, its light and its trail while it is live.
+    static constexpr Color warningColor = Color::Hex(0xFF3B2A);
+
     std::shared_ptr<const ExplosiveStats> explosiveStats;
 
     // Only one in the world has these.

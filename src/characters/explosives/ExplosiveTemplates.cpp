@@ -18,12 +18,13 @@
 namespace ironhold {
 namespace {
 
-constexpr Color warningColor = Color::Hex(0xFF3B2A);
 constexpr float warningLightRange = 2.2f;
 constexpr float warningLightIntensity = 1.6f;
 constexpr float trailSeconds = 0.45f;
 constexpr float trailWidth = 0.2f;
-/// A thrown bomb stops within a few steps of where it lands.
+/// A thrown bomb stops near where it lands, about nine metres away and still in the picture.
+constexpr float airDamping = 0.35f;
+constexpr float bounciness = 0.15f;
 constexpr float rollingDamping = 30;
 
 constexpr ImpulseShape blastImpulse{.amplitude = 0.5f, .seconds = 0.6f};
@@ -89,19 +90,22 @@ Explosive& BuildExplosive(Object& object, const ExplosiveDesign& design) {
 
 void BuildWorldExplosive(Object& object, const ExplosiveDesign& design) {
     Explosive& explosive = BuildExplosive(object, design);
-    BuildPickup(explosive, design.onGround).angularDamping = rollingDamping;
+    RigidBody& body = BuildPickup(explosive, design.onGround);
+    body.damping = airDamping;
+    body.bounciness = bounciness;
+    body.angularDamping = rollingDamping;
 
     explosive.explosion = design.buildBlast;
     explosive.audioSource = object.Add<AudioSource>();
     explosive.explosionAudio = Assets::Find<const AudioEvent>(design.sound);
     explosive.impulseSource = object.Add<ImpulseSource>();
     explosive.impulseSource->shape = blastImpulse;
-    explosive.pointLight = object.Add<PointLight>(warningColor, warningLightRange, warningLightIntensity);
+    explosive.pointLight = object.Add<PointLight>(Explosive::warningColor, warningLightRange, warningLightIntensity);
 
     TrailRenderer& trail = object.Add<TrailRenderer>();
     trail.time = trailSeconds;
     trail.startWidth = trailWidth;
-    trail.startColor = warningColor;
+    trail.startColor = Explosive::warningColor;
     explosive.throwTrail = trail;
 
     if (design.addOwnParts)

@@ -15,6 +15,10 @@ constexpr float sideYaw = 90;
 constexpr float threeQuarterYaw = 152;
 constexpr float threeQuarterTilt = -18;
 
+/// A pale rim lifts a pickup off any ground.
+constexpr Color rimColor = Color::Hex(0xFFFAEB);
+constexpr float rimWidth = 10;
+
 /// In the space of `root`, of the meshes that are switched on.
 Bounds ModelBounds(const Object& root) {
     Bounds bounds;
@@ -49,6 +53,10 @@ RigidBody& BuildPickup(Item& item, const GroundPose& pose) {
     RigidBody& body = object.Add<RigidBody>();
     body.freezeRotation = !pose.rolls;
 
+    for (MeshRenderer* renderer : object.GetAllInChildren<MeshRenderer>(Inactive::Include)) {
+        renderer->GetMaterial().outlineColor = rimColor;
+        renderer->GetMaterial().outlineWidth = rimWidth;
+    }
     item.highlight = object.Add<Highlight>();
     item.glint = object.Add<ParticleSystem>("glint");
     object.Add<NetworkIdentity>();

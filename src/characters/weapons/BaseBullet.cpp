@@ -13,6 +13,8 @@ constexpr float range = 60;
 constexpr float missedTrailLength = 30;
 /// Enough to be inside a collider, where a ray no longer sees it.
 constexpr float skinDepth = 0.02f;
+/// An impact shows this far short of what was hit, which would otherwise hide half of it.
+constexpr float impactClearance = 0.35f;
 constexpr Seconds collisionParticleTime{5};
 
 } // namespace
@@ -71,7 +73,7 @@ void BaseBullet::PlayCollisionParticle(Vec3 pos) {
     if (!Graphics::Device())
         return;
     ParticleSystem& effect = pooledCollisionParticleSystem.Take(bulletCollisionParticlesPrefab, {});
-    effect.GetObject().SetPosition(pos);
+    effect.GetObject().SetPosition(pos + Normalized(Breech() - pos) * impactClearance);
     effect.Play();
     StartTask(ReturnBulletCollisionToPool(effect));
 }

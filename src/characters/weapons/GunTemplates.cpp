@@ -22,8 +22,8 @@ namespace {
 constexpr GroundPose longGunOnGround{.scale = 1.35f, .rotation = {0, 90, 90}};
 constexpr GroundPose handgunOnGround{.scale = 1.9f, .rotation = {0, 90, 90}};
 
-/// Words leap up from above the muzzle, out of the line of fire.
-constexpr Vec3 wordOffset{0, 0.45f, 0};
+/// Words leap up and to the left, where they hide neither the flash nor the target in either view.
+constexpr Vec3 wordOffset{-0.55f, 0.3f, 0};
 
 struct Streak {
     float seconds;
@@ -31,8 +31,11 @@ struct Streak {
     Color head;
     Color tail;
 };
-constexpr Streak bulletStreak{0.16f, 0.13f, Color::Hex(0xFFF7C2), Color::Hex(0xFF7A1E)};
+constexpr Streak bulletStreak{0.13f, 0.1f, Color::Hex(0xFFFBE0), Color::Hex(0xFFC425)};
 constexpr Streak nailStreak{0.12f, 0.1f, Color::Hex(0xFFFFFF), Color::Hex(0x5CC8FF)};
+
+/// An ink edge keeps a streak readable on sand and on snow.
+constexpr float streakInkWidth = 0.06f;
 
 constexpr float nailAcceleration = 3000;
 constexpr float nailRadius = 0.03f;
@@ -43,18 +46,23 @@ constexpr float nailModelScale = 2.2f;
 constexpr float leastScatter = 0.9f;
 constexpr float scatterPerDraw = 0.5f;
 
-TrailRenderer& AddStreak(Object& object, const Streak& streak) {
+void AddTrail(Object& object, const Streak& streak) {
     TrailRenderer& trail = object.Add<TrailRenderer>();
     trail.time = streak.seconds;
     trail.startWidth = streak.width;
     trail.startColor = streak.head;
     trail.endColor = streak.tail;
-    return trail;
+}
+
+void AddStreak(Object& object, const Streak& streak) {
+    AddTrail(object, {streak.seconds, streak.width + streakInkWidth, inkColor, inkColor.WithAlpha(0)});
+    AddTrail(object, streak);
 }
 
 void BuildTracer(Object& object) {
     object.name = "Tracer";
-    object.Add<Tracer>(AddStreak(object, bulletStreak));
+    AddStreak(object, bulletStreak);
+    object.Add<Tracer>(bulletStreak.seconds);
 }
 
 void BuildImpact(Object& object) {
@@ -160,7 +168,7 @@ void BuildCarriedGun(Object& object, const GunDesign& design) {
     fire.muzzleFlash = AddEffects(flash, {"muzzleSparks", design.flash, "muzzleCore"});
 
     Object& word = muzzle.CreateChild("Word");
-    word.SetLocal({wordOffset, LookRotation(Axis::up, Axis::forward)});
+    word.SetLocal({wordOffset, LookRotation(wordOffset)});
     fire.shotWord = word.Add<ParticleSystem>("shotWord");
 }
 

@@ -13,8 +13,6 @@ constexpr float wideningPerSecond = 0.5f;
 
 } // namespace
 
-Tracer::Tracer(TrailRenderer& trail) : trail(trail) {}
-
 void Tracer::Launch(BaseBullet& source, Vec3 destination, bool hit) {
     bullet = source;
     from = source.GetObject().Position();
@@ -24,8 +22,10 @@ void Tracer::Launch(BaseBullet& source, Vec3 destination, bool hit) {
 
     GetObject().SetLocal({from});
     GetObject().SetActive(true);
-    trail->Clear();
-    trail->GetMaterial().SetFloat("_StartTime", SceneLoader::TimeSinceLoad());
+    GetObject().ForEach<TrailRenderer>([](TrailRenderer& trail) {
+        trail.Clear();
+        trail.GetMaterial().SetFloat("_StartTime", SceneLoader::TimeSinceLoad());
+    });
 }
 
 void Tracer::OnFrame() {
@@ -39,7 +39,7 @@ void Tracer::OnFrame() {
 
     if (arrived && std::exchange(impactDue, false))
         bullet->PlayCollisionParticle(to);
-    if (age > flightSeconds + trail->time) {
+    if (age > flightSeconds + fadeSeconds) {
         GetObject().SetActive(false);
         bullet->ReturnTracer(*this);
     }

@@ -5,12 +5,12 @@
 namespace ironhold {
 
 class BaseBullet;
-class TrailRenderer;
 
 /// The streak that shows where a shot went. Once it has faded it goes back to the gun that fired it.
 class Tracer : public Component {
 public:
-    explicit Tracer(TrailRenderer& trail);
+    /// `fadeSeconds` is how long the trails on its object last.
+    explicit Tracer(float fadeSeconds) : fadeSeconds(fadeSeconds) {}
 
     /// From the muzzle; with `hit`, the impact shows on arrival.
     void Launch(BaseBullet& source, Vec3 destination, bool hit);
@@ -18,7 +18,7 @@ public:
     void OnFrame() override;
 
 private:
-    Ref<TrailRenderer> trail;
+    float fadeSeconds;
     Ref<BaseBullet> bullet;
     Vec3 from;
     Vec3 to;

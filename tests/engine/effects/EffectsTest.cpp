@@ -4,21 +4,12 @@
 #include "engine/physics/Collider.h"
 #include "engine/render/Graphics.h"
 #include "engine/scene/SceneLoader.h"
+#include "support/BlindDevice.h"
 #include "support/Matchers.h"
 #include "support/TestApp.h"
 
 namespace ironhold {
 namespace {
-
-struct BlindDevice : GraphicsDevice {
-    BlindDevice() { Graphics::SetDevice(this); }
-
-    void Draw(const RenderView&) override {}
-    void ClearScreen(Color) override {}
-    void DrawOverlay(const DrawList&) override {}
-    FrameStatistics FinishFrame() override { return {}; }
-    Result<Bitmap> Rasterise(const std::filesystem::path&, int) override { return Bitmap{}; }
-};
 
 ParticleSystem& System(std::string_view json, Object& object = Object::Create("effect")) {
     auto settings = std::make_shared<ParticleSettings>();

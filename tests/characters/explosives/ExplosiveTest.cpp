@@ -1,0 +1,111 @@
+#include "characters/explosives/NailBomb.h"
+#include "characters/explosives/ProximityExplosive.h"
+#include "core/util/LayerMasks.h"
+#include "engine/effects/ParticleSystem.h"
+#include "support/BlindDevice.h"
+#include "support/FiringRange.h"
+
+namespace ironhold {
+namespace {
+
+template <class T = Explosive>
+T& Lay(FiringRange& range, const std::string& prefabName, Vec3 position = {}) {
+    return *range.Spawn(ItemKeys::Networked(prefabName), position + Axis::up * 0.2f).Get<T>();
+}
+
+TEST(Explosives, AGrenadeHurtsEveryoneInReachOnceOnEveryPeerAndThenGoes) {
+    WatchedRange game;
+    const auto stats = ItemTuning::Stats<ExplosiveStats>("Grenade");
+    Human& thrower = game.host.AddHuman({});
+    thrower.explosives.Add({1, "Grenade"});
+    thrower.UseExplosive();
+    ASSERT_TRUE(game.network.StepUntil(game.host, [] { return World::Find<Grenade>() != nullptr; }));
+    const Ref<Grenade> grenade = World::Find<Grenade>();
+    game.network.StepSeconds(stats->triggerTime - 0.4f);
+    EXPECT_EQ(game.CopyOf(*grenade).GetObject().layer, LayerMasks::defaultLayer);
+
+    game.host.MakeCurrent();
+    const Vec3 spot = Flat(grenade->GetObject().Position());
+    EXPECT_THAT(spot.z, testing::AllOf(testing::Gt(stats->explosionRadius + 2), testing::Lt(11)));
+    const Human& near = game.host.AddHuman(spot + Axis::right);
+    const Human& atTheEdge = game.host.AddHuman(spot - Axis::right * (stats->explosionRadius - 0.2f));
+    const Human& far = game.host.AddHuman(spot + Axis::right * (stats->explosionRadius + 1));
+    const Human& stranger = game.host.AddHuman(spot, Partition{7});
+    game.network.StepSeconds(1);
+    EXPECT_EQ(FiringRange::Wounds(near), stats->baseDamage);
+    EXPECT_EQ(FiringRange::Wounds(atTheEdge), stats->baseDamage);
+    EXPECT_EQ(FiringRange::Wounds(far) + FiringRange::Wounds(stranger) + FiringRange::Wounds(thrower), 0);
+
+    game.network.StepSeconds(5);
+    for (FiringRange* peer : {&game.host, &game.client}) {
+        peer->MakeCurrent();
+        EXPECT_EQ(World::Find<Grenade>(), nullptr);
+    }
+}
+
+TEST(Explosives, NailsReachBeyondTheBlastButNotThroughWallsEvenWhenTheThrowerHasGone) {
+    FiringRange range;
+    const BlindDevice device;
+    Human& thrower = range.Host().AddHuman({30, 0, 0});
+    NailBomb& bomb = Lay<NailBomb>(range, "NailBomb");
+    const ExplosiveStats stats = *bomb.explosiveStats;
+    // A ring without gaps, so that some of them are hit whatever the nails' directions.
+    std::vector<const Human*> ring;
+    for (float yaw = 120; yaw <= 240; yaw += 15)
+        ring.push_back(&range.AddHuman(AngleAxis(yaw, Axis::up) * Axis::forward * 3.0f));
+    const Human& covered = range.AddHuman({0, 0, 2.6f});
+    const Human& tooFar = range.AddHuman({stats.explosionRadius + 0.6f, 0, 0});
+    range.AddWall(2);
+
+    bomb.GetObject().SetRotation(AngleAxis(90, Axis::right));
+    bomb.Trigger(&thrower);
+    NetworkServer::Destroy(thrower.GetObject());
+    range.StepSeconds(stats.triggerTime + 1);
+    int nails = 0;
+    for (const Human* victim : ring) {
+        EXPECT_EQ(range.Wounds(*victim) % stats.baseDamage, 0);
+        nails += range.Wounds(*victim) / stats.baseDamage;
+    }
+    EXPECT_GE(nails, 8);
+    EXPECT_EQ(range.Wounds(covered) + range.Wounds(tooFar), 0);
+
+    EXPECT_NE(World::FindByName("Blast"), nullptr);
+    range.StepSeconds(5);
+    EXPECT_EQ(World::FindByName("Blast"), nullptr);
+}
+
+TEST(Explosives, AMineSparesItsPlanterUntilSomeoneWalksUpAndThenGoesOffOnce) {
+    WatchedRange game;
+    Human& planter = game.host.AddHuman({});
+    const std::array walkers{&game.host.AddHuman({10, 0, 0}), &game.host.AddHuman({-10, 0, 0})};
+    planter.explosives.Add({1, "PipeBomb", ExplosiveType::Planted});
+    planter.UseExplosive();
+    game.network.StepSeconds(4);
+    game.host.MakeCurrent();
+    const PipeBomb& mine = *World::Find<PipeBomb>();
+    EXPECT_TRUE(mine.IsArmed());
+
+    // Only their reach touches it.
+    walkers[0]->GetObject().SetPosition({2.8f, 0, 1});
+    game.network.StepSeconds(0.5f);
+    EXPECT_TRUE(mine.IsArmed());
+
+    game.host.MakeCurrent();
+    walkers[0]->GetObject().SetPosition({1.5f, 0, 1});
+    walkers[1]->GetObject().SetPosition({-1.5f, 0, 1});
+    game.network.StepSeconds(mine.explosiveStats->triggerTime + 1);
+    EXPECT_EQ(FiringRange::Wounds(planter), mine.explosiveStats->baseDamage);
+    EXPECT_EQ(game.CopyOf(mine).triggeredParticle->EmittedCount(), 3);
+}
+
+TEST(Explosives, AClientCannotSetOffAMineThatIsStillAPickup) {
+    WatchedRange game;
+    const PipeBomb& mine = Lay<PipeBomb>(game.host, "PipeBomb");
+    game.CopyOf(mine).proximityNetwork->CmdExplosionTriggered();
+    game.network.StepSeconds(3);
+    game.host.MakeCurrent();
+    EXPECT_TRUE(mine.model->IsActiveSelf());
+}
+
+} // namespace
+} // namespace ironhold
