@@ -14,9 +14,6 @@ public:
     void OnPhysicsStep() override;
     void OnDisable() override { ResetXray(); }
 
-    /// Null while the subject is in plain view.
-    Object* SeeThroughBuilding() const { return xrayObj.Get(); }
-
 private:
     Object* FindBuildingInTheWay(const Object& subject) const;
     void XrayObject(Object& building);

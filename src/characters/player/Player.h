@@ -23,7 +23,6 @@ enum class XPType;
 class Player : public Human, public IHumanController {
 public:
     static constexpr const char* templateKey = "Prefabs/Player";
-    static constexpr const char* hammerKey = "Prefabs/CraftingHammer";
     static constexpr int reviveHealth = 80;
     static constexpr int executionXPReward = 100;
 
@@ -223,7 +222,7 @@ private:
     bool previewOutOfDate = false;
 };
 
-/// The player, its camera rig and its hammer.
+/// The player and its camera rig.
 void RegisterPlayer(Catalogue& catalogue);
 
 } // namespace ironhold

@@ -24,6 +24,7 @@
 namespace ironhold {
 namespace {
 
+constexpr const char* hammerKey = "Prefabs/CraftingHammer";
 constexpr float executionShake = 6;
 
 template <class T>

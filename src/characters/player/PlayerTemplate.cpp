@@ -8,7 +8,6 @@
 #include "core/audio/AudioEvent.h"
 #include "core/util/LayerMasks.h"
 #include "engine/camera/Impulse.h"
-#include "engine/model/Model.h"
 #include "engine/navigation/NavObstacle.h"
 #include "engine/physics/Collider.h"
 #include "engine/scene/Assets.h"
@@ -17,10 +16,6 @@ namespace ironhold {
 namespace {
 
 constexpr float highlightRadius = 7;
-
-/// Where the hammer sits in the right hand.
-constexpr Vec3 hammerGrip{-0.035f, -0.1f, 0};
-constexpr Vec3 hammerAngles{90, 0, 0};
 
 void BuildPlayer(Object& root) {
     root.name = "Player";
@@ -43,19 +38,11 @@ void BuildPlayer(Object& root) {
     player.itemHighlighter = highlighter;
 }
 
-void BuildHammer(Object& root) {
-    root.name = "CraftingHammer";
-    root.SetLocalPosition(hammerGrip);
-    root.SetLocalRotation(FromEuler(hammerAngles));
-    Model::Get("items/CraftingHammer").AddTo(root);
-}
-
 } // namespace
 
 void RegisterPlayer(Catalogue& catalogue) {
     catalogue.AddTemplate(Player::templateKey, BuildPlayer);
     catalogue.AddTemplate(PlayerCamera::templateKey, PlayerCamera::Build);
-    catalogue.AddTemplate(Player::hammerKey, BuildHammer);
 }
 
 } // namespace ironhold
