@@ -138,10 +138,10 @@ TEST_F(Guns, PelletsFanOutToAlternateSidesAndLeanTowardTheBarrel) {
     const Object& muzzle = bullet.GetObject();
     std::vector<float> yaws;
     bullet.bulletSpreadCurve = [](float) { return 3.0f; };
-    bullet.BulletCollisionCallback = {&range.owner, [&](Object&, int, Vec3 point) {
-                                          yaws.push_back(SignedAngle(Flat(muzzle.Forward()),
-                                                                     Flat(point - muzzle.Position()), Axis::up));
-                                      }};
+    bullet.BulletCollisionCallback = {
+        &range.owner, [&](Object&, int, Vec3 point) {
+            yaws.push_back(SignedAngle(Flat(muzzle.Forward()), Flat(point - muzzle.Position()), Axis::up));
+        }};
     bullet.Shoot(5, {});
     const auto near = [](float degrees) { return FloatNear(degrees, 0.1f); };
     EXPECT_THAT(yaws, ElementsAre(near(0), near(2), near(-4), near(6), near(-8)));

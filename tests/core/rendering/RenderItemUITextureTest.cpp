@@ -42,10 +42,9 @@ struct ItemPictures : testing::Test {
     RawImage& AddImage() { return panel.CreateChild("Image").Add<RawImage>(); }
 
     void Request(const std::string& prefabName, RawImage& image, Pixels size = {128, 64}) {
-        RenderItemUITexture::RenderItem(
-            prefabName, camera, RenderTexture::Temporary(size), image,
-            {&app.owner, [this](Object& model) { heard.push_back(model.name); }},
-            {&app.owner, [this, prefabName] { heard.push_back(prefabName + " done"); }});
+        RenderItemUITexture::RenderItem(prefabName, camera, RenderTexture::Temporary(size), image,
+                                        {&app.owner, [this](Object& model) { heard.push_back(model.name); }},
+                                        {&app.owner, [this, prefabName] { heard.push_back(prefabName + " done"); }});
     }
 
     GameApp app;

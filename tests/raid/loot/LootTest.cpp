@@ -32,7 +32,8 @@ TEST(Loot, IsTakenOneKindAtATimeAndThenStandsOpenForEveryone) {
     values.consumable = bandage;
     values.explosive = {2, "Grenade"};
     Loot& crate = Place(game.host, "CrateLarge", values);
-    crate.SetLootValues({120, 35, {Magazine::Create(AmmoType::Ammo_Nails, 8, 8)}, {&bandage, 1}, {&values.explosive, 1}});
+    crate.SetLootValues(
+        {120, 35, {Magazine::Create(AmmoType::Ammo_Nails, 8, 8)}, {&bandage, 1}, {&values.explosive, 1}});
     EXPECT_EQ(game.CopyOf(crate).lootNetwork->magazines.size(), 2u);
 
     game.host.MakeCurrent();
