@@ -13,6 +13,7 @@
 #include "engine/scene/Catalogue.h"
 #include "raid/loot/LootTemplates.h"
 #include "raid/scenes/RaidScenes.h"
+#include "screens/crafting/CraftingUI.h"
 #include "screens/picker/InventoryItemUI.h"
 #include "services/Config.h"
 
@@ -47,6 +48,7 @@ void FillCatalogue(Catalogue& catalogue) {
 
     // Screens
     RegisterPickerCards(catalogue);
+    RegisterCraftingScreen(catalogue);
 
     // Colony
     RegisterColonyScreens(catalogue);

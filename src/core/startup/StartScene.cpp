@@ -17,6 +17,7 @@
 #include "engine/ui/Ui.h"
 #include "items/inventory/InventoryManager.h"
 #include "items/progression/XPManager.h"
+#include "screens/store/PurchaseManager.h"
 
 namespace ironhold {
 namespace {
@@ -29,6 +30,7 @@ void BuildManagers(Object& root) {
     root.Add<InventoryManager>();
     root.Add<XPManager>();
     root.Add<NotificationManager>();
+    root.Add<PurchaseManager>();
     AudioManager::AddTo(root);
     root.Add<ClickSounds>();
     DialogsUI::Build(root);

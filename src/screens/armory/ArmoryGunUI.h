@@ -53,7 +53,7 @@ private:
     bool HasMagazine() const { return itemData.magazine && itemData.magazine->IsValid(); }
     void UpdateReloadButton();
     void OnReloadClicked();
-    void Upgrade(GunUpgradeType type);
+    void OnUpgradeClicked(GunUpgradeType type);
 };
 
 } // namespace ironhold

@@ -36,7 +36,7 @@ public:
 protected:
     /// Makes this component's element a card with a picture and stats.
     Ui BuildCard(float width);
-    void BuildScrapButton(const Ui& parent);
+    Ui BuildScrapButton(const Ui& parent);
     void SetScrapAmount();
     void CreateItemImage();
 

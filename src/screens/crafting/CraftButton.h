@@ -32,6 +32,8 @@ struct PriceButton {
 
     static PriceButton Build(const Ui& parent, std::string_view header, ResourceType resource,
                              Shape shape = Shape::Wide);
+    /// Locks the button and reddens the amount unless the price can be paid.
+    static void ShowPrice(Button& button, Text& amount, int price, bool affordable);
 };
 
 /// A button with a price, which shows whether that can be paid. It sits on the same element as its `craftButton`.
@@ -56,7 +58,7 @@ public:
 
 protected:
     void Wire(const PriceButton& parts);
-    /// Locks the button and reddens it unless the price can be paid.
+    /// As `PriceButton::ShowPrice`, and reddens the header too.
     void ShowPrice(int price, bool affordable);
 
 private:

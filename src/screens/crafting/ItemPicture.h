@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/base/Callback.h"
+#include "engine/base/Color.h"
 #include "engine/scene/Object.h"
 
 #include <memory>
@@ -21,7 +22,7 @@ public:
     Ref<Camera> itemCamera;
 
     /// Takes the width of its column, and the height that is left over in it.
-    static Ui Build(const Ui& parent, float minHeight);
+    static Ui Build(const Ui& parent, float minHeight, Color stage);
 
     /// `onModel` may dress and read the model before it is drawn. Without a model, `error` and the name are logged.
     void Show(const std::string& prefabName, std::string_view error, Callback<Object&> onModel);

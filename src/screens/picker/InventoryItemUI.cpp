@@ -4,6 +4,7 @@
 #include "engine/scene/Catalogue.h"
 #include "hud/widgets/AmmoInfo.h"
 #include "items/records/ItemNames.h"
+#include "screens/crafting/CraftCategory.h"
 #include "screens/crafting/ItemPicture.h"
 #include "screens/picker/ItemCaption.h"
 #include "screens/picker/Sheet.h"
@@ -31,7 +32,7 @@ void InventoryItemUI<T>::Build(Object& root) {
     const Ui face = Ui{root}.AsCard().Padding(12, 10).Spacing(4).Clickable();
     card.select = face;
     card.itemName = face.Heading().FontSize(32).Height(32);
-    card.picture = ItemPicture::Build(face, minPictureHeight);
+    card.picture = ItemPicture::Build(face, minPictureHeight, CraftCategory<T>::stage);
     if constexpr (std::same_as<T, GunData>) {
         const Ui ammo = face.Row().Height(26);
         card.ammoType = ammo.Label().FontSize(20).Align(Anchor::left).Grow();

@@ -1,0 +1,230 @@
+#include "screens/crafting/CraftingItem.h"
+
+#include "characters/weapons/Gun.h"
+#include "items/inventory/InventoryManager.h"
+#include "items/records/ItemNames.h"
+#include "screens/armory/ArmoryItemUI.h"
+#include "screens/crafting/CraftButton.h"
+#include "screens/crafting/CraftCategory.h"
+#include "screens/crafting/ItemPicture.h"
+#include "screens/crafting/TileParts.h"
+#include "screens/tables/ScreenSounds.h"
+
+namespace ironhold {
+namespace {
+
+constexpr float faceWidth = 316;
+constexpr float pictureHeight = 100;
+constexpr float gateAlpha = 0.45f;
+/// The notice covers the buttons.
+constexpr float gateNoticeHeight = 152;
+constexpr float craftedBounce = 1.3f;
+constexpr float bounceSeconds = 0.35f;
+
+/// The two lines of small print under a kind's name.
+using SmallPrint = std::pair<std::string, std::string>;
+
+SmallPrint SmallPrintOf(const GunKind& kind) {
+    const GunStats& stats = kind.GetStats();
+    return {std::string{FireTypeInfo::GetFireTypeName(stats.fireType)},
+            fmt::format("{} <b><size=75%>X<size=100%></b> {}", AmmoTypeInfo::GetAmmoTypeName(stats.ammoType),
+                        kind.GetMagazineCapacity())};
+}
+
+SmallPrint SmallPrintOf(const ExplosiveKind& kind) {
+    const ExplosiveStats& stats = kind.GetStats();
+    return SmallPrint{ExplosiveTypeInfo::GetExplosiveTypeName(stats.explosiveType),
+                      TriggerTypeInfo::GetTriggerTypeName(stats.triggerType)};
+}
+
+SmallPrint SmallPrintOf(const ICraftable&) {
+    return {};
+}
+
+} // namespace
+
+template <class Data>
+void CraftingItem<Data>::Build(Object& root) {
+    root.Add<CraftingItem>().BuildFaces();
+}
+
+template <class Data>
+Ui CraftingItem<Data>::BuildFaces() {
+    const Theme& theme = Theme::Get();
+    const Ui tile = Ui{GetObject()}.AsRow();
+
+    const Ui face = tile.Card().Named("Crafting").Width(faceWidth);
+    craftingItemObj = face;
+    const Ui titles = face.Column().Spacing(0);
+    itemName = titles.Heading().FontSize(38).Height(38).Align(Anchor::left);
+    const Ui smallPrint = titles.Row();
+    secondaryText = smallPrint.Label().FontSize(19).Tint(theme.muted).Align(Anchor::left).Grow();
+    tertiaryText = smallPrint.Label().FontSize(19).Tint(theme.muted);
+    picture = ItemPicture::Build(face, pictureHeight, CraftCategory<Data>::stage);
+    stats = StatsUIOf<Data>::Build(face);
+    craftButton = CraftButton::Build(face, "Craft", "Armory Full", ResourceType::Weapon);
+    const Ui buttons = face.Row().Spacing(8).Padding(0, 3);
+    const Ui viewButton = TileParts::FaceButton(buttons, "Armory", "stash");
+    viewItemsArmoryButton = viewButton;
+    itemArmoryCountText = TileParts::CountBadge(viewButton);
+
+    const Ui gate = face.Box(theme.night.WithAlpha(gateAlpha)).Named("LevelGate").Fill().Hidden();
+    levelGateObj = gate;
+    const Ui notice = gate.Box(theme.ink).Span(Anchor::bottomLeft, Anchor::bottomRight).Height(gateNoticeHeight);
+    notice.AsRow().Icon("lock", 76);
+    const Ui words = notice.Column().Spacing(0);
+    words.Label("Unlocks at").Outlined().Align(Anchor::left);
+    const Ui level = words.Row().Spacing(8);
+    level.Title("Level").Tint(theme.accent);
+    unlockLevelText = level.Title().Tint(theme.accent);
+
+    const auto drawer = TileParts::Drawer::Build(tile, "Armory");
+    armoryItemsObj = drawer.face;
+    armoryTitleText = drawer.title;
+    closeArmoryItemsButton = drawer.backButton;
+    armoryItemsList = drawer.face.Row().Named("Cards").Align(Anchor::left).Grow();
+    return buttons;
+}
+
+template <class Data>
+void CraftingItem<Data>::OnCreate() {
+    craftButton->craftButton->onClick.Subscribe(this, &CraftingItem::OnCraftClicked);
+    viewItemsArmoryButton->onClick.Subscribe(this, &CraftingItem::ViewArmoryItems);
+    closeArmoryItemsButton->onClick.Subscribe(this, [this] { CloseArmoryItems(true); });
+}
+
+template <class Data>
+void CraftingItem<Data>::Init(Kind& kind) {
+    inventoryItem = kind;
+    itemName->text = kind.GetStats().*CraftCategory<Data>::displayName;
+    armoryTitleText->text = itemName->text;
+    std::tie(secondaryText->text, tertiaryText->text) = SmallPrintOf(kind);
+    secondaryText->GetObject().Parent()->SetActive(!secondaryText->text.empty());
+
+    const std::string& prefabName = kind.GetStats().prefabName;
+    const auto onModel = [this, prefabName](Object& model) {
+        if (Gun* gun = model.Get<Gun>())
+            gun->SetGunData({.prefabName = prefabName, .magazine = Magazine::Create(AmmoType::Single_Use, 0, 0)});
+        stats->SetStatsOf(model);
+    };
+    picture->Show(prefabName, "Error creating crafting ui image of ", {this, onModel});
+
+    // The tile was enabled before it had a kind to follow.
+    if (IsRunning())
+        OnEnable();
+}
+
+template <class Data>
+void CraftingItem<Data>::OnEnable() {
+    if (!inventoryItem)
+        return;
+    craftingItemObj->SetActive(true);
+    InventoryManager::OnResourcesUpdated().Subscribe(this, &CraftingItem::UpdateItemUI);
+    Kind::OnCraftedItemsUpdated().Subscribe(this, &CraftingItem::UpdateItemUI);
+    UpdateItemUI();
+}
+
+template <class Data>
+void CraftingItem<Data>::OnDisable() {
+    InventoryManager::OnResourcesUpdated().Unsubscribe(this);
+    Kind::OnCraftedItemsUpdated().Unsubscribe(this);
+    CloseArmoryItems(false);
+    crafting = false;
+}
+
+template <class Data>
+void CraftingItem<Data>::UpdateItemUI() {
+    if (!inventoryItem)
+        return;
+    if (!crafting)
+        craftButton->UpdateCraftButton(*inventoryItem);
+    UpdateArmoryCount();
+    UpdateUnlocked();
+}
+
+template <class Data>
+void CraftingItem<Data>::UpdateArmoryCount() {
+    const int count = inventoryItem->GetCraftedCount();
+    viewItemsArmoryButton->interactable = count > 0;
+    TileParts::ShowCount(*itemArmoryCountText, count);
+    if (count <= 0 && armoryItemsObj->IsActiveSelf())
+        CloseArmoryItems(true);
+}
+
+template <class Data>
+void CraftingItem<Data>::UpdateUnlocked() {
+    const bool locked = !inventoryItem->HasUnlocked();
+    levelGateObj->SetActive(locked);
+    if (!locked)
+        return;
+    unlockLevelText->text = std::to_string(inventoryItem->GetUnlockLevel());
+    craftButton->craftButton->interactable = false;
+    viewItemsArmoryButton->interactable = false;
+}
+
+// Crafting
+
+template <class Data>
+void CraftingItem<Data>::OnCraftClicked() {
+    if (inventoryItem && inventoryItem->CanCraft() && inventoryItem->Craft())
+        StartRoutine(ShowCrafting());
+}
+
+template <class Data>
+Routine CraftingItem<Data>::ShowCrafting() {
+    crafting = true;
+    craftButton->Crafting();
+    PlayScreenSound(&UIAudio::PlayItemCrafted);
+    for (Object* bouncer : {&picture->itemImage->GetObject(), itemArmoryCountText->GetObject().Parent()}) {
+        bouncer->SetLocalScale(Vec3{craftedBounce});
+        Tween::Scale(*bouncer, Vec3{1}, bounceSeconds).With(Ease::OutQuad);
+    }
+    co_await Seconds{craftingTime};
+    crafting = false;
+    UpdateItemUI();
+}
+
+// The armory
+
+template <class Data>
+void CraftingItem<Data>::ViewArmoryItems() {
+    if (!inventoryItem)
+        return;
+    Unfold(*armoryItemsObj);
+    for (const Data& item : inventoryItem->craftedItems)
+        cards.Add(
+            *armoryItemsList, CraftCategory<Data>::cardKey,
+            fmt::format("Error creating armory {} UI item", CraftCategory<Data>::noun), [this, item](Object& card) {
+                card.Get<ArmoryItemUI<Data>>()->Init(item, inventoryItem, {this, &CraftingItem::OnArmoryItemScrapped});
+            });
+}
+
+template <class Data>
+void CraftingItem<Data>::CloseArmoryItems(bool showCrafting) {
+    cards.Clear(*armoryItemsList);
+    armoryItemsObj->SetActive(false);
+    if (!showCrafting)
+        return;
+    craftingItemObj->SetActive(true);
+    UpdateItemUI();
+}
+
+template <class Data>
+void CraftingItem<Data>::OnArmoryItemScrapped() {
+    if (armoryItemsList->Children().empty())
+        CloseArmoryItems(true);
+}
+
+template <class Data>
+void CraftingItem<Data>::Unfold(Object& face) {
+    craftingItemObj->SetActive(false);
+    face.SetActive(true);
+    StartRoutine(TileParts::SlideIntoView(GetObject()));
+}
+
+template class CraftingItem<GunData>;
+template class CraftingItem<ArmorData>;
+template class CraftingItem<ExplosiveData>;
+template class CraftingItem<ConsumableData>;
+
+} // namespace ironhold

@@ -1,0 +1,52 @@
+#include "screens/crafting/CraftingTab.h"
+
+#include "engine/ui/Ui.h"
+#include "items/inventory/InventoryManager.h"
+#include "screens/crafting/CraftCategory.h"
+#include "screens/crafting/CraftingItem.h"
+
+namespace ironhold {
+
+template <class Data>
+void CraftingTab<Data>::BuildPage() {
+    const Ui page = Ui{GetObject()}.AsColumn().Spacing(0);
+    const Ui count = page.Row().Height(30).Spacing(6).Padding(4, 0).Align(Anchor::left);
+    count.Icon("stash", 30);
+    armoryText = count.Heading().FontSize(28).Outlined();
+    list = page.ScrollRow().Padding(4, 10);
+}
+
+template <class Data>
+void CraftingTab<Data>::OnFirstFrame() {
+    for (const auto& kind : InventoryManager::Instance()->GetKinds<Data>())
+        tiles.Add(*list, CraftCategory<Data>::tileKey,
+                  fmt::format("Error creating {} UI item", CraftCategory<Data>::noun),
+                  [kind](Object& tile) { tile.Get<CraftingItem<Data>>()->Init(*kind); });
+}
+
+template <class Data>
+void CraftingTab<Data>::OnEnable() {
+    InventoryManager::OnResourcesUpdated().Subscribe(this, &CraftingTab::SetArmoryText);
+    KindOf<Data>::OnCraftedItemsUpdated().Subscribe(this, &CraftingTab::SetArmoryText);
+    SetArmoryText();
+}
+
+template <class Data>
+void CraftingTab<Data>::OnDisable() {
+    InventoryManager::OnResourcesUpdated().Unsubscribe(this);
+    KindOf<Data>::OnCraftedItemsUpdated().Unsubscribe(this);
+}
+
+template <class Data>
+void CraftingTab<Data>::SetArmoryText() {
+    const InventoryManager& inventory = *InventoryManager::Instance();
+    armoryText->text = fmt::format("{}/{}{}", inventory.GetCraftedCount<Data>(), inventory.GetArmorySlots<Data>(),
+                                   CraftCategory<Data>::armorySuffix);
+}
+
+template class CraftingTab<GunData>;
+template class CraftingTab<ArmorData>;
+template class CraftingTab<ExplosiveData>;
+template class CraftingTab<ConsumableData>;
+
+} // namespace ironhold

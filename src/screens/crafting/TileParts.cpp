@@ -1,0 +1,52 @@
+#include "screens/crafting/TileParts.h"
+
+namespace ironhold::TileParts {
+namespace {
+
+constexpr float buttonHeight = 56;
+constexpr float badgeDiameter = 34;
+constexpr float slideSeconds = 0.25f;
+
+} // namespace
+
+Ui FaceButton(const Ui& row, std::string_view text, std::string_view icon) {
+    const Ui button = row.PlainButton(text, icon).Height(buttonHeight).Padding(14, 4).Spacing(2).FontSize(28).Grow();
+    button.Get<Element>().minSize.x = 0;
+    return button;
+}
+
+Ui CountBadge(const Ui& button) {
+    const Ui badge = button.Circle(Theme::Get().heading, badgeDiameter).Border(3).At(Anchor::topRight, {8, 10});
+    return badge.Hidden().Heading().FontSize(24).Outlined();
+}
+
+void ShowCount(Text& badgeText, int count) {
+    badgeText.text = count > 0 ? std::to_string(count) : "";
+    badgeText.GetObject().Parent()->SetActive(count > 0);
+}
+
+Routine SlideIntoView(Ref<Object> tile) {
+    // Its width is known once its cards have arrived.
+    co_await NextFrame{};
+    ScrollView* list = tile->GetInParents<ScrollView>();
+    if (!list)
+        co_return;
+    const Element& window = *list->GetObject().Get<Element>();
+    const Rect view = window.ScreenRect();
+    const Rect rect = tile->Get<Element>()->ScreenRect();
+    const float pixelsPerUnit = window.GetCanvas()->PixelsPerUnit();
+    const float margin = Theme::Get().spacing * pixelsPerUnit;
+    const float pixels = std::min(std::max(rect.max.x + margin - view.max.x, 0.0f), rect.min.x - margin - view.min.x);
+    Tween::Value(*list, list->offset, list->offset + pixels / pixelsPerUnit, slideSeconds, [list](float offset) {
+        list->offset = offset;
+    }).With(Ease::OutQuad);
+}
+
+Drawer Drawer::Build(const Ui& tile, std::string_view name) {
+    const Ui face = tile.Card().Named(name).Face(Theme::Get().well).Padding(14, 10).Align(Anchor::topLeft).Hidden();
+    const Ui header = face.Row().Height(buttonHeight).Align(Anchor::left);
+    const Ui backButton = header.IconButton("back", buttonHeight);
+    return {face, header, backButton, header.Heading()};
+}
+
+} // namespace ironhold::TileParts

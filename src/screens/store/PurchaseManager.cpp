@@ -1,0 +1,107 @@
+#include "screens/store/PurchaseManager.h"
+
+#include "core/save/SaveManager.h"
+#include "engine/base/JsonReader.h"
+#include "items/inventory/InventoryManager.h"
+#include "items/progression/XPManager.h"
+#include "services/Analytics.h"
+
+namespace ironhold {
+namespace {
+
+constexpr float saveRetrySeconds = 5;
+
+struct GrantEvents {
+    Event<int, int, int, int> onResourcesAdded;
+    Event<int, int, int, int> onXPAdded;
+};
+
+} // namespace
+
+std::optional<ProductDetails> ProductDetails::Of(const Product& product) {
+    ProductDetails details;
+    const Status status = FromJson(product.description, details);
+    if (status)
+        return details;
+    Log::Error("The description of product {} cannot be read: {}", product.name, status.Error());
+    return std::nullopt;
+}
+
+Event<int, int, int, int>& PurchaseManager::OnResourcesAdded() {
+    return App::Static<GrantEvents>().onResourcesAdded;
+}
+
+Event<int, int, int, int>& PurchaseManager::OnXPAdded() {
+    return App::Static<GrantEvents>().onXPAdded;
+}
+
+void PurchaseManager::OnCreate() {
+    Singleton::OnCreate();
+    if (Registered() != this)
+        return;
+    Store::Get().onPurchaseCompleted.Subscribe(this,
+                                               [this](const Product&, const Receipt&) { SettlePendingPurchases(); });
+    Store::Get().onPurchaseFailed.Subscribe(this, OnPurchaseFailed);
+    // Without a save there is no colony to grant to yet; the store page settles those when it next opens.
+    SaveManager::OnSaveLoaded().Subscribe(this, [this](bool newSave) {
+        if (!newSave)
+            SettlePendingPurchases();
+    });
+}
+
+void PurchaseManager::SettlePendingPurchases() {
+    Store& store = Store::Get();
+    // A copy, since confirming changes the store's list.
+    const std::vector<Receipt> receipts{store.PendingReceipts().begin(), store.PendingReceipts().end()};
+    for (const Receipt& receipt : receipts) {
+        const Product* product = store.FindProduct(receipt.productId);
+        if (!product || granted.contains(receipt.transactionId) || !Grant(*product))
+            continue;
+        granted.insert(receipt.transactionId);
+        SaveAndConfirm(receipt.transactionId);
+    }
+}
+
+bool PurchaseManager::Grant(const Product& product) {
+    const std::optional<ProductDetails> details = ProductDetails::Of(product);
+    if (!details)
+        return false;
+    if (details->GrantsXP()) {
+        const int oldXp = XPManager::GetXP();
+        int startLevel = 0;
+        int newLevel = 0;
+        XPManager::AddXP(details->xp, startLevel, newLevel);
+        OnXPAdded().Raise(oldXp, details->xp, startLevel, newLevel);
+    } else {
+        GrantResources(details->weapon, details->colony);
+    }
+    Analytics::LogEvent(AnalyticsEvent::purchase, {{product.id, product.localizedPrice}});
+    return true;
+}
+
+void PurchaseManager::GrantResources(int weapon, int colony) {
+    const int oldWeapon = InventoryManager::WeaponResources();
+    const int oldColony = InventoryManager::ColonyResources();
+    InventoryManager::AddWeaponResources(weapon);
+    InventoryManager::AddColonyResources(colony);
+    OnResourcesAdded().Raise(oldWeapon, oldColony, weapon, colony);
+}
+
+void PurchaseManager::SaveAndConfirm(const std::string& transactionId) {
+    const auto onSaved = [this, transactionId](bool saved) {
+        if (!saved) {
+            CallLater(saveRetrySeconds, [this, transactionId] { SaveAndConfirm(transactionId); });
+            return;
+        }
+        Store::Get().Confirm(transactionId);
+        granted.erase(transactionId);
+    };
+    SaveManager::Instance()->Save({this, onSaved});
+}
+
+void PurchaseManager::OnPurchaseFailed(const Product& product, std::string_view reason) {
+    Log::Error("The purchase of product {} has failed with reason: {}", product.name, reason);
+    Analytics::LogEvent("iap_transaction_failed", {{"failure_reason", reason}});
+}
+
+} // namespace ironhold
