@@ -15,6 +15,7 @@
 #include "raid/scenes/RaidScenes.h"
 #include "screens/crafting/CraftingUI.h"
 #include "screens/picker/InventoryItemUI.h"
+#include "raid/scenes/ResultsScenes.h"
 #include "services/Config.h"
 
 namespace ironhold {
@@ -44,6 +45,7 @@ void FillCatalogue(Catalogue& catalogue) {
 
     // Raid
     RegisterRaidScenes(catalogue);
+    RegisterResultsScenes(catalogue);
     RegisterLootTemplates(catalogue);
 
     // Screens

@@ -14,8 +14,6 @@
 namespace ironhold {
 namespace {
 
-constexpr const char* serverScene = Scenes::westLoadingScene;
-
 StartupManager* ActiveManager() {
     StartupManager* manager = StartupManager::Registered();
     if (!manager)
@@ -35,7 +33,7 @@ void StartupManager::SignInCanceled() {
         SaveManager::Instance()->LoadSaveMobile();
 }
 
-void StartupManager::LoadServerScene() {
+void StartupManager::LoadServerScene(std::string_view serverScene) {
     Log::Info("Loading Server Scene: {}", serverScene);
     GameManager::SetOnline(true);
     SceneLoader::Load(serverScene);

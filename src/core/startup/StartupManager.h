@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/startup/Scenes.h"
 #include "core/util/Singleton.h"
 #include "engine/scene/SceneLoader.h"
 #include "services/Device.h"
@@ -31,7 +32,7 @@ public:
     static void SignInFailed();
     static void SignInCanceled();
     /// The entry of a server process.
-    static void LoadServerScene();
+    static void LoadServerScene(std::string_view serverScene = Scenes::westLoadingScene);
 
     /// Goes on to the game, by way of loading the save if that has not happened yet.
     void Play();

@@ -1,0 +1,94 @@
+#include "app/game/Game.h"
+#include "app/game/Server.h"
+#include "engine/base/Log.h"
+#include "engine/base/Time.h"
+#include "engine/net/NetworkManager.h"
+#include "services/Config.h"
+
+#include <CLI/CLI.hpp>
+
+#include <csignal>
+#include <thread>
+
+namespace ironhold {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr int usageError = 2;
+/// Leaves room for the last map's offset.
+constexpr int highestBasePort = 65535 - raidMaps.back().portOffset;
+/// A server that has fallen further behind than this lets the time go, instead of racing to make it up.
+constexpr std::chrono::milliseconds longestCatchUp{250};
+
+volatile std::sig_atomic_t stopRequested = 0;
+
+struct Options {
+    ServerOptions server;
+    std::optional<int> basePort;
+    std::string dataDirectory;
+};
+
+/// One frame for each physics step, in real time.
+void RunUntilStopped(App& app) {
+    const auto step = std::chrono::round<Clock::duration>(std::chrono::duration<float>{Time::physicsStep});
+    for (Clock::time_point due = Clock::now(); stopRequested == 0;) {
+        app.Step(Time::physicsStep);
+        due = std::max(due + step, Clock::now() - longestCatchUp);
+        std::this_thread::sleep_until(due);
+    }
+}
+
+Status Serve(const Options& options) {
+    for (const int signal : {SIGTERM, SIGINT})
+        std::signal(signal, [](int) { stopRequested = 1; });
+
+    App app{{.dataDirectory = options.dataDirectory}};
+    if (Status status = SetUpGame(); !status)
+        return status;
+    Config::Get().serverPort = options.basePort.value_or(Config::Get().serverPort);
+    if (Status status = StartRaidServer(options.server); !status)
+        return status;
+
+    RunUntilStopped(app);
+    NetworkManager::Current()->Stop();
+    Log::Info("Stopped");
+    return {};
+}
+
+int Main(int argc, char** argv) {
+    Options options;
+    std::string map;
+
+    CLI::App flags{"Serves Ironhold's online raids on one map.", "ironhold-server"};
+    flags.set_version_flag("--version", "Ironhold " IRONHOLD_VERSION);
+    flags.add_option("--map", map, "The map to serve")
+        ->required()
+        ->option_text("west|north|east")
+        ->check([](const std::string& name) { return FindRaidMap(name) ? "" : "expected west, north or east"; });
+    flags.add_option("--bind", options.server.bindAddress, "The address to listen on (default: 127.0.0.1)")
+        ->option_text("ADDRESS");
+    flags.add_option("--port", options.basePort, "The west's port; north adds 1 and east 2 (default: 7777)")
+        ->option_text("N")
+        ->check(CLI::Range(1, highestBasePort));
+    flags.add_option("--data-dir", options.dataDirectory, "Where to look for a config.json (default: nowhere)")
+        ->option_text("DIR");
+    try {
+        flags.parse(argc, argv);
+    } catch (const CLI::ParseError& error) {
+        return flags.exit(error) == 0 ? EXIT_SUCCESS : usageError;
+    }
+    options.server.map = *FindRaidMap(map);
+
+    const Status status = Serve(options);
+    if (!status)
+        fmt::print(stderr, "{}\n", status.Error());
+    return status ? EXIT_SUCCESS : EXIT_FAILURE;
+}
+
+} // namespace
+} // namespace ironhold
+
+int main(int argc, char** argv) {
+    return ironhold::Main(argc, argv);
+}

@@ -1,0 +1,26 @@
+#include "app/game/Server.h"
+
+#include "core/startup/StartupManager.h"
+#include "items/inventory/InventoryManager.h"
+#include "raid/match/NetworkMatchManager.h"
+
+namespace ironhold {
+
+Status StartRaidServer(const ServerOptions& options) {
+    // Of a player's managers a server needs only this, for the kinds of item. It has no save.
+    Object& managers = Object::Create("Managers");
+    World::KeepAcrossScenes(managers);
+    managers.Add<InventoryManager>();
+
+    StartupManager::LoadServerScene(options.map.loadingScene);
+    NetworkMatchManager& network = *NetworkMatchManager::Current();
+    network.bindAddress = options.bindAddress;
+    network.maxConnections = ServerOptions::maxConnections;
+    network.offlineScene.clear();
+    if (const Status started = network.StartServer(); !started)
+        return Failure{started.Error()};
+    Log::Info("Listening on {}:{} for raids in {}", options.bindAddress, NetworkServer::Port(), options.map.matchScene);
+    return {};
+}
+
+} // namespace ironhold

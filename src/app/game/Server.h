@@ -1,0 +1,22 @@
+#pragma once
+
+#include "engine/base/Result.h"
+#include "raid/scenes/RaidScenes.h"
+
+#include <string>
+
+namespace ironhold {
+
+struct ServerOptions {
+    /// Twice the 64 matches that one core is meant to carry, of two players each.
+    static constexpr int maxConnections = 256;
+
+    RaidMap map = raidMaps.front();
+    std::string bindAddress = "127.0.0.1";
+};
+
+/// Makes the current app, which has been set up and has no scene yet, the dedicated server of one map. It listens on
+/// the configured port plus the map's offset, and fails when that cannot be had.
+Status StartRaidServer(const ServerOptions& options);
+
+} // namespace ironhold
