@@ -40,15 +40,14 @@ private:
     void SetCompanionPlanner();
     void SetColonistPlanner();
     void UpdateNameText();
-    void FollowFateOfCompanion();
+    void MournLocalCompanion();
 
     void OnReady();
     void StartDying();
     void ColonistDead();
 
     std::string shownName;
-    /// This copy follows the local player, and its death has yet to be entered in the colony.
-    bool isLocalCompanion = false;
+    bool mourned = false;
 };
 
 void RegisterColonist(Catalogue& catalogue);

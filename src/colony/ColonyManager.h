@@ -74,15 +74,11 @@ public:
     void SpawnColonist(SharedColonist colonistData, Human* leader);
 
 private:
-    static void AddCompanion(SharedColonist colonist);
+    static void AddCompanion(const ColonistData& colonist);
     static void RemoveCompanion();
 
     Routine SpawnColonists();
-    Routine CollectSupplies();
-    void OnUIReady() { StartRoutine(CollectSupplies()); }
-
-    /// The hours since the last visit have taken their toll.
-    bool healthUpdated = false;
+    void OnUIReady();
 };
 
 } // namespace ironhold

@@ -7,6 +7,7 @@
 #include "characters/items/ItemTemplates.h"
 #include "characters/player/Player.h"
 #include "characters/weapons/GunTemplates.h"
+#include "colony/ColonyScene.h"
 #include "colony/screens/ColonyScreens.h"
 #include "core/audio/AudioAssets.h"
 #include "core/startup/StartScene.h"
@@ -53,6 +54,7 @@ void FillCatalogue(Catalogue& catalogue) {
     RegisterCraftingScreen(catalogue);
 
     // Colony
+    RegisterColony(catalogue);
     RegisterColonyScreens(catalogue);
 }
 

@@ -1,0 +1,203 @@
+#include "characters/player/Player.h"
+#include "colony/tutorial/TableSteps.h"
+#include "colony/tutorial/TutorialBase.h"
+#include "engine/scene/Tween.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
+#include "items/inventory/InventoryManager.h"
+#include "screens/armory/ArmoryGunUI.h"
+#include "screens/crafting/CraftButton.h"
+#include "screens/crafting/CraftingUI.h"
+#include "screens/crafting/GunItemUI.h"
+#include "screens/loadout/InventoryUI.h"
+
+namespace ironhold {
+namespace {
+
+class CraftGunTutorial final : public TutorialBase {
+public:
+    bool CanStartTutorial() const override {
+        const InventoryManager& inventory = *InventoryManager::Instance();
+        return inventory.GetCraftedGunCount() == 0 && !Player::Local()->HasGun() &&
+               inventory.HasWeaponResourcesForGunCraftTutorial();
+    }
+};
+
+class GoToCraftingTableStep final : public GoToTableStep {
+public:
+    void Init() override { LeadTo(*World::Find<CraftingTable>(), "Crafting Table"); }
+};
+
+// Tabs
+
+/// Is met once a tab is on. The tab's text blinks, and then pulses.
+template <Ref<Toggle> CraftingUI::*tab>
+class TabStep final : public ScreenStep<CraftingUI> {
+public:
+    void OnDisable() override {
+        ControlStep::OnDisable();
+        if (tabText)
+            tabText->color.a = 1;
+    }
+
+private:
+    static constexpr int blinks = 2;
+    static constexpr float blinkAlpha = 0.2f;
+    /// Each way.
+    static constexpr Seconds blinkTime{0.6f};
+
+    Toggle* FindControl() const override { return (GetScreen().*tab).Get(); }
+    bool IsMet() const override { return FindControl()->IsOn(); }
+
+    void Emphasize(Control& found) override {
+        tabText = found.GetObject().GetInChildren<Text>();
+        ScaleObjectPeriodically(tabText->GetObject());
+        StartRoutine(HighlightText());
+    }
+
+    Routine HighlightText() {
+        for (int fade = 0; fade < 2 * blinks && tabText; ++fade) {
+            tabText->FadeTo(fade % 2 == 0 ? blinkAlpha : 1, blinkTime.value);
+            co_await blinkTime;
+        }
+    }
+
+    Ref<Text> tabText;
+};
+
+using OpenGunMenu = TabStep<&CraftingUI::gunsToggle>;
+using OpenLoadoutMenu = TabStep<&CraftingUI::inventoryToggle>;
+
+// The first gun's tile
+
+class TileStep : public ScreenStep<CraftingUI> {
+protected:
+    /// Null until the list has been filled.
+    GunItemUI* FirstTile() const { return GetScreen().gunCraftingUI->gunListContent->GetInChildren<GunItemUI>(); }
+    virtual Control* ControlOn(const GunItemUI& tile) const = 0;
+
+private:
+    Control* FindControl() const final {
+        const GunItemUI* tile = FirstTile();
+        return tile ? ControlOn(*tile) : nullptr;
+    }
+};
+
+class CraftFirstGun final : public TileStep {
+    Control* ControlOn(const GunItemUI& tile) const override { return tile.craftButton->craftButton.Get(); }
+    bool IsMet() const override { return InventoryManager::Instance()->GetCraftedGunCount() > 0; }
+};
+
+class OpenMagazineMenu final : public TileStep {
+    Control* ControlOn(const GunItemUI& tile) const override { return tile.viewMagazinesButton.Get(); }
+    bool IsMet() const override { return FirstTile() && FirstTile()->MagazineMenuOpen(); }
+};
+
+class CraftMagStep final : public TileStep {
+    /// One for the gun and one for the pouch.
+    static constexpr int magazines = 2;
+
+    Control* ControlOn(const GunItemUI& tile) const override { return tile.magazineCraftButton->craftButton.Get(); }
+    bool IsMet() const override { return clicks >= magazines; }
+    void OnClicked() override { hint->SetText({"Craft 1 More Mag", "Always carry a spare. {Tap} it again."}); }
+};
+
+class CloseMagStep final : public TileStep {
+    Control* ControlOn(const GunItemUI& tile) const override { return tile.closeMagazinesButton.Get(); }
+};
+
+class OpenArmoryMenu final : public TileStep {
+    Control* ControlOn(const GunItemUI& tile) const override { return tile.viewItemsArmoryButton.Get(); }
+    bool IsMet() const override { return FirstTile() && FirstTile()->armoryItemsObj->IsActiveInHierarchy(); }
+};
+
+// The new gun's card, in the tile's armory list
+
+class CardStep : public TileStep {
+    virtual Control* ControlOnCard(const ArmoryGunUI& card) const = 0;
+
+    Control* ControlOn(const GunItemUI& tile) const final {
+        const ArmoryGunUI* card = tile.armoryItemsList->GetInChildren<ArmoryGunUI>();
+        return card ? ControlOnCard(*card) : nullptr;
+    }
+};
+
+class ReloadGunStep final : public CardStep {
+    Control* ControlOnCard(const ArmoryGunUI& card) const override { return card.reloadButton.Get(); }
+};
+
+template <Ref<GunUpgradeButton> ArmoryGunUI::*upgrade>
+class UpgradeStep final : public CardStep {
+    Control* ControlOnCard(const ArmoryGunUI& card) const override { return (card.*upgrade)->craftButton.Get(); }
+};
+
+using UpgradeSightGun = UpgradeStep<&ArmoryGunUI::sightUpgradeButton>;
+using UpgradeStockGun = UpgradeStep<&ArmoryGunUI::stockUpgradeButton>;
+
+// The loadout editor
+
+class EditorStep : public ScreenStep<CraftingUI> {
+protected:
+    InventoryUI& Editor() const { return *GetScreen().inventoryUI; }
+};
+
+class OpenGunSelectMenu final : public EditorStep {
+    Control* FindControl() const override { return Editor().rightHipGun->changeButton.Get(); }
+};
+
+class EquipGunStep final : public EditorStep {
+    Control* FindControl() const override {
+        const InventoryGunUI* card = Editor().inventoryItemsUI->gridContent->GetInChildren<InventoryGunUI>();
+        return card ? card->select.Get() : nullptr;
+    }
+    bool IsMet() const override { return clicks > 0 && !Editor().inventoryItemsUI->IsRunning(); }
+};
+
+class OpenModifyMenu final : public EditorStep {
+    Control* FindControl() const override { return Editor().rightHipGun->editButton.Get(); }
+};
+
+/// The gun's card, which the step before opened, hides the pouch. Closing it builds the pouch's rows anew.
+class AddMagazineToPouch final : public EditorStep {
+    bool IsCardOpen() const { return Editor().editInventoryItemUI->IsRunning(); }
+
+    Control* FindControl() const override {
+        if (IsCardOpen())
+            return Editor().editInventoryItemUI->closeButton.Get();
+        const MagazinesUI* row = Editor().magPouch->FindRow(Editor().rightHipGun->ammoType);
+        return row ? row->addMagazineButton.Get() : nullptr;
+    }
+    bool IsMet() const override { return !InventoryManager::Instance()->GetLoadout().magazines.empty(); }
+    void OnClicked() override { hint->SetText({"Pack the spare", "{Tap} + to put your spare mag in the pouch."}); }
+};
+
+} // namespace
+
+TutorialBase& BuildCraftGunTutorial(Object& object) {
+    auto& tutorial = object.Add<CraftGunTutorial>();
+    tutorial.AddStep<GoToCraftingTableStep>(
+        "GoToCraftingTableStep", {"It's rough out there", "Walk over to the crafting table."}, "Craft Your First Gun");
+    tutorial.AddStep<OpenTableStep<CraftingTable>>(
+        "OpenCraftingTableStep",
+        {"Get to work", "Tap the button that shows up at the table.", "Press {Loot/Craft} at the table to use it."});
+    tutorial.AddStep<OpenGunMenu>("OpenGunMenu", {"First, a gun", "{Tap} the Guns tab."}).pinAbove = true;
+    tutorial.AddStep<CraftFirstGun>("CraftFirstGun", {"Small but honest", "{Tap} Craft to make this handgun."});
+    tutorial.AddStep<OpenMagazineMenu>("OpenMagazineMenu", {"Now for ammo", "{Tap} here to see its magazines."});
+    tutorial.AddStep<CraftMagStep>("CraftMagStep", {"Craft 2 Mags", "{Tap} Craft Mag. They come full."});
+    tutorial.AddStep<CloseMagStep>("CloseMagStep", {"That'll do", "{Tap} here to go back."}).pinAbove = true;
+    tutorial.AddStep<OpenArmoryMenu>("OpenArmoryMenu", {"Your armory", "What you craft is kept here. {Tap} to look."});
+    tutorial.AddStep<ReloadGunStep>("ReloadGunStep", {"Load it", "{Tap} Reload to put a mag in."});
+    tutorial.AddStep<UpgradeSightGun>("UpgradeSightGun", {"Shoot straighter", "{Tap} here to fit a better sight."});
+    tutorial.AddStep<UpgradeStockGun>("UpgradeStockGun", {"Tame the kick", "{Tap} here to fit a better stock."});
+    tutorial.AddStep<OpenLoadoutMenu>("OpenLoadoutMenu", {"Gear up", "{Tap} this tab to choose what you carry."})
+        .pinAbove = true;
+    tutorial.AddStep<OpenGunSelectMenu>("OpenGunSelectMenu", {"Handguns ride on the hip", "{Tap} Add."});
+    tutorial.AddStep<EquipGunStep>("EquipGunStep", {"There she is", "{Tap} your new gun to take it."}).pinAbove = true;
+    tutorial.AddStep<OpenModifyMenu>("OpenModifyMenu", {"Keep it in shape", "{Tap} here to look your gun over."});
+    tutorial.AddStep<AddMagazineToPouch>(
+        "AddMagazineToPouch", {"Refill and upgrade here", "It's in fine shape today. {Tap} here to go back."});
+    tutorial.AddStep<CloseTableStep>("CloseCraftingTableStep", {"All set", "{Tap} here to leave the table."});
+    return tutorial;
+}
+
+} // namespace ironhold

@@ -1,0 +1,78 @@
+#include "colony/ColonyManager.h"
+#include "colony/screens/ColonistInventoryUI.h"
+#include "colony/screens/ColonyUI.h"
+#include "colony/tutorial/TableSteps.h"
+#include "colony/tutorial/TutorialBase.h"
+#include "engine/ui/InputField.h"
+#include "items/inventory/InventoryManager.h"
+#include "items/progression/XPManager.h"
+#include "screens/crafting/CraftButton.h"
+
+namespace ironhold {
+namespace {
+
+class RecruitColonistTutorial final : public TutorialBase {
+public:
+    bool CanStartTutorial() const override {
+        const int cost =
+            ColonyManager::GetRecruitCost() + ColonyManager::GetHealCost(ColonyManager::tutorialRecruitDamage);
+        return XPManager::GetLevel() == 0 && ColonyManager::GetColonistCount() == 0 &&
+               InventoryManager::HasColonyResources(cost);
+    }
+};
+
+class GoToColonyTableStep final : public GoToTableStep {
+public:
+    void Init() override { LeadTo(*World::Find<ColonyTable>(), "Colony Table"); }
+};
+
+class RecruitColonistStep final : public ScreenStep<ColonyUI> {
+public:
+    void Init() override {
+        ControlStep::Init();
+        Event<>& onClick = FindControl()->onClick;
+        onClick.Clear();
+        onClick.Subscribe(&GetScreen(), &ColonyUI::RecruitColonistTutorial);
+    }
+
+private:
+    Button* FindControl() const override { return GetScreen().noColonistRecruitButton->craftButton.Get(); }
+    bool IsMet() const override { return !ColonyData::Live().colonists.empty(); }
+};
+
+class NameColonistStep final : public ScreenStep<ColonyUI> {
+    Control* FindControl() const override { return GetScreen().createColonistFinishButton.Get(); }
+    bool Allows(const Control& other) const override { return &other == GetScreen().colonyNameInput.Get(); }
+    bool IsMet() const override { return !GetScreen().createColonistScreen->IsActiveInHierarchy(); }
+};
+
+class HealColonistStep final : public ScreenStep<ColonyUI> {
+    Control* FindControl() const override { return GetScreen().colonistInventoryUI->healButton->craftButton.Get(); }
+    bool IsMet() const override {
+        const SharedColonist recruit = ColonyManager::GetColonistAtIndex(0);
+        return recruit && recruit->IsFullHealth();
+    }
+};
+
+} // namespace
+
+TutorialBase& BuildRecruitColonistTutorial(Object& object) {
+    auto& tutorial = object.Add<RecruitColonistTutorial>();
+    tutorial.AddStep<GoToColonyTableStep>("GoToColonyTableStep",
+                                          {"One last thing", "Nobody makes it alone. Walk to the colony table."},
+                                          "Grow Your Colony");
+    tutorial.AddStep<OpenTableStep<ColonyTable>>(
+        "OpenColonyTableStep",
+        {"Call the roll", "Tap the button that shows up at the table.", "Press {Loot/Craft} at the table to use it."});
+    tutorial.AddStep<RecruitColonistStep>("RecruitColonistStep",
+                                          {"More hands, more loot", "Colonists bring home supplies. {Tap} Recruit."});
+    tutorial.AddStep<NameColonistStep>("NameColonistStep", {"A new face", "Keep the name or type one, then go on."})
+        .pinAbove = true;
+    tutorial.AddStep<HealColonistStep>("HealColonistStep",
+                                       {"Look after your people", "They weaken every hour. {Tap} Heal."});
+    tutorial.AddStep<CloseTableStep>("CloseColonyTableStep",
+                                     {"You're ready, boss", "{Tap} here, then pick a gate and go raiding."});
+    return tutorial;
+}
+
+} // namespace ironhold

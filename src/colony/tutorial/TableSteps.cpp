@@ -1,0 +1,90 @@
+#include "colony/tutorial/TableSteps.h"
+
+#include "characters/player/Player.h"
+#include "colony/tutorial/TutorialBase.h"
+#include "engine/ui/ScrollView.h"
+#include "engine/ui/UiSystem.h"
+#include "hud/PlayerUIManager.h"
+
+namespace ironhold {
+namespace {
+
+/// Where a table's prompt appears.
+constexpr float tableReach = 1.4f;
+
+} // namespace
+
+// Going to a table
+
+void GoToTableStep::LeadTo(Table& table, std::string label) {
+    pointedPlace = table.GetObject();
+    table.SetHightlight(true);
+    LookAt(table.GetObject());
+    ShowTitle({this, [this, label = std::move(label)] {
+                   // A quick player is there before the title has gone.
+                   if (IsRunning())
+                       PlayerUIManager::Instance()->SetUIPointer(pointedPlace, label);
+               }});
+}
+
+bool GoToTableStep::CheckConditionMet() {
+    return glm::distance(Player::Local()->Position(), pointedPlace->Position()) < tableReach;
+}
+
+bool GoToTableStep::CanBeMet() {
+    return GetObject().GetInParents<TutorialBase>()->CanStartTutorial();
+}
+
+void GoToTableStep::OnDisable() {
+    TutorialStep::OnDisable();
+    if (PlayerUIManager* hud = PlayerUIManager::Registered())
+        hud->HideUIPointer();
+}
+
+// Pressing a control
+
+void ControlStep::Init() {
+    screen = World::Find<TableUI>();
+    UiSystem::OnControlUsed().Subscribe(this, &ControlStep::OnControlUsed);
+    Follow();
+}
+
+bool ControlStep::CanBeMet() {
+    return control && control->IsRunning() && control->interactable;
+}
+
+void ControlStep::OnDisable() {
+    TutorialStep::OnDisable();
+    UiSystem::OnControlUsed().Unsubscribe(this);
+    BarOtherControls(false);
+}
+
+void ControlStep::Follow() {
+    if (Control* found = screen ? FindControl() : nullptr; found && control != found) {
+        control = found;
+        Object& object = found->GetObject();
+        if (ScrollView* list = object.GetInParents<ScrollView>())
+            list->Reveal(*object.Get<Element>());
+        Emphasize(*found);
+        PinTextToObject(object, pinAbove);
+    }
+    BarOtherControls(true);
+}
+
+void ControlStep::OnControlUsed(Control& used) {
+    if (control != &used)
+        return;
+    ++clicks;
+    OnClicked();
+}
+
+void ControlStep::BarOtherControls(bool barred) {
+    if (!screen)
+        return;
+    screen->GetObject().ForEachInTree([&](Object& object) {
+        if (Control* other = object.Get<Control>())
+            other->barred = barred && control != other && !Allows(*other);
+    });
+}
+
+} // namespace ironhold

@@ -1,0 +1,124 @@
+#include "colony/tutorial/TutorialHint.h"
+
+#include "characters/camera/PlayerCamera.h"
+#include "engine/base/Time.h"
+#include "engine/input/ActionMap.h"
+#include "engine/ui/Ui.h"
+
+#include <cmath>
+
+namespace ironhold {
+namespace {
+
+// In reference units.
+constexpr Vec2 restingOffset{0, -150};
+constexpr float portraitSize = 68;
+constexpr float headingSize = 30;
+constexpr float bodySize = 22;
+constexpr float screenMargin = 16;
+constexpr float arrowSize = 56;
+constexpr float arrowBob = 7;
+/// The room that the arrow needs between the box and its control.
+constexpr float arrowRoom = arrowSize + 3 * arrowBob;
+
+/// From the middle of a control to the middle of its box, in heights of the box.
+constexpr float pinDistance = 2;
+/// In radians a second.
+constexpr float bobSpeed = 6;
+constexpr float popScale = 0.8f;
+constexpr float popSeconds = 0.2f;
+
+std::string_view NameOfControl(std::string_view action) {
+    if (action == "Tap")
+        return Input::LastDevice() == DeviceKind::Touch ? "Tap" : "Click";
+    return ActionMap::Find("Player").DisplayName(action);
+}
+
+std::string WithControlNames(std::string text) {
+    for (std::size_t open = text.find('{'); open != std::string::npos; open = text.find('{', open)) {
+        const std::size_t length = text.find('}', open) - open + 1;
+        text.replace(open, length, NameOfControl(text.substr(open + 1, length - 2)));
+    }
+    return text;
+}
+
+} // namespace
+
+TutorialHint& TutorialHint::Build(const Ui& parent, HintText text) {
+    const Theme& theme = Theme::Get();
+    const Ui box = parent.Panel().Named(objectName).AsRow().Padding(22, 8).Face(theme.card).Touchable(false);
+    box.Icon("brannock", portraitSize);
+    const Ui words = box.Column().Spacing(0).Align(Anchor::left);
+
+    auto& hint = box.Add<TutorialHint>();
+    hint.text = std::move(text);
+    hint.panel = box.At(Anchor::top, restingOffset).Pivot(Anchor::center);
+    hint.headingText = words.Heading().FontSize(headingSize).Tint(theme.heading).Align(Anchor::left);
+    hint.bodyText = words.Label().FontSize(bodySize).Align(Anchor::left);
+    hint.arrow = parent.Icon("pointer", arrowSize).Named("Arrow").Hidden();
+    return hint;
+}
+
+void TutorialHint::SetText(HintText newText) {
+    text = std::move(newText);
+    Write();
+}
+
+void TutorialHint::PinTo(Object* control, bool onTop) {
+    pinnedTo = control ? control->Get<Element>() : nullptr;
+    prefersTop = onTop;
+    Place();
+}
+
+void TutorialHint::OnEnable() {
+    Write();
+    GetObject().SetLocalScale(Vec3{popScale});
+    Tween::Scale(GetObject(), Vec3{1}, popSeconds).With(Ease::OutQuad);
+}
+
+void TutorialHint::OnLateFrame() {
+    if (writtenDevice != Input::LastDevice() || writtenTopDown != PlayerCamera::TopDownCamera())
+        Write();
+    Place();
+}
+
+void TutorialHint::Write() {
+    writtenDevice = Input::LastDevice();
+    writtenTopDown = PlayerCamera::TopDownCamera();
+    const bool plain = writtenDevice == DeviceKind::Touch || text.withoutTouch.empty();
+    headingText->text = text.heading;
+    bodyText->text = WithControlNames(plain ? text.text : text.withoutTouch);
+}
+
+void TutorialHint::Place() {
+    const bool points = pinnedTo && pinnedTo->GetObject().IsActiveInHierarchy() &&
+                        (text.withoutTouch.empty() || Input::LastDevice() == DeviceKind::Touch);
+    arrow->GetObject().SetActive(points);
+    if (!points) {
+        panel->anchoredPosition = restingOffset;
+        return;
+    }
+
+    const float unit = panel->GetCanvas()->PixelsPerUnit();
+    const Rect screen = GetObject().Parent()->Get<Element>()->ScreenRect();
+    const Rect control = pinnedTo->ScreenRect();
+    const float height = panel->LaidOutSize().y * unit;
+    const float halfControl = control.Size().y / 2;
+    const float nearest = halfControl + arrowRoom * unit + height / 2;
+
+    const float roomAbove = screen.max.y - control.Center().y;
+    const float roomBelow = control.Center().y - screen.min.y;
+    const float roomNeeded = nearest + height / 2 + screenMargin * unit;
+    const bool fits = (prefersTop ? roomAbove : roomBelow) >= roomNeeded;
+    const bool above = fits ? prefersTop : roomAbove > roomBelow;
+    const Vec2 away{0, above ? 1 : -1};
+
+    panel->SetScreenPosition(control.Center() + away * std::max(pinDistance * height, nearest));
+    panel->KeepOnScreen(screenMargin);
+
+    const float bob = arrowBob * static_cast<float>(std::sin(Time::Now() * bobSpeed));
+    arrow->GetObject().SetLocalRotation(FromEuler({0, 0, above ? 0 : 180}));
+    arrow->SetScreenPosition(control.Center() + away * (halfControl + (arrowRoom / 2 + bob) * unit));
+}
+
+} // namespace ironhold

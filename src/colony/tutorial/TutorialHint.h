@@ -1,0 +1,57 @@
+#pragma once
+
+#include "engine/input/Input.h"
+#include "engine/scene/Component.h"
+
+#include <string>
+
+namespace ironhold {
+
+class Element;
+class Text;
+class Ui;
+
+/// What a hint says. "{Tap}" reads "Tap" or "Click", and an action's name in braces, such as "{Reload}", reads as its
+/// control on the device in use.
+struct HintText {
+    std::string heading;
+    std::string text;
+    /// For keys and gamepads, when `text` is about a touch control. The hint then points at that on a touch screen
+    /// only.
+    std::string withoutTouch = {};
+};
+
+/// The caption box in which Brannock, the colony's old hand, says what to do next. It rests near the top of the screen
+/// or follows a control, at which an arrow then points. It takes no touches.
+class TutorialHint final : public Component {
+public:
+    static constexpr const char* objectName = "Brannock";
+
+    /// Makes the box and its arrow children of `parent`, which fills the screen.
+    static TutorialHint& Build(const Ui& parent, HintText text);
+
+    Ref<Text> headingText;
+    Ref<Text> bodyText;
+
+    void SetText(HintText newText);
+    /// Above or below `control`, whichever is asked for unless only the other has room. Null lets it rest again.
+    void PinTo(Object* control, bool onTop);
+
+    void OnEnable() override;
+    void OnLateFrame() override;
+
+private:
+    void Write();
+    void Place();
+
+    HintText text;
+    Ref<Element> panel;
+    Ref<Element> arrow;
+    Ref<Element> pinnedTo;
+    bool prefersTop = false;
+    // What the controls' names were looked up for.
+    DeviceKind writtenDevice = DeviceKind::Touch;
+    bool writtenTopDown = false;
+};
+
+} // namespace ironhold
