@@ -21,8 +21,8 @@ public:
 
     void OnFirstFrame() override;
 
-    /// Exactly one of the two is called: `onNoRevive` at once when there is no ad to show.
-    void ShowPrompt(Callback<> onRevive, Callback<> onNoRevive);
+    /// Exactly one of the two is called: the second at once when there is no ad to show.
+    void ShowPrompt(Callback<> onReviveChosen, Callback<> onNoReviveChosen);
     void OnReviveClicked();
 
 private:

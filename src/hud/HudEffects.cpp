@@ -1,0 +1,127 @@
+#include "characters/camera/PlayerCamera.h"
+#include "engine/input/Input.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/Tween.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "hud/PlayerUIManager.h"
+#include "hud/widgets/BannerText.h"
+
+namespace ironhold {
+namespace {
+
+struct SpecialLook {
+    std::string_view sprite;
+    /// The control that chooses it.
+    std::string_view controlPath;
+};
+
+constexpr std::array<SpecialLook, 3> specials{
+    {{"berserk", "<Touch>/special1"}, {"stealth", "<Touch>/special2"}, {"deadeye", "<Touch>/special3"}}};
+constexpr float unavailableAlpha = 0.25f;
+
+constexpr Vec3 executionScale{3, 3, 1};
+constexpr float executionTime = 1;
+constexpr int firePulses = 2;
+constexpr float pulseScale = 1.1f;
+constexpr float halfPulseTime = 0.6f;
+constexpr float reticleHeight = 1;
+constexpr float bannerScale = 1.2f;
+
+/// Shows `object` while it grows to `scale`.
+void Swell(Object& object, Vec3 scale, float time, Ease ease) {
+    Tween::Cancel(object);
+    object.SetLocalScale(Vec3{1});
+    object.SetActive(true);
+    const auto putAway = [&object] {
+        object.SetActive(false);
+        object.SetLocalScale(Vec3{1});
+    };
+    Tween::Scale(object, scale, time).With(ease).OnComplete({&object, putAway});
+}
+
+} // namespace
+
+void PlayerUIManager::SetSpecial(int special) {
+    shownSpecial = special;
+    specialImage->sprite = specials[special].sprite;
+}
+
+void PlayerUIManager::ChooseNextSpecial() const {
+    Input::SendClick(specials[(shownSpecial + 1) % specials.size()].controlPath);
+}
+
+void PlayerUIManager::SetSpecialAvailable(bool available) {
+    specialImage->color = Color{}.WithAlpha(available ? 1 : unavailableAlpha);
+}
+
+void PlayerUIManager::ShowBerserk(float scale, float time) {
+    Swell(*berserkObj, Vec3{scale}, time, Ease::Spring);
+}
+
+void PlayerUIManager::ShowStealth(int characters, float time) {
+    stealthText->maxVisibleCharacters = 0;
+    stealthText->SetEnabled(true);
+    const auto type = [this](float count) { stealthText->maxVisibleCharacters = static_cast<int>(count); };
+    Tween::Value(*stealthText, 0, static_cast<float>(characters), time, type)
+        .With(Ease::OutQuad)
+        .OnComplete({this, [this] { stealthText->SetEnabled(false); }});
+}
+
+void PlayerUIManager::SetDeadEyeHeight(float height) {
+    deadEyeTop->size = deadEyeBottom->size = {0, height};
+}
+
+void PlayerUIManager::EnableBang(int count) {
+    const std::array bangs{bangOne, bangTwo, bangThree};
+    if (count >= 1 && count <= std::ssize(bangs))
+        bangs[count - 1]->SetActive(true);
+}
+
+void PlayerUIManager::DisableBangs() {
+    for (const Ref<Object>& bang : {bangOne, bangTwo, bangThree})
+        bang->SetActive(false);
+}
+
+void PlayerUIManager::OnExecutionUI() {
+    Swell(executionText->GetObject(), executionScale, executionTime, Ease::OutExpo);
+}
+
+void PlayerUIManager::BubbleFireButton() {
+    PulseFireButton(2 * firePulses);
+}
+
+void PlayerUIManager::PulseFireButton(int halfPulsesLeft) {
+    if (halfPulsesLeft == 0)
+        return;
+    Tween::Scale(fireButton->GetObject(), Vec3{halfPulsesLeft % 2 == 0 ? pulseScale : 1}, halfPulseTime)
+        .With(Ease::OutQuad)
+        .OnComplete({this, [this, halfPulsesLeft] { PulseFireButton(halfPulsesLeft - 1); }});
+}
+
+void PlayerUIManager::ShowReticle() {
+    if (PlayerCamera::TopDownCamera())
+        reticleRectTransform->GetObject().SetActive(true);
+}
+
+void PlayerUIManager::SetReticleTarget(const Object& target) {
+    if (PlayerCamera::TopDownCamera() && playerCamera)
+        reticleRectTransform->SetScreenPosition(
+            Vec2{playerCamera->WorldToScreen(target.Position() + Axis::up * reticleHeight)});
+}
+
+void PlayerUIManager::HideReticle() {
+    if (PlayerCamera::TopDownCamera())
+        ForceHideReticle();
+}
+
+void PlayerUIManager::ForceHideReticle() {
+    reticleRectTransform->GetObject().SetActive(false);
+}
+
+void PlayerUIManager::ShowColonyText(std::string_view colonyStr) {
+    colonyText->text = colonyStr;
+    PlayBanner(*colonyText, bannerScale);
+}
+
+} // namespace ironhold

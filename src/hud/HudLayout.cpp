@@ -1,0 +1,190 @@
+#include "characters/controls/AimControlManager.h"
+#include "characters/controls/PlayerTouchStick.h"
+#include "core/menus/LoadingScreenUI.h"
+#include "core/menus/PauseMenuUI.h"
+#include "core/settings/SafeAreaManager.h"
+#include "engine/scene/Catalogue.h"
+#include "engine/ui/Ui.h"
+#include "hud/HudParts.h"
+#include "hud/InteractUI.h"
+#include "hud/PlayerUIManager.h"
+#include "hud/bar/ItemUI.h"
+#include "hud/bar/WeaponUI.h"
+#include "hud/bar/WeaponUISlot.h"
+#include "hud/widgets/FillBar.h"
+#include "hud/widgets/KeyHint.h"
+#include "hud/widgets/PromptUI.h"
+#include "hud/widgets/ResourceHolder.h"
+#include "raid/prompts/LevelStartUI.h"
+#include "raid/prompts/RevivePromptUI.h"
+
+// What is read sits along the top, and what is pressed under the right thumb. The left thumb only moves.
+
+namespace ironhold {
+namespace {
+
+constexpr float margin = 20;
+
+void BuildVitals(PlayerUIManager& hud, const Ui& parent) {
+    const Theme& theme = Theme::Get();
+    const Ui corner = parent.Child("Vitals").Size(360, 84).At(Anchor::topLeft, {margin, -margin / 2});
+    hud.healthBar = FillBar::Build(corner.Child().At(Anchor::topLeft, {72, -14}), theme.good, {260, 32});
+    hud.healthBarImage = hud.healthBar->bar;
+    hud.xpBar = FillBar::Build(corner.Child().At(Anchor::topLeft, {68, -50}), theme.info, {210, 16});
+    corner.Icon("heart", 48).At(Anchor::topLeft, {308, -6});
+
+    const Ui badge = corner.Burst(theme.info, {92, 88}).At(Anchor::left, {-6, 0});
+    hud.levelText = badge.Title("0").FontSize(42).Size(48, 48);
+    hud.armorUI = ItemUI::Build(corner.Circle(theme.paper, 60).At(Anchor::topLeft, {362, -4}));
+
+    const Ui counters = parent.Child("Counters").At(Anchor::topLeft, {margin + 8, -108}).Size(1, 1);
+    const auto addCounter = [&](ResourceType type) {
+        ResourceHolder& counter = ResourceHolder::Build(counters, type);
+        Ui{counter.GetObject()}.At(Anchor::topLeft);
+        counter.SetAlpha(0);
+        return &counter;
+    };
+    hud.colonyResources = addCounter(ResourceType::Colony);
+    hud.weaponResources = addCounter(ResourceType::Weapon);
+}
+
+void BuildObjective(PlayerUIManager& hud, const Ui& parent) {
+    const Ui row = parent.Row().Named("Objective").Spacing(4).Height(56).At(Anchor::top, {40, -margin + 4});
+
+    const Ui countdown = row.Plate().Hidden();
+    hud.matchCountdown = countdown;
+    countdown.Icon("clock", 34);
+    hud.matchCountdownTimer = countdown.Title().FontSize(40).Width(72);
+
+    const Ui pointer = row.Plate().Hidden();
+    hud.pointerInfo = pointer;
+    const Ui dial = pointer.Child("Pointer").Size(44, 44);
+    hud.targetPointer = dial;
+    const Ui needle = dial.Layer("Needle");
+    needle.Add<Needle>();
+    needle.Icon("arrow", 48).Rotate(180);
+    hud.pointerText = pointer.Title().FontSize(30);
+}
+
+void BuildSticks(PlayerUIManager& hud, const Ui& parent) {
+    const Ui sticks = parent.Layer("Sticks").Group();
+    sticks.Add<TouchOnly>();
+    const Ui moveArea = sticks.Child("Move").Span(Anchor::bottomLeft, Anchor::top).Touchable();
+    PlayerTouchStick::Build(moveArea, "<Touch>/move", Anchor::bottomLeft, {170, 170});
+    hud.aimControlManager = AimControlManager::Build(sticks);
+}
+
+void BuildMenuButtons(PlayerUIManager& hud, const Ui& parent) {
+    const Ui row = parent.Row().Named("MenuButtons").Spacing(12).At(Anchor::topRight, {-margin, -margin + 4});
+    const auto addButton = [&](std::string_view icon, std::string_view controlPath, std::string_view action) {
+        const Ui button = row.TouchButton(icon, controlPath, 56).Face(Theme::Get().plain);
+        KeyHint::Build(button, action, Anchor::bottom);
+        return button;
+    };
+    addButton("camera", "<Touch>/screenshot", "ToggleRaiders");
+    addButton("video", "<Touch>/camera", "SwitchCamera");
+    hud.pauseButton = addButton("pause", "<Touch>/pause", "Pause");
+}
+
+void BuildActionButtons(PlayerUIManager& hud, const Ui& parent) {
+    const auto addButton = [&](std::string_view icon, std::string_view controlPath, std::string_view action,
+                               float diameter, Vec2 center) {
+        const Ui button = parent.TouchButton(icon, controlPath, diameter).Named(action);
+        KeyHint::Build(button.At(Anchor::bottomRight, center).Pivot(Anchor::center), action, Anchor::bottom);
+        return button;
+    };
+    const Color plain = Theme::Get().plain;
+    hud.fireButton = addButton("fire", "<Touch>/fire", "Fire", 148, {-116, 112});
+    hud.reloadButton = addButton("reload", "<Touch>/reload", "Reload", 84, {-258, 66}).Face(plain);
+    hud.explosivesUI = ItemUI::Build(addButton("", "<Touch>/grenade", "Grenade", 84, {-250, 172}).Face(plain));
+    hud.consumablesUI = ItemUI::Build(addButton("", "<Touch>/consumable", "Consumable", 84, {-174, 250}).Face(plain));
+    hud.specialImage = addButton("berserk", "<Touch>/special", "Special", 92, {-70, 256});
+
+    const Ui next = parent.IconButton("swap", 48).Named("NextSpecial").Face(plain).At(Anchor::bottomRight, {-14, 304});
+    next.OnClick({&hud, &PlayerUIManager::ChooseNextSpecial});
+}
+
+void BuildWeaponBar(PlayerUIManager& hud, const Ui& parent) {
+    hud.rightShoulder = WeaponUI::Build(parent, Holsters::RightShoulder);
+    hud.leftShoulder = WeaponUI::Build(parent, Holsters::LeftShoulder);
+    hud.rightHip = WeaponUI::Build(parent, Holsters::RightHip);
+
+    const Ui bar = parent.Row().Named("WeaponBar").Spacing(4).Align(Anchor::bottom);
+    bar.At(Anchor::bottomRight, {-320, margin});
+    hud.tertiaryWeapon = WeaponUISlot::Build(bar, 3);
+    hud.secondaryWeapon = WeaponUISlot::Build(bar, 2);
+    hud.primaryWeapon = WeaponUISlot::Build(bar, 1);
+}
+
+void BuildHudScreen(PlayerUIManager& hud, const Ui& screen) {
+    const Ui whole = screen.Layer("UI").Group();
+    hud.ui = whole;
+    const Ui reticle = whole.Icon("reticle", 96).Named("Reticle").Hidden();
+    reticle.Add<ReticleSwing>();
+    hud.reticleRectTransform = reticle;
+
+    const Ui safeArea = whole.Layer("SafeArea");
+    safeArea.Add<SafeAreaManager>();
+    const Ui controls = safeArea.Layer("TouchControls").Group();
+    hud.touchControls = controls;
+    BuildSticks(hud, controls);
+    BuildMenuButtons(hud, controls);
+    BuildActionButtons(hud, controls);
+    BuildWeaponBar(hud, controls);
+    hud.interactUI = InteractUI::Build(controls.Child("Prompts").At(Anchor::bottomRight, {-margin, 368}));
+
+    BuildVitals(hud, safeArea);
+    BuildObjective(hud, safeArea);
+}
+
+void BuildSpecialOverlays(PlayerUIManager& hud, const Ui& screen) {
+    const Theme& theme = Theme::Get();
+    const Ui burst = screen.Burst(theme.danger, {110, 54}).Border(1, 1).At({0.5f, 0.74f}).Pivot(Anchor::center);
+    burst.Rotate(6).Hidden().Title("Berserk!").FontSize(21).Tint(theme.accent);
+    hud.berserkObj = burst;
+
+    hud.stealthText = screen.Title("Going quiet...").FontSize(96).At({0.5f, 0.76f}).Pivot(Anchor::center);
+    hud.stealthText->SetEnabled(false);
+
+    hud.deadEyeTop = screen.Box(theme.ink).Span(Anchor::topLeft, Anchor::topRight);
+    hud.deadEyeBottom = screen.Box(theme.ink).Span(Anchor::bottomLeft, Anchor::bottomRight);
+    const auto addBang = [&](Vec2 anchor, float tilt, float scale) {
+        const Ui bang = screen.Burst(theme.accent, {270, 180}).At(anchor).Pivot(Anchor::center);
+        bang.Rotate(tilt).Scale(scale).Hidden().Title("Bang!").FontSize(76).Tint(theme.danger);
+        return bang;
+    };
+    hud.bangOne = addBang({0.18f, 0.66f}, 12, 0.9f);
+    hud.bangTwo = addBang({0.82f, 0.62f}, -10, 1.1f);
+    hud.bangThree = addBang({0.24f, 0.33f}, -6, 1.3f);
+}
+
+/// What stays in view while the HUD is hidden.
+void BuildOverlayScreen(PlayerUIManager& hud, const Ui& screen) {
+    BuildSpecialOverlays(hud, screen);
+    const Ui execution = screen.Title("Executed!").FontSize(44).Tint(Theme::Get().danger).Rotate(5).Hidden();
+    hud.executionText = execution.At({0.5f, 0.76f}).Pivot(Anchor::center);
+    hud.colonyText = screen.Title().FontSize(120).Width(1000).Alpha(0).At({0.5f, 0.72f}).Pivot(Anchor::center);
+    hud.levelStartUI = LevelStartUI::Build(screen);
+    hud.promptUI = PromptUI::Build(screen);
+}
+
+void BuildHud(Object& root) {
+    auto& hud = root.Add<PlayerUIManager>();
+    BuildHudScreen(hud, Ui::Screen(root.CreateChild("Hud"), PlayerUIManager::hudOrder));
+    BuildOverlayScreen(hud, Ui::Screen(root.CreateChild("Overlays"), PlayerUIManager::overlayOrder));
+    RevivePromptUI::Build(root);
+    hud.loadingScreen = LoadingScreenUI::Build(root);
+
+    PauseMenuUI& menu = PauseMenuUI::Build(root);
+    menu.onResume = {&hud, &PlayerUIManager::OnPauseInput};
+    menu.showLoading = {&hud, &PlayerUIManager::ShowLoading};
+    hud.pauseMenu = menu.GetObject();
+}
+
+} // namespace
+
+void RegisterHud(Catalogue& catalogue) {
+    catalogue.AddTemplate(PlayerUIManager::templateKey, BuildHud);
+}
+
+} // namespace ironhold

@@ -1,0 +1,74 @@
+#include "hud/InteractUI.h"
+#include "hud/PlayerUIManager.h"
+
+namespace ironhold {
+
+void PlayerUIManager::SetPickupGunUI(const GunData& gunData) {
+    interactUI->ShowPickupUI(gunData);
+}
+
+void PlayerUIManager::SetSwapGunUI(const GunData& toSwap, const GunData& newGunData) {
+    interactUI->ShowSwapUI(toSwap, newGunData);
+}
+
+void PlayerUIManager::SetPickupExplosiveUI(const ExplosiveData& explosiveData) {
+    interactUI->ShowPickupUI(explosiveData);
+}
+
+void PlayerUIManager::SetSwapExplosiveUI(const ExplosiveData& toSwap, const ExplosiveData& newExplosiveData) {
+    interactUI->ShowSwapUI(toSwap, newExplosiveData);
+}
+
+void PlayerUIManager::SetPickupArmorUI(const ArmorData& armorData) {
+    interactUI->ShowPickupUI(armorData);
+}
+
+void PlayerUIManager::SetSwapArmorUI(const ArmorData& toSwap, const ArmorData& newArmorData) {
+    interactUI->ShowSwapUI(toSwap, newArmorData);
+}
+
+void PlayerUIManager::SetPickupConsumableUI(const ConsumableData& consumableData) {
+    interactUI->ShowPickupUI(consumableData);
+}
+
+void PlayerUIManager::SetSwapConsumableUI(const ConsumableData& toSwap, const ConsumableData& newConsumableData) {
+    interactUI->ShowSwapUI(toSwap, newConsumableData);
+}
+
+void PlayerUIManager::HidePickupUI() {
+    interactUI->HidePickupUI();
+}
+
+void PlayerUIManager::SetInteractLootUI(std::string_view lootName) {
+    interactUI->ShowInteractLootUI(lootName);
+}
+
+void PlayerUIManager::HideInteractLootUI() {
+    interactUI->HideInteractLootUI();
+}
+
+void PlayerUIManager::SetInteractTableUI(std::string_view tableInteractText) {
+    interactUI->ShowInteractTableUI(tableInteractText);
+}
+
+void PlayerUIManager::HideInteractTableUI() {
+    interactUI->HideInteractTableUI();
+}
+
+void PlayerUIManager::SetInteractExecuteUI() {
+    interactUI->ShowInteractExecuteUI();
+}
+
+void PlayerUIManager::HideInteractExecuteUI() {
+    interactUI->HideInteractExecuteUI();
+}
+
+void PlayerUIManager::SetInteractExitUI(const Exit& exit) {
+    interactUI->ShowInteractExitUI(exit);
+}
+
+void PlayerUIManager::HideInteractExitUI() {
+    interactUI->HideInteractExitUI();
+}
+
+} // namespace ironhold

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "engine/scene/Object.h"
+
+namespace ironhold {
+
+class Camera;
+class Image;
+class RawImage;
+class RenderTexture;
+class Text;
+class Ui;
+
+/// A disc with the picture of the next item of a kind and the number of further ones. It is unseen while there is none.
+class ItemUI : public Component {
+public:
+    /// Takes over `disc`, which stays a button if it is one.
+    static ItemUI& Build(const Ui& disc);
+
+    Ref<Image> backgroundImage;
+    Ref<RawImage> itemImage;
+    Ref<Text> itemText;
+
+    void Show(const std::string& prefabName, std::size_t count);
+    void Clear();
+
+private:
+    Ref<Camera> itemCamera;
+    std::shared_ptr<RenderTexture> itemRenderTexture;
+    bool isButton = false;
+};
+
+} // namespace ironhold

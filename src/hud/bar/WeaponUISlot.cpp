@@ -1,0 +1,85 @@
+#include "hud/bar/WeaponUISlot.h"
+
+#include "engine/render/Texture.h"
+#include "engine/ui/Ui.h"
+#include "hud/bar/WeaponUI.h"
+#include "hud/widgets/AmmoInfo.h"
+#include "hud/widgets/KeyHint.h"
+
+namespace ironhold {
+namespace {
+
+constexpr float alphaTweenTime = 0.3f;
+constexpr Vec2 primarySize{250, 104};
+constexpr float secondaryScale = 0.72f;
+
+} // namespace
+
+WeaponUISlot& WeaponUISlot::Build(const Ui& parent, int button) {
+    const bool primary = button == 1;
+    const float scale = primary ? 1 : secondaryScale;
+    const Vec2 size = primarySize * scale;
+    const Ui card = parent.Card().Named("WeaponSlot").Size(size.x, size.y).Face(Theme::Get().paper).Slant(12 * scale);
+    card.Add<TouchButton>().controlPath = primary ? "<Touch>/equip" : "<Touch>/weapon" + std::to_string(button);
+
+    auto& slot = card.Add<WeaponUISlot>();
+    slot.activeAlpha = primary ? 1 : inactiveAlpha;
+    slot.backgroundImage = card;
+    slot.weaponImage = card.Picture(Vec2{144, 60} * scale).At(Anchor::topLeft, Vec2{14, -8} * scale);
+    slot.nameText = card.Heading().FontSize(28 * scale).Width(130 * scale).At(Anchor::bottomLeft, Vec2{18, 6} * scale);
+    slot.nameText->align = Anchor::left;
+    const Ui counts = card.Column().Spacing(6 * scale).At(Anchor::right, {-14 * scale, 0});
+    slot.ammoInfo = AmmoInfo::Build(counts, 25 * scale);
+    slot.magsInfo = MagsInfo::Build(counts, 25 * scale);
+    KeyHint& key = KeyHint::Build(card, primary ? "Equip" : "EquipWeapon", Anchor::top);
+    if (!primary)
+        slot.holsterKey = key;
+    slot.Clear();
+    return slot;
+}
+
+void WeaponUISlot::Set(WeaponUI* weaponUI) {
+    if (!weaponUI || !weaponUI->weaponData.IsValid())
+        return;
+    Show(weaponUI);
+    weaponImage->texture = weapon->weaponTexture;
+    nameText->text = weapon->weaponName;
+    weapon->onNamed.Subscribe(this, [this] { nameText->text = weapon->weaponName; });
+    if (holsterKey)
+        holsterKey->value = static_cast<int>(holster);
+    UpdateAmmoText();
+}
+
+void WeaponUISlot::UpdateAmmoText() {
+    const SharedMagazine& magazine = weapon->weaponData.magazine;
+    ammoInfo->Set(magazine ? *magazine : Magazine{});
+    magsInfo->Set(weapon->magCount);
+}
+
+void WeaponUISlot::Clear() {
+    Show(nullptr);
+    Tween::Cancel(weaponImage->GetObject());
+    weaponImage->color.a = 0;
+    weaponImage->texture.reset();
+    nameText->text.clear();
+}
+
+void WeaponUISlot::SetVisibility(bool isActive) {
+    for (Graphic* part : std::initializer_list<Graphic*>{weaponImage.Get(), nameText.Get(), ammoInfo->roundsImage.Get(),
+                                                         ammoInfo->roundsText.Get(), magsInfo->magsImage.Get(),
+                                                         magsInfo->magsText.Get()})
+        part->FadeTo(isActive ? activeAlpha : inactiveAlpha, alphaTweenTime).With(Ease::InCubic);
+}
+
+void WeaponUISlot::Show(WeaponUI* weaponUI) {
+    if (weapon)
+        weapon->onNamed.Unsubscribe(this);
+    weapon = weaponUI;
+    holster = weaponUI ? weaponUI->holster : Holsters::None;
+    backgroundImage->SetEnabled(!IsEmpty());
+    backgroundImage->raycastTarget = !IsEmpty();
+    ammoInfo->GetObject().SetActive(!IsEmpty());
+    magsInfo->GetObject().SetActive(!IsEmpty());
+}
+
+} // namespace ironhold

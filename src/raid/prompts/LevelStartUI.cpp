@@ -1,0 +1,37 @@
+#include "raid/prompts/LevelStartUI.h"
+
+#include "core/save/SaveManager.h"
+#include "core/startup/Scenes.h"
+#include "engine/ui/Ui.h"
+#include "hud/widgets/BannerText.h"
+#include "raid/match/NetworkMatchManager.h"
+
+namespace ironhold {
+namespace {
+
+constexpr float scaleSize = 1.25f;
+
+} // namespace
+
+LevelStartUI& LevelStartUI::Build(const Ui& parent) {
+    const Ui column = parent.Column().Named("LevelStart").Spacing(0).Width(760).At({0.5f, 0.74f}).Pivot(Anchor::center);
+    auto& banner = column.Add<LevelStartUI>();
+    banner.levelText = column.Title().FontSize(104).Alpha(0);
+    banner.levelInfoText = column.Title().FontSize(44).Tint(Theme::Get().accent).Alpha(0);
+    return banner;
+}
+
+void LevelStartUI::ShowLevelStartUI() {
+    levelText->text = Text::Literal(Scenes::GetSceneName());
+    levelInfoText->text = GetLevelInfo();
+    PlayBanner(*levelText, scaleSize);
+    PlayBanner(*levelInfoText, scaleSize);
+}
+
+std::string LevelStartUI::GetLevelInfo() {
+    if (const auto* raid = dynamic_cast<NetworkMatchManager*>(NetworkManager::Current()))
+        return "Exit Through The " + raid->GetExitName();
+    return "Day " + std::to_string(SaveManager::GetDaysSinceFirstLaunch());
+}
+
+} // namespace ironhold
