@@ -62,7 +62,7 @@ void BuildObjective(PlayerUIManager& hud, const Ui& parent) {
     hud.targetPointer = dial;
     const Ui needle = dial.Layer("Needle");
     needle.Add<Needle>();
-    needle.Icon("arrow", 48).Rotate(180);
+    needle.Icon("arrow", 48).Rotate(-90);
     hud.pointerText = pointer.Title().FontSize(30);
 }
 

@@ -12,6 +12,7 @@
 #include "core/audio/AudioAssets.h"
 #include "core/startup/StartScene.h"
 #include "engine/scene/Catalogue.h"
+#include "hud/PlayerUIManager.h"
 #include "raid/loot/LootTemplates.h"
 #include "raid/scenes/RaidScenes.h"
 #include "screens/crafting/CraftingUI.h"
@@ -43,6 +44,7 @@ void FillCatalogue(Catalogue& catalogue) {
     RegisterRaider(catalogue);
 
     // HUD
+    RegisterHud(catalogue);
 
     // Raid
     RegisterRaidScenes(catalogue);
