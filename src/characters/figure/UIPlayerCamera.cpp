@@ -13,8 +13,10 @@
 namespace ironhold {
 namespace {
 
-constexpr Pixels pictureSize{480, 800};
+constexpr Pixels pictureSize{360, 600};
+constexpr int pictureSamples = 4;
 constexpr float fieldOfView = 22;
+constexpr float nearClip = 3;
 constexpr float farClip = 10;
 /// From the camera. The tallest hat just fits.
 constexpr Vec3 figureOffset{0, -1.08f, 6.1f};
@@ -33,10 +35,11 @@ void BuildUIPlayer(Object& root) {
 void BuildCamera(Object& root) {
     root.Add<UIPlayerCamera>().camera =
         root.Add<Camera>(CameraSettings{.fieldOfView = fieldOfView,
+                                        .nearClip = nearClip,
                                         .farClip = farClip,
                                         .cullingMask = LayerMasks::weaponTexture,
                                         .background = Background::Color,
-                                        .targetTexture = RenderTexture::Temporary(pictureSize)});
+                                        .targetTexture = RenderTexture::Temporary(pictureSize, pictureSamples)});
 }
 
 } // namespace

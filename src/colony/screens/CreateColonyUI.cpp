@@ -4,6 +4,7 @@
 #include "colony/ColonyManager.h"
 #include "colony/screens/ColonyScreens.h"
 #include "core/menus/ClickSounds.h"
+#include "core/menus/Cover.h"
 #include "core/menus/LoadingScreenUI.h"
 #include "core/save/SaveManager.h"
 #include "core/settings/SafeAreaManager.h"
@@ -21,7 +22,6 @@ using CharacterStaticData::CharacterSkins;
 
 constexpr int skinCount = static_cast<int>(CharacterSkins.size());
 constexpr Color sky = Color::Hex(0xF0862B);
-constexpr Vec2 skylineSize{1000, 340};
 constexpr Vec2 figureSize{380, 560};
 constexpr float arrowSize = 84;
 constexpr float formWidth = 540;
@@ -42,14 +42,14 @@ void BuildLeaderChoice(CreateColonyUI& screen, const Ui& parent) {
     const Ui frame = BuildFigureFrame(parent).Size(figureSize.x, figureSize.y);
     screen.playerImage = frame;
     frame.Banner("Choose your leader").FontSize(40).At(Anchor::top, {0, 44}).Rotate(2);
-    screen.skinText = frame.Plate().At(Anchor::bottom, {0, -36}).Width(280).Heading().Outlined();
+    screen.skinText = frame.Plate().At(Anchor::bottom, {0, -36}).Width(280).Face(Theme::Get().ink).Heading().Outlined();
     screen.prevSkinButton = frame.IconButton("left", arrowSize).At(Anchor::left).Pivot(Anchor::center);
     screen.nextSkinButton = frame.IconButton("right", arrowSize).At(Anchor::right).Pivot(Anchor::center);
 }
 
 void BuildForm(CreateColonyUI& screen, const Ui& parent) {
     const Ui column = parent.Column().Width(formWidth).Spacing(24);
-    column.Title("Found a colony").FontSize(96).Tint(Theme::Get().accent).Rotate(2);
+    column.Title("A new colony").FontSize(96).Tint(Theme::Get().accent).Rotate(2);
     const Ui form = column.Panel();
     form.Paragraph("Four walls, two workbenches and a wasteland full of loot. All it needs is a name.");
     form.Heading("Colony name").Align(Anchor::left);
@@ -67,10 +67,7 @@ void CreateColonyUI::BuildScene() {
 
     const Ui canvas = Ui::Screen(root);
     canvas.Backdrop(sky);
-    for (const float place : {-1.0f, 0.0f, 1.0f})
-        canvas.Icon("cover/skyline")
-            .Size(skylineSize.x, skylineSize.y)
-            .At(Anchor::bottom, {place * (skylineSize.x - 12), 0});
+    BuildSkyline(canvas);
     const Ui page = canvas.Layer("Page");
     page.Add<SafeAreaManager>();
     const Ui columns = page.Row().Spacing(110);

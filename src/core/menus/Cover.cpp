@@ -14,11 +14,7 @@ constexpr float frameWidth = 14;
 void BuildScenery(const Ui& screen) {
     screen.Backdrop(sky);
     screen.Circle(sun, 620).Border(0).At(Anchor::bottom, {340, 30});
-    // The copies overlap a little, which hides their seams.
-    for (const float place : {-1.0f, 0.0f, 1.0f})
-        screen.Icon("cover/skyline")
-            .Size(skylineSize.x, skylineSize.y)
-            .At(Anchor::bottom, {place * (skylineSize.x - 12), 0});
+    BuildSkyline(screen);
     screen.Icon("cover/survivor").Size(660, 550).At(Anchor::bottom, {290, 0});
 }
 
@@ -45,6 +41,14 @@ void BuildFrame(const Ui& screen) {
 }
 
 } // namespace
+
+void BuildSkyline(const Ui& screen) {
+    // The copies overlap each other and the screen's edge a little, which hides their seams.
+    for (const float place : {-1.0f, 0.0f, 1.0f})
+        screen.Icon("cover/skyline")
+            .Size(skylineSize.x, skylineSize.y)
+            .At(Anchor::bottom, {place * (skylineSize.x - 12), -2});
+}
 
 Ui BuildCover(const Ui& screen) {
     BuildScenery(screen);

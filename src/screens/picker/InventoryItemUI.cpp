@@ -7,7 +7,6 @@
 #include "screens/crafting/CraftCategory.h"
 #include "screens/crafting/ItemPicture.h"
 #include "screens/picker/ItemCaption.h"
-#include "screens/picker/Sheet.h"
 
 namespace ironhold {
 namespace {
@@ -50,7 +49,6 @@ void InventoryItemUI<T>::Init(T item, Callback<T> onSelected) {
     itemName->text = GetItemCaption(itemData);
     picture->Show(itemData.prefabName, "Error creating crafting ui inventory item image ",
                   {this, &InventoryItemUI::SetItemObj});
-    Sheet::PopIn(GetObject());
 }
 
 template <class T>
