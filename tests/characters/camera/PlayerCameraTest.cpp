@@ -1,0 +1,118 @@
+#include "core/util/LayerMasks.h"
+#include "engine/physics/Collider.h"
+#include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
+#include "support/PlayerYard.h"
+
+namespace ironhold {
+namespace {
+
+using EventType = PlayerCamera::CameraEventType;
+
+bool IsOnScreen(Vec3 point) {
+    const Vec3 pixel = Camera::Main()->WorldToScreen(point);
+    return pixel.z > 0 && Rect{{0, 0}, {1280, 720}}.Contains(Vec2{pixel});
+}
+
+struct PlayerCameraTest : testing::Test {
+    PlayerYard app;
+    Player& player = app.Host();
+    PlayerCamera& camera = *PlayerCamera::Main();
+};
+
+TEST_F(PlayerCameraTest, NeverLosesThePlayer) {
+    app.AddBystander({8, 0, -3}, 10'000);
+    app.Press("t", 1);
+    int framesLost = 0;
+    App::On(Phase::Layout).Subscribe(&app.owner, [&] { framesLost += !IsOnScreen(player.Position() + Axis::up); });
+
+    for (int view = 0; view < 2; ++view) {
+        for (const char* special : {"4", "5", "6"}) {
+            player.specialAvailable = true;
+            app.Press(special);
+            app.Hold("w", 1);
+            app.Press("x");
+            EXPECT_FALSE(PlayerYard::HudShows());
+            app.Hold("s", 3);
+            EXPECT_TRUE(PlayerYard::HudShows() && PlayerYard::HasInput());
+        }
+        Input::Inject(KeyEvent{"e"});
+        app.Hold("d", 2);
+        app.Press("v");
+        app.Hold("e", 1);
+    }
+    EXPECT_EQ(framesLost, 0);
+}
+
+TEST_F(PlayerCameraTest, PlaysEventsInOrderAndThenGivesEverythingBack) {
+    std::string order;
+    const auto note = [&](char mark) { return Callback<>{&app.owner, [&order, mark] { order += mark; }}; };
+    Object& far = Object::Create("Far");
+    far.SetPosition({40, 0, 40});
+    Input::Inject(KeyEvent{"w"});
+    app.StepSeconds(0.5f);
+
+    camera.AddEvent({EventType::SwitchTarget, far, 4, note('a'), note('A')});
+    camera.AddEvent({EventType::ShowPrompt, {}, 0, note('b'), note('B')});
+    camera.AddEvent({EventType::SwitchTarget, {}, 1, note('c'), {}});
+    app.Press("v", 0.5f);
+    const Vec3 stopped = player.Position();
+    app.StepSeconds(3);
+    EXPECT_EQ(order, "a");
+    EXPECT_TRUE(IsOnScreen(far.Position()));
+
+    app.StepSeconds(10);
+    EXPECT_EQ(order, "aAb");
+    EXPECT_FALSE(PlayerYard::HudShows() || PlayerYard::HasInput());
+    EXPECT_LT(glm::distance(player.Position(), stopped), 0.05f);
+
+    player.SetSpecial(Player::deadeye);
+    PlayerYard::Hud().OnPromptClosed();
+    app.StepSeconds(2.5f);
+    EXPECT_EQ(order, "aAbBc");
+    EXPECT_TRUE(PlayerYard::HudShows() && PlayerYard::HasInput());
+    EXPECT_FALSE(PlayerCamera::TopDownCamera());
+    EXPECT_TRUE(IsOnScreen(player.Position()));
+    EXPECT_EQ(InventoryManager::Instance()->GetLoadout().special, Player::deadeye);
+    EXPECT_GT(player.Position().z, stopped.z + 1) << "The key is still held";
+}
+
+TEST_F(PlayerCameraTest, AnEventThatBeginsDuringASpecialKeepsTheControlsAndTheHudAway) {
+    app.Press("x", 1);
+    camera.AddEvent({EventType::SwitchTarget, player.GetObject(), 3});
+    app.StepSeconds(2);
+    EXPECT_FALSE(PlayerYard::HudShows() || PlayerYard::HasInput());
+    EXPECT_FALSE(player.isInvincible);
+    app.StepSeconds(1.2f);
+    EXPECT_TRUE(PlayerYard::HudShows() && PlayerYard::HasInput());
+}
+
+TEST_F(PlayerCameraTest, TurnsTheBuildingInTheWaySeeThrough) {
+    const auto build = [](Vec3 center, Vec3 size) -> Object& {
+        return Instantiate([&](Object& building) {
+            building.layer = LayerMasks::buildingsLayer;
+            building.Add<BoxCollider>(size, center).AsStatic();
+            building.Add<MeshRenderer>();
+            building.CreateChild("Sign").Add<MeshRenderer>();
+            building.CreateChild("Furniture").Add<MeshRenderer>().GetObject().layer = LayerMasks::interiorsLayer;
+        });
+    };
+    const auto isSeeThrough = [](const Object& building) {
+        const bool melted = building.Get<MeshRenderer>()->CurrentMaterial().shader == Shader::Xray;
+        EXPECT_NE(building.FindChild("Sign")->Get<MeshRenderer>()->IsEnabled(), melted);
+        EXPECT_TRUE(building.FindChild("Furniture")->Get<MeshRenderer>()->IsEnabled());
+        return melted;
+    };
+    const Object& roof = build({0, 3, 0}, {4, 0.2f, 4});
+    const Object& wall = build({20, 3, -2}, {4, 6, 0.2f});
+
+    for (const auto& [x, building] : {std::pair{0.0f, &roof}, {20.0f, &wall}, {40.0f, nullptr}}) {
+        player.GetObject().SetPosition({x, 0, 0});
+        app.StepSeconds(0.5f);
+        EXPECT_EQ(isSeeThrough(roof), building == &roof);
+        EXPECT_EQ(isSeeThrough(wall), building == &wall);
+    }
+}
+
+} // namespace
+} // namespace ironhold

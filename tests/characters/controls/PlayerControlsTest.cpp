@@ -1,0 +1,134 @@
+#include "engine/render/Camera.h"
+#include "engine/render/Display.h"
+#include "support/PlayerYard.h"
+#include "support/Taps.h"
+
+namespace ironhold {
+namespace {
+
+/// On the aim controls, and clear of every button.
+constexpr Vec2 aimSpot{820, 400};
+
+struct PlayerControls : testing::Test {
+    float Heading() const { return PlayerYard::HeadingOf(player); }
+
+    PlayerYard app;
+    Player& player = app.Host();
+};
+
+TEST_F(PlayerControls, MovesAtOnceAlongItsFacingInThirdPersonAndAlongTheScreenFromAbove) {
+    player.SetRotation(AngleAxis(90, Axis::up));
+    app.Hold("w", 0.25f);
+    EXPECT_GT(player.Position().x, 0.7f);
+    EXPECT_NEAR(player.Position().z, 0, 0.05f);
+
+    app.Press("v", 0.5f);
+    const Vec3 start = player.Position();
+    app.Hold("w", 1);
+    app.StepSeconds(0.3f);
+    const Vec3 end = player.Position();
+    EXPECT_GT(end.z - start.z, 3);
+    EXPECT_NEAR(end.x, start.x, 0.2f);
+    app.StepSeconds(1);
+    EXPECT_LT(glm::distance(player.Position(), end), 0.05f);
+}
+
+TEST_F(PlayerControls, ThirdPersonTurnsByDragAndKeysButNotByTheMouse) {
+    // One report of four units is worth 12 degrees, and none is worth more than 24.
+    for (const auto& [pixels, degrees] : {std::pair{4.0f, 12.0f}, {-20.0f, -24.0f}}) {
+        const float before = Heading();
+        Swipe(app, aimSpot, aimSpot + Vec2{pixels, 0}, 1);
+        app.StepSeconds(1.5f);
+        EXPECT_NEAR(Heading() - before, degrees, 0.2f);
+    }
+
+    const float before = Heading();
+    Input::Inject(MouseMoveEvent{{1200, 360}});
+    app.StepSeconds(0.5f);
+    EXPECT_NEAR(Heading(), before, 0.1f);
+
+    app.Hold("e", 0.6f);
+    const float released = Heading();
+    app.StepSeconds(1);
+    EXPECT_GT(released - before, 45);
+    EXPECT_NEAR(Heading(), released, 1);
+}
+
+TEST_F(PlayerControls, TopDownFacesTheFloatingStickOrTheCursor) {
+    app.Press("v", 2);
+    for (const auto& [push, heading] : {std::pair{Vec2{90, 0}, 90.0f}, {{-60, 60}, -45.0f}, {{10, -10}, 135.0f}}) {
+        Input::Inject(TouchEvent{0, PointerPhase::Down, aimSpot});
+        Input::Inject(TouchEvent{0, PointerPhase::Move, aimSpot + push});
+        app.StepSeconds(0.2f);
+        Input::Inject(TouchEvent{0, PointerPhase::Up, aimSpot + push});
+        app.StepSeconds(1);
+        EXPECT_NEAR(Heading(), heading, 0.5f);
+    }
+
+    app.Press("r");
+    for (int frame = 0; frame < 90; ++frame) {
+        Input::Inject(MouseMoveEvent{Vec2{Camera::Main()->WorldToScreen(player.Position())} - Vec2{300, 0}});
+        app.StepFrames();
+    }
+    EXPECT_NEAR(Heading(), -90, 0.5f);
+}
+
+TEST_F(PlayerControls, DrawsSwitchesFiresAndReloads) {
+    app.Press("2", 1);
+    ASSERT_TRUE(player.equippedGun);
+    EXPECT_EQ(player.equippedGun->holster, Holsters::LeftShoulder);
+    Input::SendClick("<Touch>/weapon1");
+    Input::SendClick("<Touch>/weapon3");
+    app.StepSeconds(1);
+    EXPECT_EQ(*player.equippedHolster, Holsters::LeftShoulder);
+    Input::SendClick("<Touch>/weapon2");
+    app.StepSeconds(1);
+    ASSERT_EQ(player.equippedGun->holster, Holsters::RightShoulder);
+
+    // A click fires wherever the cursor is, also over the touch sticks of either half.
+    const Human& enemy = app.AddBystander({0, 0, 6}, 1000);
+    for (const Vec2& cursor : {aimSpot, Vec2{400, 400}}) {
+        const int health = enemy.stats.health;
+        Input::Inject(MouseButtonEvent{MouseButton::Left, true, cursor});
+        Input::Inject(MouseButtonEvent{MouseButton::Left, false, cursor});
+        app.StepSeconds(1);
+        EXPECT_LT(enemy.stats.health, health);
+    }
+
+    const Magazine before = *player.equippedGun->magazine;
+    app.Press("r", 1);
+    EXPECT_GT(player.equippedGun->magazine->ammoCount, before.ammoCount);
+    app.Press("t", 1);
+    EXPECT_FALSE(player.equippedGun);
+
+    app.Press("f12");
+    EXPECT_EQ(Display::Requested().lastCapture.filename(), "Screenshot.png");
+}
+
+TEST_F(PlayerControls, AimAssistHoldsATargetAndLetsGoOfItWhenThePlayerTurnsAway) {
+    app.Press("t", 1);
+    // So close that the ray ahead still finds it well after the angle has grown too wide.
+    Human& enemy = app.AddBystander({0.2f, 0, 3});
+    app.StepSeconds(0.5f);
+    EXPECT_EQ(player.target, &enemy);
+    app.Hold("e", 1.2f);
+    EXPECT_FALSE(player.target);
+    EXPECT_GT(std::abs(Heading()), 60);
+
+    player.UpdateRotation({});
+    ASSERT_TRUE(app.StepUntil([&] { return player.target == &enemy; }));
+    for (int frame = 0; frame < 60; ++frame) {
+        enemy.GetObject().SetPosition(Lerp(Vec3{0.2f, 0, 3}, Vec3{2, 0, 6}, static_cast<float>(frame) / 60));
+        app.StepFrames();
+    }
+    EXPECT_EQ(player.target, &enemy);
+    EXPECT_GT(Heading(), 12);
+
+    PlayerYard::Hurt(enemy, 100);
+    app.StepSeconds(0.2f);
+    EXPECT_FALSE(player.target);
+    EXPECT_EQ(player.rotationSpeed, 8);
+}
+
+} // namespace
+} // namespace ironhold

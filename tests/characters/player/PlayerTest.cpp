@@ -1,0 +1,319 @@
+#include "ai/Raider.h"
+#include "core/util/LayerMasks.h"
+#include "engine/physics/Collider.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Highlight.h"
+#include "engine/render/MeshRenderer.h"
+#include "raid/exits/Exit.h"
+#include "raid/loot/Loot.h"
+#include "raid/prompts/RevivePromptUI.h"
+#include "raid/results/MatchResults.h"
+#include "screens/tables/Table.h"
+#include "support/PlayerYard.h"
+#include "support/Taps.h"
+#include "support/TestNetwork.h"
+
+namespace ironhold {
+namespace {
+
+constexpr Vec3 withinReach{0, 0, 1.2f};
+
+struct PlayerTest : testing::Test {
+    Loot& AddCrate(Vec3 position, const LootValues& values) {
+        Loot& crate = *app.Spawn(ItemKeys::Networked("CrateSmall"), position).Get<Loot>();
+        crate.SetLootValues(values);
+        app.StepSeconds(0.2f);
+        return crate;
+    }
+
+    Exit& AddOpenExit() {
+        const auto build = [](Object& object) {
+            object.Add<BoxCollider>(Vec3{2, 2, 0.2f}).AsStatic();
+            object.Add<Exit>(ExitData{.exitName = "Gate", .alwaysOpen = true});
+        };
+        Exit& exit = *Instantiate(build, {.position = -withinReach}).Get<Exit>();
+        app.StepSeconds(0.2f);
+        return exit;
+    }
+
+    void Fall() {
+        player.downChance = 2;
+        PlayerYard::Hurt(player, player.stats.health);
+        app.StepSeconds(0.2f);
+    }
+
+    bool Reaches(std::string_view scene, float seconds) {
+        return app.StepUntil([&] { return World::ActiveScene().name == scene; }, seconds);
+    }
+
+    PlayerYard app;
+    Player& player = app.Host();
+};
+
+// Surroundings
+
+TEST_F(PlayerTest, PicksUpTheNewestItemFirstAndForgetsOneThatHasGone) {
+    const auto drop = [&](const char* name, float x) -> Ref<Item> {
+        Item& item = *app.Spawn(ItemKeys::Networked(name), {x, 0.3f, 0.5f}).Get<Item>();
+        app.StepSeconds(0.3f);
+        return item;
+    };
+    const Ref<Item> stolen = drop("Grenade", 0);
+    drop("LightArmor", -0.5f);
+    const Ref<Item> bandage = drop("Bandage", 0.5f);
+    drop("HeavyArmor", 0.2f);
+    EXPECT_TRUE(bandage->highlight->highlighted);
+    ASSERT_EQ(player.nearbyItems.size(), 4);
+
+    NetworkServer::Destroy(stolen->GetObject());
+    app.Press("space", 0.5f);
+    EXPECT_EQ(player.armorData->prefabName, "HeavyArmor");
+    EXPECT_THAT(player.nearbyItems, testing::ElementsAre(bandage)) << "The lighter armor is no longer worth taking";
+    app.Press("space", 0.5f);
+    EXPECT_EQ(player.GetNextConsumable().prefabName, "Bandage");
+    EXPECT_TRUE(player.nearbyItems.empty());
+}
+
+TEST_F(PlayerTest, LootsForXPAndIsNotHeldUpByACrateThatAnotherHasEmptied) {
+    Loot& emptied = AddCrate(-withinReach, {50, 0});
+    ASSERT_EQ(player.nearbyLoot, &emptied);
+    const SharedMagazine magazine = PlayerYard::Armed().magazines.front();
+    Loot& crate = AddCrate(withinReach, {237, 0, {Magazine::Create(*magazine), Magazine::Create(*magazine)}});
+    app.AddBystander(-2.0f * withinReach).StartLooting(emptied, {});
+    ASSERT_TRUE(app.StepUntil([&] { return player.nearbyLoot == &crate; }));
+
+    app.Press("f");
+    EXPECT_FALSE(PlayerYard::HasInput());
+    ASSERT_TRUE(app.StepUntil(PlayerYard::HasInput));
+    EXPECT_EQ(player.weaponResources, 237);
+    EXPECT_EQ(player.GetMagazineCountOfType(magazine->ammoType), 3);
+    EXPECT_EQ(MatchResults::GetMatchXP().lootXP, 23 + 20);
+    app.StepSeconds(0.2f);
+    EXPECT_FALSE(player.nearbyLoot);
+}
+
+TEST_F(PlayerTest, ExecutesTheDownedOnceAndNotAfterTheyHaveBledOut) {
+    Human& executed = app.AddBystander(withinReach);
+    PlayerYard::Hurt(executed, 100);
+    ASSERT_TRUE(app.StepUntil([&] { return player.executionTarget == &executed; }));
+    app.Press("leftCtrl");
+    EXPECT_FALSE(PlayerYard::HasInput());
+    app.StepSeconds(1.3f);
+    EXPECT_TRUE(executed.isDead && PlayerYard::HasInput());
+    app.Press("leftCtrl", 1.5f);
+
+    Human& bleeding = app.AddBystander(-withinReach);
+    PlayerYard::Hurt(bleeding, 100);
+    ASSERT_TRUE(app.StepUntil([&] { return player.executionTarget == &bleeding; }));
+    app.StepSeconds(12.5f);
+    EXPECT_FALSE(player.executionTarget);
+    EXPECT_EQ(MatchResults::GetMatchXP().executionXP, 100);
+
+    app.Hold("d", 0.5f);
+    EXPECT_GT(glm::length(player.Position()), 1) << "The animation moves the player again";
+}
+
+TEST_F(PlayerTest, TheCraftingTableTakesTheGunAndTheControlsUntilItIsClosed) {
+    Table& table = *Instantiate(CraftingTable::Build, {.position = withinReach}).Get<Table>();
+    app.Press("t", 1);
+    app.Press("f", 1);
+    EXPECT_TRUE(table.tableUIObj && !player.body.rightHand->Children().empty());
+    EXPECT_FALSE(player.equippedGun || PlayerYard::HasInput() || PlayerYard::HudShows());
+
+    // Neither an event's end nor anything else gives them back early.
+    PlayerCamera::Main()->AddEvent({.eventTime = 0.5f});
+    app.StepSeconds(1);
+    EXPECT_FALSE(PlayerYard::HasInput() || PlayerYard::HudShows());
+
+    table.CloseUI();
+    app.StepSeconds(0.5f);
+    EXPECT_TRUE(PlayerYard::HasInput() && PlayerYard::HudShows());
+    EXPECT_TRUE(player.body.rightHand->Children().empty()) << "The hammer has gone";
+    EXPECT_EQ(player.nearbyTable, &table) << "It can be opened again without walking away";
+    app.Press("t", 1);
+    EXPECT_TRUE(player.equippedGun);
+}
+
+// Specials
+
+TEST_F(PlayerTest, BerserkDoublesHealthForTwelveSecondsAndComesBackAfterSixty) {
+    PlayerYard::Hurt(player, 60);
+    app.StepSeconds(0.5f);
+    const int maxHealth = player.stats.maxHealth;
+    app.Press("x", 1);
+    EXPECT_EQ(player.stats.health, 2 * maxHealth);
+    EXPECT_TRUE(player.isInvincible && !PlayerYard::HasInput());
+    app.StepSeconds(1.2f);
+    EXPECT_TRUE(!player.isInvincible && PlayerYard::HasInput() && Camera::Main()->post.chromaticAberration);
+
+    app.StepSeconds(10);
+    EXPECT_EQ(player.stats.health, maxHealth);
+    EXPECT_FALSE(Camera::Main()->post.chromaticAberration);
+    app.StepSeconds(47);
+    app.Press("x", 1);
+    EXPECT_EQ(player.stats.maxHealth, maxHealth);
+    app.Press("x");
+    EXPECT_EQ(player.stats.maxHealth, 2 * maxHealth);
+}
+
+TEST_F(PlayerTest, DeadeyeNeedsAGunAndAnEnemyAndSparesTheCompanion) {
+    constexpr int health = 1000;
+    auto& companion = *app.Spawn(std::string{Raider::templateKey}, {2, 0, 0}).Get<AIHuman>();
+    companion.skin = "Raider_Male";
+    app.StepSeconds(0.2f);
+    player.SetCompanion(companion);
+    const Human& outOfRange = app.AddBystander({0, 0, 22}, health);
+    app.Press("6");
+    app.Press("1", 1);
+    app.Press("x");
+    EXPECT_TRUE(player.specialAvailable && PlayerYard::HasInput());
+
+    const Human& second = app.AddBystander({-9, 0, 0}, health);
+    const Human& nearest = app.AddBystander({0, 0, -5}, health);
+    const int cartridges = player.equippedGun->magazine->ammoCount;
+    app.Press("x", 2.3f);
+    const GunStats& rifle = *player.equippedGun->gunStats;
+    ASSERT_GT(rifle.bulletCount, 1);
+    const int damage = rifle.bulletCount * rifle.baseDamage * 2 / 3;
+    EXPECT_EQ(nearest.stats.health, health - 2 * damage);
+    EXPECT_EQ(second.stats.health, health - damage);
+    EXPECT_EQ(outOfRange.stats.health, health);
+    EXPECT_EQ(companion.stats.health, companion.stats.maxHealth);
+    EXPECT_EQ(player.equippedGun->magazine->ammoCount, cartridges);
+    EXPECT_EQ(MatchResults::GetMatchXP().damageXP, 3 * damage);
+    EXPECT_TRUE(!player.specialAvailable && PlayerYard::HasInput());
+}
+
+// The end of a raid
+
+TEST_F(PlayerTest, LeavesThroughAnOpenExitOnceWithWhatItCarries) {
+    Exit& exit = AddOpenExit();
+    exit.CloseExit();
+    app.Press("r");
+    app.Press("space");
+    EXPECT_TRUE(PlayerYard::HasInput());
+
+    exit.OpenExit();
+    player.LootColonyResources(80);
+    app.StepSeconds(0.2f);
+    PlayerYard::Type("space");
+    app.StepFrames();
+    PlayerUIManager::OnMatchTimedOut().Raise();
+    ASSERT_TRUE(Reaches("Exited", 1));
+    EXPECT_EQ(MatchResults::GetMatchOverReason(), MatchOverReason::Exited);
+    EXPECT_EQ(MatchResults::GetMatchResources().colonyResources, 80);
+    EXPECT_EQ(app.CountEvents("level_end"), 1);
+    EXPECT_FALSE(Camera::Main());
+}
+
+TEST_F(PlayerTest, OnlyTheReviveGivesInputBackAndTheNextFallIsTheLast) {
+    AddCrate(withinReach, {100, 100});
+    app.Press("f");
+    PlayerCamera::Main()->AddEvent({.eventTime = 0.5f});
+    Fall();
+    app.StepSeconds(3);
+    EXPECT_TRUE(player.isDowned && player.showingRevivePrompt);
+    EXPECT_FALSE(PlayerYard::HasInput());
+
+    // The ad outlasts the bleeding, so this is a revive from death.
+    app.StepSeconds(5);
+    Tap(app, *RevivePromptUI::Registered()->reviveButton);
+    ASSERT_TRUE(app.StepUntil([&] { return *player.isDead; }));
+    ASSERT_TRUE(app.StepUntil(PlayerYard::HasInput));
+    app.StepSeconds(3);
+    EXPECT_EQ(player.stats.health, Player::reviveHealth);
+    app.Hold("s", 0.5f);
+    EXPECT_GT(glm::length(player.Position()), 1);
+
+    PlayerYard::Hurt(player, 500);
+    app.StepSeconds(0.5f);
+    PlayerUIManager::OnMatchTimedOut().Raise();
+    ASSERT_TRUE(Reaches("Dead", 1));
+    EXPECT_EQ(MatchResults::GetMatchOverReason(), MatchOverReason::Dead);
+    EXPECT_EQ(app.CountEvents("level_end"), 1);
+}
+
+TEST_F(PlayerTest, AFallWithNoAdToWatchEndsTheRaidAfterASecond) {
+    Config::Get().ads = Config::AdSupply::None;
+    Fall();
+    EXPECT_FALSE(Reaches("Dead", 0.6f));
+    EXPECT_TRUE(Reaches("Dead", 0.6f));
+}
+
+TEST_F(PlayerTest, ATimeOutWhileLootingKeepsWhatWasLooted) {
+    AddCrate(withinReach, {120, 90});
+    app.Press("f");
+    PlayerYard::Hud().StartMatchTimeoutCountdown(0.5f);
+    ASSERT_TRUE(Reaches("Dead", 1));
+    EXPECT_EQ(MatchResults::GetMatchOverReason(), MatchOverReason::TimedOut);
+    EXPECT_EQ(MatchResults::GetMatchResources(), (MatchResources{120, 0}));
+}
+
+// On a server
+
+TEST(PlayersOnAServer, FightAcrossSlowLinks) {
+    TestNetwork network;
+    network.simulated->delaySeconds = 0.1f;
+    auto& server = network.AddApp<PlayerYard>();
+    server.Serve();
+    const auto join = [&]() -> PlayerYard& {
+        auto& client = network.AddApp<PlayerYard>();
+        client.Join();
+        network.StepSeconds(3);
+        return client;
+    };
+    PlayerYard& hunter = join();
+    PlayerYard& prey = join();
+    const auto press = [&](PlayerYard& client, const char* key, float seconds) {
+        client.MakeCurrent();
+        PlayerYard::Type(key);
+        network.StepSeconds(seconds);
+    };
+    /// The prey, as `app` sees it.
+    const auto preyOn = [](PlayerYard& app) -> Player& {
+        app.MakeCurrent();
+        return *std::ranges::max(World::FindAll<Player>(), {}, [](Player* p) { return p->Position().z; });
+    };
+    const auto lookOf = [](Player& player) {
+        return player.GetObject().GetInChildren<SkinnedMeshRenderer>()->CurrentMaterial();
+    };
+
+    server.MakeCurrent();
+    EXPECT_FALSE(Player::Local() || Camera::Main() || PlayerYard::HasInput());
+
+    press(prey, "5", 0.1f);
+    press(prey, "x", 2.5f);
+    EXPECT_TRUE(preyOn(server).stealthActive);
+    EXPECT_EQ(lookOf(preyOn(hunter)).look, Material::stealthLook);
+    EXPECT_NEAR(lookOf(preyOn(prey)).opacity, 0.4f, 0.01f);
+    network.StepSeconds(10);
+    EXPECT_EQ(lookOf(preyOn(hunter)).look, Material::plainLook);
+    EXPECT_EQ(lookOf(preyOn(prey)).shader, Shader::Comic);
+
+    preyOn(prey).downChance = 2;
+    preyOn(prey).LootWeaponResources(300);
+    press(hunter, "1", 1.5f);
+    for (int shot = 0; shot < 30 && !preyOn(hunter).isDowned; ++shot)
+        press(hunter, "leftCtrl", 0.3f);
+    ASSERT_TRUE(preyOn(prey).isDowned);
+    EXPECT_FALSE(PlayerYard::HasInput());
+
+    hunter.MakeCurrent();
+    Input::Inject(KeyEvent{"w"});
+    ASSERT_TRUE(network.StepUntil(hunter, [] { return static_cast<bool>(Player::Local()->executionTarget); }));
+    Input::Inject(KeyEvent{"w", false});
+    press(hunter, "leftCtrl", 1.5f);
+    hunter.MakeCurrent();
+    EXPECT_TRUE(PlayerYard::HasInput());
+    EXPECT_EQ(MatchResults::GetMatchXP().executionXP, 100);
+    EXPECT_GE(MatchResults::GetMatchXP().damageXP, 100);
+
+    // What went into the backpack still counts toward a lost raid.
+    ASSERT_TRUE(network.StepUntil(prey, [] { return World::ActiveScene().name == "Dead"; }));
+    EXPECT_EQ(MatchResults::GetMatchResources().weaponResources, 300);
+    hunter.MakeCurrent();
+    EXPECT_TRUE(World::Find<Loot>());
+}
+
+} // namespace
+} // namespace ironhold
