@@ -13,7 +13,7 @@
 namespace ironhold {
 namespace {
 
-constexpr Pixels pictureSize{360, 600};
+constexpr Pixels pictureSize{300, 600};
 constexpr int pictureSamples = 4;
 constexpr float fieldOfView = 22;
 constexpr float nearClip = 3;

@@ -29,8 +29,8 @@ void BuildSummary(ColonyUI& screen, const Ui& page) {
     const Ui row = page.Row().Span(Anchor::topLeft, Anchor::topRight).Height(summaryHeight);
     const Ui count = row.Plate().Height(56);
     count.Icon("colonist", 40);
-    screen.colonistCountText = count.Heading().FontSize(40).Outlined(Theme::Get().accent);
     count.Label("Colonists").Outlined();
+    screen.colonistCountText = count.Heading().FontSize(40).Outlined(Theme::Get().accent);
     const Ui bonus = row.Plate().Height(56);
     bonus.Icon("star", 40);
     screen.colonyBonusText = bonus.Label().Outlined();
@@ -38,8 +38,8 @@ void BuildSummary(ColonyUI& screen, const Ui& page) {
     screen.recruitButton = BuildRecruitButton(row).Width(300);
 }
 
-void BuildNoColonistPanel(ColonyUI& screen, const Ui& room) {
-    const Ui panel = room.Panel().Width(700).Hidden();
+void BuildNoColonistPanel(ColonyUI& screen, const Ui& page) {
+    const Ui panel = page.Panel().Width(700).Hidden();
     screen.noColonistObj = panel;
     panel.Heading("It's quiet around here").FontSize(56);
     const Ui reasons = panel.Row().Height(210);
@@ -48,7 +48,7 @@ void BuildNoColonistPanel(ColonyUI& screen, const Ui& room) {
                                      {"companion", "One of them can fight at your side."}}) {
         const Ui card = reasons.Card().Width(1).Grow();
         card.Icon(icon, 80);
-        card.Paragraph(text).FontSize(22).Grow();
+        card.Paragraph(text).FontSize(22).Align(Anchor::top).Grow();
     }
     screen.noColonistRecruitButton = BuildRecruitButton(panel).Size(360, 76);
 }
@@ -62,9 +62,7 @@ void BuildNamingScreen(ColonyUI& screen, const Ui& canvas) {
     const Ui form = row.Column().Width(1).Grow();
     form.Heading("Name").Align(Anchor::left);
     screen.colonyNameInput = form.InputField({}, maxNameLength);
-    form.Paragraph("A colonist loses one health every hour. Come back and heal them before it runs out!")
-        .Height(1)
-        .Grow();
+    form.Paragraph("A colonist loses one health every hour.\nCome back and heal them in time!").Height(1).Grow();
     screen.createColonistFinishButton = form.Button("Welcome", "check").Height(76).FontSize(44);
 }
 
@@ -75,9 +73,8 @@ void ColonyUI::Build(Object& root) {
     const Ui page = screen.BuildFrame("Colony");
     BuildSummary(screen, page);
 
-    const Ui room = page.Child("Room").Fill(0, summaryHeight + summaryGap, 0, 0);
-    BuildNoColonistPanel(screen, room);
-    const Ui holder = room.Layer("Colonists").Hidden();
+    BuildNoColonistPanel(screen, page);
+    const Ui holder = page.Child("Colonists").Fill(0, summaryHeight + summaryGap, 0, 0).Hidden();
     screen.inventoryHolder = holder;
     screen.colonistInventoryUI = ColonistInventoryUI::Build(holder);
     BuildNamingScreen(screen, Ui{root});

@@ -4,6 +4,7 @@
 #include "core/rendering/RenderItemUITexture.h"
 #include "engine/render/Camera.h"
 #include "hud/widgets/AmmoInfo.h"
+#include "screens/crafting/CraftCategory.h"
 #include "screens/loadout/BaseLoadoutUI.h"
 #include "screens/loadout/FigureFrame.h"
 
@@ -12,6 +13,9 @@ namespace {
 
 constexpr float gap = 10;
 constexpr float buttonSize = 48;
+constexpr float frameWidth = 2;
+/// Keeps the tallest hat below the heading.
+constexpr float headroom = 34;
 constexpr float emptyIconAlpha = 0.22f;
 
 // Shares of the width and of the height.
@@ -20,7 +24,7 @@ constexpr float slotsShare = 3.9f;
 constexpr float largeSlotsShare = 3;
 constexpr float smallSlotsShare = 4;
 constexpr float cornerShare = 1;
-constexpr float pocketsShare = 1.85f;
+constexpr float pocketsShare = 1.95f;
 
 // These take a share of a row or column whatever they hold, so that nothing shifts when a text changes.
 
@@ -33,14 +37,17 @@ Ui ShareOfHeight(const Ui& element, float share = 1) {
 }
 
 Ui BuildSlotCard(const Ui& row, std::string_view name) {
-    return ShareOfWidth(row.Card().Named(name).Padding(8, 8).Spacing(2));
+    return ShareOfWidth(row.Card().Named(name).Padding(8, 8).Spacing(3));
 }
 
 template <class T>
 void BuildPicture(LoadoutItemUI<T>& slot, const Ui& card, std::string_view icon, float iconSize) {
     const Ui stage = ShareOfHeight(card.Child("Stage"));
     slot.emptyIcon = stage.Icon(icon, iconSize).Alpha(emptyIconAlpha);
-    slot.itemImage = stage.Picture({}).Fill();
+    const Ui frame = stage.Box(Theme::Get().ink).Fill();
+    frame.Backdrop(CraftCategory<T>::stage).Fill(frameWidth);
+    slot.pictureFrame = frame;
+    slot.itemImage = frame.Picture({}).Fill(frameWidth);
     slot.itemCamera = RenderItemUITexture::AddCamera(card.GetObject());
 }
 
@@ -48,10 +55,10 @@ void BuildPicture(LoadoutItemUI<T>& slot, const Ui& card, std::string_view icon,
 template <class T>
 Ui BuildButtons(LoadoutItemUI<T>& slot, const Ui& card) {
     const Ui row = card.Row().Spacing(4).Height(buttonSize);
-    const Ui change = ShareOfWidth(row.Button("Add").Height(buttonSize).Padding(6, 2).Slant(6).Border(3, 3));
+    const Ui change = ShareOfWidth(row.Button("Add").Height(buttonSize).Padding(7, 2).Slant(6).Border(3, 3));
     change.FontSize(26).Get<Element>().minSize = {};
     slot.changeButton = change;
-    slot.changeButtonText = change;
+    slot.changeButtonText = ShareOfWidth(Ui{change.Get<Text>().GetObject()});
     return row;
 }
 
@@ -77,7 +84,7 @@ LoadoutGunUI& BuildGunSlot(const Ui& row, std::string_view place, GunType type) 
     slot.ammoInfo = AmmoInfo::Build(ammo, 22);
     const Ui buttons = BuildButtons(slot, card);
     slot.editButton = BuildRoundButton(buttons, "upgrade");
-    slot.stashButton = BuildRoundButton(buttons, "stash");
+    slot.stashButton = BuildRoundButton(buttons, "putAway");
     return slot;
 }
 
@@ -86,7 +93,7 @@ LoadoutArmorUI& BuildArmorSlot(const Ui& row) {
     auto& slot = card.Add<LoadoutArmorUI>();
     BuildLargeHead(slot, card, "Armor");
     BuildPicture(slot, card, "armor", 84);
-    slot.stashButton = BuildRoundButton(BuildButtons(slot, card), "stash");
+    slot.stashButton = BuildRoundButton(BuildButtons(slot, card), "putAway");
     return slot;
 }
 
@@ -95,11 +102,11 @@ std::vector<Ref<LoadoutItemUI<T>>> BuildPockets(const Ui& column, int count, std
     const Ui row = ShareOfHeight(column.Row().Spacing(gap));
     std::vector<Ref<LoadoutItemUI<T>>> slots;
     for (int i = 0; i < count; ++i) {
-        const Ui card = BuildSlotCard(row, icon).Padding(6, 6);
+        const Ui card = BuildSlotCard(row, icon).Padding(7, 7);
         auto& slot = card.Add<LoadoutItemUI<T>>();
         BuildPicture(slot, card, icon, 52);
         slot.itemName = card.Heading().FontSize(22).Height(22);
-        slot.stashButton = BuildRoundButton(BuildButtons(slot, card), "stash");
+        slot.stashButton = BuildRoundButton(BuildButtons(slot, card), "putAway");
         slots.emplace_back(slot);
     }
     return slots;
@@ -113,6 +120,7 @@ BaseLoadoutUI::Layout BaseLoadoutUI::BuildEditor(std::string_view heading) {
     const Ui side = ShareOfWidth(whole.Column().Spacing(gap), sideShare);
     const Ui figure = ShareOfHeight(BuildFigureFrame(side));
     uiPlayerImage = figure;
+    Ui{uiPlayerImage->GetObject()}.Fill(0, headroom, 0, 0);
     loadoutText = figure.Title(heading).FontSize(36).Span(Anchor::topLeft, Anchor::topRight).Offset({0, -8});
 
     const Ui main = ShareOfWidth(whole.Child("Main"), slotsShare);

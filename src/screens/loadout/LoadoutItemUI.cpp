@@ -38,6 +38,7 @@ void LoadoutItemUI<T>::SetUI(const T& item) {
     changeButton->interactable = HasItemsInArmory();
     stashButton->GetObject().SetActive(isFilled);
     stashButton->interactable = isKnown && inventory.HasArmorySlots<T>();
+    pictureFrame->SetActive(isKnown);
     emptyIcon->SetActive(!isKnown);
 
     const bool isAnother = shown && (shown->id != item.id || shown->prefabName != item.prefabName);

@@ -15,6 +15,7 @@ class LoadoutItemUI : public Component {
 public:
     Ref<Text> itemName;
     Ref<RawImage> itemImage;
+    Ref<Object> pictureFrame;
     /// Stands in for the picture while there is none.
     Ref<Object> emptyIcon;
     Ref<Camera> itemCamera;

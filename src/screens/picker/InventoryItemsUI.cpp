@@ -6,8 +6,8 @@
 namespace ironhold {
 namespace {
 
-constexpr Vec2 gunCardSize{248, 366};
-constexpr Vec2 itemCardSize{248, 270};
+constexpr Vec2 gunCardSize{228, 366};
+constexpr Vec2 itemCardSize{228, 270};
 
 } // namespace
 

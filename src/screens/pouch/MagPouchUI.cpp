@@ -22,9 +22,11 @@ MagPouchUI& MagPouchUI::Build(Ui parent) {
     heading.Heading("Mag pouch").FontSize(26);
 
     const Ui room = card.Child().Grow();
-    pouch.magList = room.Column().Fill().Spacing(4).Align(Anchor::top);
-    pouch.noRowsHint =
-        room.Paragraph("Add a gun, then pack its magazines here.").Fill(8).FontSize(20).Tint(Theme::Get().muted);
+    pouch.magList = room.Column().Fill().Spacing(8).Align(Anchor::top);
+    pouch.noRowsHint = room.Paragraph("Craft a gun and add it to a holster. Its spare magazines go here.")
+                           .Fill(8)
+                           .FontSize(20)
+                           .Tint(Theme::Get().muted);
 
     const Ui refill = card.Button(noMagsStr).Height(50).Padding(16, 4).FontSize(28).Outlined(Color{});
     pouch.refillMagsButton = refill;

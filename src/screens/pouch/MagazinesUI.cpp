@@ -18,8 +18,8 @@ void MagazinesUI::Build(Object& root) {
     const Ui texts = line.Column().Spacing(0).Grow();
     row.ammoTypeText = texts.Heading().FontSize(26).Align(Anchor::left);
     const Ui counts = texts.Row().Spacing(8).Align(Anchor::left);
-    row.magCountText = counts.Label().FontSize(19);
-    row.roundsCountText = counts.Label().FontSize(19).Tint(Theme::Get().muted);
+    row.magCountText = counts.Label().FontSize(22);
+    row.roundsCountText = counts.Label().FontSize(22).Tint(Theme::Get().muted);
     row.removeMagazineButton = line.IconButton("minus", buttonSize).Face(Theme::Get().plain);
     row.addMagazineButton = line.IconButton("plus", buttonSize);
 }
