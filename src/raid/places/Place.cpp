@@ -19,7 +19,7 @@ namespace {
 
 /// Of the unseen floor, and of the unseen walls round the area.
 constexpr float shellThickness = 2;
-constexpr float edgeHeight = 12;
+constexpr float edgeHeight = 3;
 
 /// Low enough for shots to pass over.
 constexpr Vec3 exitTriggerSize{4.4f, 1, 3};

@@ -17,13 +17,36 @@ struct Verb {
 };
 
 /// In the order of `PlaceVerb`.
-constexpr Verb verbs[] = {{"put", 3, 3},       {"line", 5, 2},  {"road", 5, 2},   {"scatter", 1, 4, 5},
-                          {"beyond", 3, 1, 3}, {"point", 3, 3}, {"exit", 3, 1, 3}};
+constexpr Verb verbs[] = {{"put", 3, 3},       {"line", 5, 2},  {"road", 5, 2},    {"scatter", 1, 4, 5},
+                          {"beyond", 3, 1, 3}, {"point", 3, 3}, {"exit", 3, 1, 3}, {"clear", 4, 4}};
+
+/// Rounds a path by cutting each of its corners. `numbers` holds one other number, and then pairs of x and z.
+void CutCorners(std::vector<float>& numbers) {
+    constexpr float longestCut = 3;
+    std::vector<float> cut{numbers.begin(), numbers.begin() + 3};
+    for (std::size_t i = 3; i + 2 < numbers.size(); i += 2) {
+        const Vec2 corner{numbers[i], numbers[i + 1]};
+        for (const std::size_t neighbour : {i - 2, i + 2}) {
+            const Vec2 leg = Vec2{numbers[neighbour], numbers[neighbour + 1]} - corner;
+            const Vec2 point = corner + ClampLength(leg / 4.0f, longestCut);
+            cut.insert(cut.end(), {point.x, point.y});
+        }
+    }
+    cut.insert(cut.end(), numbers.end() - 2, numbers.end());
+    numbers = std::move(cut);
+}
+
+bool HasPath(const PlaceLine& line) {
+    return line.verb == PlaceVerb::Line || line.verb == PlaceVerb::Road;
+}
 
 Status ParseOption(PlaceLine& line, const std::string& word, std::istream& words) {
     if (word == "size") {
         if (!(words >> line.size.x >> line.size.y) || line.size.x <= 0 || line.size.y < line.size.x)
             return Failure{"size takes a least and a greatest scale"};
+    } else if (word == "curved" && HasPath(line)) {
+        CutCorners(line.numbers);
+        CutCorners(line.numbers);
     } else if (word == "to") {
         std::string name;
         words >> name;
@@ -60,7 +83,7 @@ Status Parse(PlaceLine& line) {
     const std::size_t count = line.numbers.size();
     if (count < verb->least || count > verb->most || (count - verb->least) % verb->step != 0)
         return Failure{"wrong count of numbers"};
-    if ((line.verb == PlaceVerb::Line || line.verb == PlaceVerb::Road) && line.numbers[0] <= 0)
+    if (HasPath(line) && line.numbers[0] <= 0)
         return Failure{"the first number must be above zero"};
 
     while (words >> word)

@@ -9,14 +9,14 @@
 
 namespace ironhold {
 
-enum class PlaceVerb { Put, Line, Road, Scatter, Beyond, Point, Exit };
+enum class PlaceVerb { Put, Line, Road, Scatter, Beyond, Point, Exit, Clear };
 
 /// One line of a place's file; docs/content.md has the format.
 struct PlaceLine {
     /// As written, for error messages.
     std::string text;
     PlaceVerb verb = PlaceVerb::Put;
-    /// Models to take in turn, or the kind of a point.
+    /// Models to take in turn, the kind of a point, or what a clearing is for.
     std::vector<std::string> subjects;
     std::vector<float> numbers;
 

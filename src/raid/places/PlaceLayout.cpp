@@ -75,6 +75,12 @@ private:
                 AddPoint(line.subjects[0], OnGround(n[i], n[i + 1], n[i + 2]));
             return {};
         }
+        if (line.verb == PlaceVerb::Clear) {
+            for (std::size_t i = 0; i < n.size(); i += 4)
+                Take({}, Vec3{n[i] + n[i + 2], 0, n[i + 1] + n[i + 3]} / 2.0f,
+                     {n[i + 2] - n[i], 0, n[i + 3] - n[i + 1]});
+            return {};
+        }
         if (Status status = Begin(line); !status)
             return status;
 

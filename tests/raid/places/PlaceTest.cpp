@@ -1,0 +1,195 @@
+#include "raid/places/Place.h"
+
+#include "core/audio/AudioAssets.h"
+#include "core/util/LayerMasks.h"
+#include "engine/navigation/NavMesh.h"
+#include "engine/physics/Physics.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/scene/Catalogue.h"
+#include "engine/scene/SceneLoader.h"
+#include "raid/places/PlaceFile.h"
+#include "raid/places/PlaceMeshes.h"
+#include "support/TestApp.h"
+
+#include <fmt/core.h>
+
+namespace ironhold {
+namespace {
+
+constexpr float shotHeight = 1.35f;
+
+void Load(TestApp& app, const std::string& place) {
+    RegisterAudioAssets(Catalogue::Get());
+    Catalogue::Get().AddScene(place, [place] { Place::Build(place); });
+    SceneLoader::Load(place);
+    app.StepFrames(2);
+}
+
+std::string Where(Vec3 point) {
+    return fmt::format("at {:.1f}, {:.1f}", point.x, point.z);
+}
+
+QueryFilter Solids(LayerMask layers = allLayers) {
+    return {Partition::Default, layers, Triggers::Ignore};
+}
+
+std::vector<Vec3> ChildPositions(const char* tag) {
+    std::vector<Vec3> positions;
+    for (const Object* child : World::FindByTag(tag)->Children())
+        positions.push_back(child->Position());
+    return positions;
+}
+
+class EveryPlace : public testing::TestWithParam<const char*> {
+protected:
+    EveryPlace() { Load(app, GetParam()); }
+
+    TestApp app;
+};
+
+class RaidMap : public EveryPlace {};
+
+TEST_P(EveryPlace, AllPointsAndExitsAreOnTheGroundAndCanBeWalkedTo) {
+    std::vector<Vec3> points = ChildPositions(Place::exitsTag);
+    for (const char* kind : {Place::start, Place::loot, Place::raider, Place::playerSpawn, Place::tutorialRaider})
+        for (const Transform& point : Place::Points(GetParam(), kind))
+            points.push_back(point.position);
+
+    for (const Vec3& point : points) {
+        EXPECT_TRUE(NavMesh::IsReachable(points.front(), point, 0.2f)) << Where(point);
+        const auto floor = Physics::Raycast(point + Axis::up, -Axis::up, 2, Solids());
+        EXPECT_NEAR(floor ? floor->point.y : -1, 0, 0.001f) << Where(point);
+        EXPECT_NEAR(point.y, 0, 0.001f) << Where(point);
+    }
+}
+
+TEST_P(EveryPlace, IsClosedAtItsEdge) {
+    const Rect area = PlaceLayout::Get(GetParam()).area;
+    for (int degrees = 0; degrees < 360; degrees += 3) {
+        const Vec3 way = AngleAxis(static_cast<float>(degrees), Axis::up) * Axis::forward;
+        const Vec3 nearEdge = way * (area.max.x - 0.1f) / std::max(std::abs(way.x), std::abs(way.z));
+        EXPECT_TRUE(Physics::Raycast(nearEdge + Axis::up, way, 1, Solids())) << degrees;
+    }
+}
+
+TEST_P(EveryPlace, IsDrawnOnlyWithADeviceAndEachBuildingWithAMeshOfItsOwn) {
+    EXPECT_EQ(World::Find<MeshRenderer>(), nullptr);
+
+    const PlaceLayout& layout = PlaceLayout::Get(GetParam());
+    const PlaceMeshes& meshes = PlaceMeshes::Get(layout);
+    EXPECT_GT(meshes.ground->TriangleCount(), 0u);
+    for (const PlacePiece& piece : layout.pieces)
+        EXPECT_TRUE(meshes.ModelOf(piece).parts[0].mesh) << piece.model->name;
+}
+
+TEST_P(RaidMap, HasEnoughPointsAndRaidersFarFromEveryStart) {
+    EXPECT_GE(ChildPositions(Place::lootSpawnPointsTag).size(), 15u);
+    const std::vector<Vec3> raiders = ChildPositions(Place::raiderSpawnPointsTag);
+    EXPECT_GE(raiders.size(), 12u);
+
+    const std::vector<Transform> starts = Place::Points(GetParam(), Place::start);
+    EXPECT_EQ(starts.size(), 3u);
+    for (const Transform& start : starts)
+        EXPECT_GE(std::ranges::count_if(raiders, [&](Vec3 at) { return glm::distance(at, start.position) >= 16; }), 8);
+}
+
+TEST_P(RaidMap, HasThreeNamedExitsThatStartShutAndAreFoundOnceOpen) {
+    const auto gates = World::FindByTag(Place::exitsTag)->Children();
+    EXPECT_EQ(gates.size(), 3u);
+    for (const Object* gate : gates) {
+        Exit& exit = *gate->Get<Exit>();
+        const auto found = [&] {
+            return Physics::OverlapSphere(gate->Position(), 1, {Partition::Default, LayerMasks::exit}).size();
+        };
+        EXPECT_NE(exit.GetName(), "");
+        EXPECT_EQ(exit.GetExitSceneEnum(), Scenes::ExitScene::Exited);
+        EXPECT_EQ(found(), 0u);
+        const Vec3 shut = exit.door->Forward();
+        exit.OpenExit();
+        EXPECT_EQ(found(), 1u);
+        EXPECT_GT(Angle(shut, exit.door->Forward()), 45);
+    }
+}
+
+TEST_P(RaidMap, HasEightBuildingsToWalkIntoUnderARoof) {
+    int entered = 0;
+    for (const PlacePiece& piece : PlaceLayout::Get(GetParam()).pieces) {
+        if (!piece.model->frame.FindPart(PlaceLayout::interiorPart))
+            continue;
+        SCOPED_TRACE(piece.model->name + " " + Where(piece.placement.position));
+        const auto inside = NavMesh::Sample(piece.placement.position, 2);
+        ASSERT_TRUE(inside);
+        const auto roof = Physics::Raycast(*inside + Axis::up, Axis::up, 5, Solids(LayerMasks::buildings));
+        ASSERT_TRUE(roof);
+        Object& building = roof->object->Root();
+        EXPECT_EQ(building.layer, LayerMasks::buildingsLayer);
+        EXPECT_EQ(building.FindChild(PlaceLayout::interiorPart)->layer, LayerMasks::interiorsLayer);
+        ++entered;
+    }
+    EXPECT_GE(entered, 8);
+}
+
+TEST_P(RaidMap, HasCoverFromShotsNearEverySpot) {
+    constexpr float mostMetres = 8;
+    constexpr int step = 4;
+    const int reach = RoundToInt(PlaceLayout::Get(GetParam()).area.max.x);
+    for (int x = -reach; x <= reach; x += step) {
+        for (int z = -reach; z <= reach; z += step) {
+            const Vec3 spot{x, 0, z};
+            bool covered = !NavMesh::Sample(spot, 0.2f);
+            for (int degrees = 0; degrees < 360 && !covered; degrees += 10) {
+                const Vec3 way = AngleAxis(static_cast<float>(degrees), Axis::up) * Axis::forward;
+                covered = Physics::Raycast(spot + shotHeight * Axis::up, way, mostMetres, Solids()).has_value();
+            }
+            EXPECT_TRUE(covered) << Where(spot);
+        }
+    }
+}
+
+const auto nameOfPlace = [](const auto& test) { return std::string{test.param}; };
+INSTANTIATE_TEST_SUITE_P(Places, EveryPlace, testing::Values("Colony", "TheWest", "TheNorth", "TheEast"), nameOfPlace);
+INSTANTIATE_TEST_SUITE_P(Places, RaidMap, testing::Values("TheWest", "TheNorth", "TheEast"), nameOfPlace);
+
+TEST(Places, TheColonyHasOpenGatesRoomAtItsTablesAndAClearShotAtTheTutorialRaider) {
+    TestApp app;
+    Load(app, "Colony");
+    std::vector<Scenes::ExitScene> destinations;
+    for (const Exit* exit : World::FindAll<Exit>())
+        if (exit->IsOpen())
+            destinations.push_back(exit->GetExitSceneEnum());
+    using enum Scenes::ExitScene;
+    EXPECT_THAT(destinations, testing::ElementsAre(TheWest, TheNorth, TheEast));
+    EXPECT_THAT(ChildPositions(Place::lootSpawnPointsTag), testing::IsEmpty());
+
+    const Vec3 raider = Place::Point("Colony", Place::tutorialRaider).position + shotHeight * Axis::up;
+    std::vector<Vec3> standpoints{Place::Point("Colony", Place::playerSpawn).position};
+    for (const char* table : {Place::craftingTable, Place::colonyTable})
+        standpoints.push_back(Place::Point("Colony", table).Apply(Axis::forward));
+    for (const Vec3& spot : standpoints) {
+        EXPECT_TRUE(NavMesh::Sample(spot, 0.2f)) << Where(spot);
+        EXPECT_FALSE(Physics::Linecast(spot + shotHeight * Axis::up, raider, Solids())) << Where(spot);
+    }
+}
+
+TEST(Places, AMistakeIsReportedWithItsLine) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"plant Rock 0 0 0", "no such verb"},
+        {"put Rock 0 0", "wrong count"},
+        {"line Fence 0  0 0  9 9", "above zero"},
+        {"put Nothing 0 0 0", "no such model"},
+        {"put Rock 0 0 0 rock=mauve", "no such colour"},
+        {"scatter Rock 3 size 2 1", "size takes"},
+        {"exit Gate 0 0 0", "says its name"},
+        {"exit Gate 0 0 0 says Out to Nowhere", "no such destination"},
+        {"exit Rock 0 0 0 says Out", "a gate needs"},
+    };
+    for (const auto& [line, message] : cases) {
+        PlaceFile file;
+        const Status read = FromJson(fmt::format(R"({{"reach": 9, "lines": ["{}"]}})", line), file);
+        const std::string error = read ? PlaceLayout::Of(file).Error() : read.Error();
+        EXPECT_THAT(error, testing::AllOf(testing::HasSubstr(line), testing::HasSubstr(message)));
+    }
+}
+
+} // namespace
+} // namespace ironhold
