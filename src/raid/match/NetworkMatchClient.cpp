@@ -1,5 +1,6 @@
 #include "ai/Raider.h"
 #include "characters/camera/PlayerCamera.h"
+#include "characters/player/Player.h"
 #include "colony/ColonyManager.h"
 #include "core/startup/GameManager.h"
 #include "engine/base/Random.h"
@@ -29,6 +30,14 @@ template <class T>
 Object* FindObjectOf() {
     const T* component = World::Find<T>();
     return component ? &component->GetObject() : nullptr;
+}
+
+/// The tour takes the controls away for longer than raiders need to kill a player who stands still.
+void ShelterPlayer(bool sheltered) {
+    if (Player* player = Player::Local()) {
+        player->CmdSetInvincibility(sheltered);
+        player->CmdSetStealthActive(sheltered);
+    }
 }
 
 } // namespace
@@ -161,9 +170,15 @@ void NetworkMatchManager::OnFirstRun() {
                                         .onStarted = {ui, [ui, text] { ui->ShowColonyText(text); }},
                                         .onFinished = std::move(onFinished)});
     };
+    ShelterPlayer(true);
     show(FindObjectOf<Loot>(), "Loot");
     show(FindObjectOf<Raider>(), "Survive");
-    show(GetExitTransform(), "Escape", {this, &NetworkMatchManager::SetMatchTimeoutUI});
+    show(GetExitTransform(), "Escape", {this, &NetworkMatchManager::OnTourFinished});
+}
+
+void NetworkMatchManager::OnTourFinished() const {
+    ShelterPlayer(false);
+    SetMatchTimeoutUI();
 }
 
 void NetworkMatchManager::SetMatchTimeoutUI() const {

@@ -77,6 +77,7 @@ private:
     void SetExit(Vec3 playerPosition);
     void OnUIReady();
     void OnFirstRun();
+    void OnTourFinished() const;
     void SetMatchTimeoutUI() const;
 
     // The server

@@ -73,11 +73,12 @@ void BuildHeadline(MatchResultsUI& results, const Ui& page, const Mood& mood) {
     const Theme& theme = Theme::Get();
     page.Burst(theme.light, {150, 124}).At(Anchor::topLeft, {30, 8}).Rotate(8).Icon(mood.emblem, 64);
     results.titleText = page.Banner(mood.title, mood.banner).FontSize(76).At(Anchor::top, {0, -2}).Rotate(1.5f);
-    page.Burst(theme.accent, {196, 136})
-        .At(Anchor::topRight, {-6, 14})
+    page.Burst(theme.light, {180, 120})
+        .At(Anchor::topRight, {0, 4})
         .Rotate(-10)
         .Title(mood.exclamation)
-        .FontSize(48);
+        .FontSize(44)
+        .Tint(mood.banner);
 }
 
 void BuildExperience(MatchResultsUI& results, const Ui& strip) {
@@ -115,7 +116,7 @@ Ui BuildHaul(MatchResultsUI& results, const Ui& strip, const Mood& mood) {
 void BuildOffer(MatchResultsUI& results, const Ui& strip) {
     const Theme& theme = Theme::Get();
     const Ui panel = ComicPanel(strip, "Supply drop", theme.night, 310, 1.2f);
-    panel.Icon("packMedium", 96);
+    panel.Icon("loot", 96);
     results.weaponResourcesRewardText = Amount(panel, "WeaponResources", 48);
     results.colonyResourcesRewardText = Amount(panel, "ColonyResources", 48);
     results.rewardButton = panel.PlainButton("Watch ad", "video");
