@@ -28,6 +28,11 @@ public:
     void Init() override { LeadTo(*World::Find<CraftingTable>(), "Crafting Table"); }
 };
 
+class OpenCraftingTableStep final : public OpenTableStep {
+public:
+    void Init() override { AskToOpen(*World::Find<CraftingTable>()); }
+};
+
 // Tabs
 
 /// Is met once a tab is on. The tab's text blinks, and then pulses.
@@ -177,9 +182,9 @@ TutorialBase& BuildCraftGunTutorial(Object& object) {
     auto& tutorial = object.Add<CraftGunTutorial>();
     tutorial.AddStep<GoToCraftingTableStep>(
         "GoToCraftingTableStep", {"It's rough out there", "Walk over to the crafting table."}, "Craft Your First Gun");
-    tutorial.AddStep<OpenTableStep<CraftingTable>>(
+    tutorial.AddStep<OpenCraftingTableStep>(
         "OpenCraftingTableStep",
-        {"Get to work", "Tap the button that shows up at the table.", "Press {Loot/Craft} at the table to use it."});
+        {"Get to work", "Stand at the table and tap its button.", "Press {Loot/Craft} at the table to use it."});
     tutorial.AddStep<OpenGunMenu>("OpenGunMenu", {"First, a gun", "{Tap} the Guns tab."}).pinAbove = true;
     tutorial.AddStep<CraftFirstGun>("CraftFirstGun", {"Small but honest", "{Tap} Craft to make this handgun."});
     tutorial.AddStep<OpenMagazineMenu>("OpenMagazineMenu", {"Now for ammo", "{Tap} here to see its magazines."});

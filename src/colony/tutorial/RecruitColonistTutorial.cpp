@@ -26,6 +26,11 @@ public:
     void Init() override { LeadTo(*World::Find<ColonyTable>(), "Colony Table"); }
 };
 
+class OpenColonyTableStep final : public OpenTableStep {
+public:
+    void Init() override { AskToOpen(*World::Find<ColonyTable>()); }
+};
+
 class RecruitColonistStep final : public ScreenStep<ColonyUI> {
 public:
     void Init() override {
@@ -61,9 +66,9 @@ TutorialBase& BuildRecruitColonistTutorial(Object& object) {
     tutorial.AddStep<GoToColonyTableStep>("GoToColonyTableStep",
                                           {"One last thing", "Nobody makes it alone. Walk to the colony table."},
                                           "Grow Your Colony");
-    tutorial.AddStep<OpenTableStep<ColonyTable>>(
+    tutorial.AddStep<OpenColonyTableStep>(
         "OpenColonyTableStep",
-        {"Call the roll", "Tap the button that shows up at the table.", "Press {Loot/Craft} at the table to use it."});
+        {"Call the roll", "Stand at the table and tap its button.", "Press {Loot/Craft} at the table to use it."});
     tutorial.AddStep<RecruitColonistStep>("RecruitColonistStep",
                                           {"More hands, more loot", "Colonists bring home supplies. {Tap} Recruit."});
     tutorial.AddStep<NameColonistStep>("NameColonistStep", {"A new face", "Keep the name or type one, then go on."})

@@ -4,6 +4,7 @@
 #include "colony/tutorial/TutorialBase.h"
 #include "colony/tutorial/TutorialRaider.h"
 #include "engine/ui/Image.h"
+#include "hud/InteractUI.h"
 #include "hud/PlayerUIManager.h"
 #include "items/progression/XPManager.h"
 #include "raid/exits/Exit.h"
@@ -109,6 +110,10 @@ public:
 /// A raider who is left lying bleeds out, so this always ends.
 class ExecuteRaider final : public RaiderStep {
 public:
+    void Init() override {
+        RaiderStep::Init();
+        PinTextToObject(*PlayerUIManager::Instance()->interactUI->executeUI, true);
+    }
     bool CheckConditionMet() override { return !raider || raider->isDead; }
 };
 
@@ -127,6 +132,7 @@ private:
         hint->GetObject().SetActive(true);
         backpack->SetHightlight(true);
         pointedPlace = backpack->GetObject();
+        PinTextToObject(*PlayerUIManager::Instance()->interactUI->lootUI, true);
     }
 
     Ref<Loot> backpack;

@@ -4,6 +4,7 @@
 #include "colony/tutorial/TutorialBase.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/UiSystem.h"
+#include "hud/InteractUI.h"
 #include "hud/PlayerUIManager.h"
 
 namespace ironhold {
@@ -39,6 +40,20 @@ void GoToTableStep::OnDisable() {
     TutorialStep::OnDisable();
     if (PlayerUIManager* hud = PlayerUIManager::Registered())
         hud->HideUIPointer();
+}
+
+// Opening it
+
+void OpenTableStep::AskToOpen(Table& station) {
+    table = station;
+    pointedPlace = station.GetObject();
+    PinTextToObject(*PlayerUIManager::Instance()->interactUI->craftUI, true);
+}
+
+void OpenTableStep::OnDisable() {
+    TutorialStep::OnDisable();
+    if (table)
+        table->SetHightlight(false);
 }
 
 // Pressing a control

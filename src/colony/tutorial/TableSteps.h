@@ -3,7 +3,6 @@
 // What the steps at the two tables have in common.
 
 #include "colony/tutorial/TutorialStep.h"
-#include "engine/scene/World.h"
 #include "engine/ui/Control.h"
 #include "screens/tables/Table.h"
 #include "screens/tables/TableUI.h"
@@ -22,21 +21,14 @@ protected:
     void LeadTo(Table& table, std::string label);
 };
 
-/// Is met once the table's screen is open.
-template <class Station>
-class OpenTableStep final : public TutorialStep {
+/// Points at a table's prompt, and is met once its screen is open.
+class OpenTableStep : public TutorialStep {
 public:
-    void Init() override {
-        table = World::Find<Station>();
-        pointedPlace = table->GetObject();
-    }
     bool CheckConditionMet() override { return static_cast<bool>(table->tableUIObj); }
+    void OnDisable() override;
 
-    void OnDisable() override {
-        TutorialStep::OnDisable();
-        if (table)
-            table->SetHightlight(false);
-    }
+protected:
+    void AskToOpen(Table& station);
 
 private:
     Ref<Table> table;

@@ -24,7 +24,7 @@ public:
     virtual bool CanBeMet() { return true; }
 
     const std::string& GetName() const { return GetObject().name; }
-    /// The control that the player is asked to press, if any.
+    /// The control that the player is asked to press, if any. A prompt is inactive until the player is near its place.
     Object* PointedControl() const { return pointedControl.Get(); }
     /// The thing in the world that the player is asked to go to or aim at, if any.
     Object* PointedPlace() const { return pointedPlace.Get(); }

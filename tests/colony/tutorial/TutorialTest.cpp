@@ -1,0 +1,161 @@
+#include "colony/tutorial/Pupil.h"
+
+#include "characters/weapons/Gun.h"
+#include "colony/tutorial/TableSteps.h"
+#include "core/settings/SettingsManager.h"
+#include "raid/exits/Exit.h"
+
+namespace ironhold {
+namespace {
+
+using testing::Contains;
+
+int OpenExits() {
+    return static_cast<int>(std::ranges::count_if(World::FindAll<Exit>(), &Exit::IsOpen));
+}
+
+std::vector<Control*> UsableControls() {
+    std::vector<Control*> controls = World::Find<TableUI>()->GetObject().GetAllInChildren<Control>();
+    std::erase_if(controls, [](const Control* control) { return !control->IsUsable(); });
+    return controls;
+}
+
+struct TutorialTest : testing::Test {
+    void PlayUntil(std::string_view step) {
+        EnterHub(app);
+        ASSERT_TRUE(pupil.PlayUntil(step)) << "Stuck at " << Pupil::StepName();
+    }
+
+    [[nodiscard]] bool AwaitTutorial(int index) {
+        return app.StepUntil([index] { return TutorialData::Live().tutorialIndex == index; });
+    }
+
+    GameApp app;
+    Pupil pupil{app};
+};
+
+TEST_F(TutorialTest, ANewPlayerIsLedThroughEveryStep) {
+    std::vector<std::string> steps;
+    pupil.onStep = [&](TutorialStep& step) {
+        SCOPED_TRACE(step.GetName());
+        steps.push_back(step.GetName());
+        EXPECT_EQ(OpenExits(), step.GetName() == "ShowExitsStep" ? 3 : 0);
+        if (!dynamic_cast<ControlStep*>(&step))
+            return;
+
+        app.StepSeconds(0.5f);
+        ASSERT_TRUE(step.PointedControl());
+        EXPECT_EQ(UsableControls().size(), step.GetName() == "NameColonistStep" ? 2u : 1u);
+        const Rect hint = step.hint->GetObject().Get<Element>()->ScreenRect();
+        const Rect control = step.PointedControl()->Get<Element>()->ScreenRect();
+        const Rect screen{{}, Vec2{Display::Size()}};
+        EXPECT_TRUE(screen.Contains(hint.min) && screen.Contains(hint.max));
+        EXPECT_TRUE(hint.min.y > control.max.y || hint.max.y < control.min.y);
+        const Object* touched = UiSystem::HitTest(hint.Center());
+        EXPECT_FALSE(touched && touched->GetInParents<TutorialStep>());
+    };
+    PlayUntil("");
+
+    EXPECT_EQ(steps.size(), 34u) << testing::PrintToString(steps);
+    EXPECT_EQ(OpenExits(), 3);
+    EXPECT_EQ(TutorialData::Live().tutorialIndex, tutorialCount);
+    const GunData gun = Player::Local()->GetGunData(Holsters::RightHip);
+    EXPECT_EQ(gun.sightTier, 1);
+    EXPECT_EQ(gun.stockTier, 1);
+    ASSERT_EQ(ColonyManager::GetColonistCount(), 1);
+    EXPECT_TRUE(ColonyManager::GetColonistAtIndex(0)->IsFullHealth());
+
+    EnterHub(app);
+    app.StepFrames();
+    EXPECT_FALSE(TutorialManager::Registered());
+    EXPECT_EQ(app.CountEvents("tutorial_begin"), tutorialCount);
+    EXPECT_EQ(app.CountEvents("tutorial_step"), 34 - tutorialCount);
+    EXPECT_EQ(app.CountEvents("tutorial_complete"), tutorialCount + 1);
+}
+
+TEST_F(TutorialTest, QuittingAtAnyStepLeavesAGameThatCanBePlayedOn) {
+    const TemporaryDirectory saves;
+    std::vector<std::string> steps;
+    pupil.onStep = [&](TutorialStep& step) {
+        SaveManager::Instance()->Save();
+        app.StepFrames(10);
+        std::filesystem::copy(app.DataDirectory(), saves.path / step.GetName(),
+                              std::filesystem::copy_options::recursive);
+        steps.push_back(step.GetName());
+    };
+    PlayUntil("");
+
+    for (const std::string& step : steps) {
+        GameApp nextRun{Managers::Standing, saves.path / step};
+        EnterHub(nextRun);
+        EXPECT_TRUE(Pupil{nextRun}.PlayUntil()) << "Quit at " << step << ", stuck at " << Pupil::StepName();
+        EXPECT_EQ(OpenExits(), 3) << step;
+    }
+}
+
+TEST_F(TutorialTest, HintsNameTheControlsOfTheDeviceInUse) {
+    PlayUntil("MoveStep");
+    const std::pair<DeviceKind, std::string> hints[]{
+        {DeviceKind::KeyboardAndMouse, "Use WASD to walk."},
+        {DeviceKind::Gamepad, "Use Left stick to walk."},
+        {DeviceKind::Touch, "Drag on the left half of the screen to walk."}};
+    for (const auto& [device, text] : hints) {
+        Input::SetLastDevice(device);
+        app.StepFrames(2);
+        EXPECT_THAT(ScreenTexts(), Contains(text));
+    }
+}
+
+TEST_F(TutorialTest, ASlightTurnPastNorthIsNoLookAround) {
+    PlayUntil("LookStep");
+    pupil.Turn(-10);
+    app.StepSeconds(1);
+    EXPECT_EQ(Pupil::StepName(), "LookStep");
+}
+
+TEST_F(TutorialTest, TheRaiderCanBeAimedAtWithoutAimAssist) {
+    SettingsManager::SetAimAssistOn(false);
+    PlayUntil("AimAtRaider");
+    EXPECT_TRUE(pupil.PlayUntil("ExecuteRaider"));
+}
+
+TEST_F(TutorialTest, TutorialsThatCannotBeFinishedArePassedOver) {
+    TutorialData::Live().tutorialIndex = 1;
+    SetBalance(ResourceType::Weapon, 0);
+    // Enough for the recruit, but not for healing it.
+    SetBalance(ResourceType::Colony, 1899);
+    EnterHub(app);
+    EXPECT_TRUE(AwaitTutorial(tutorialCount));
+    EXPECT_EQ(app.CountEvents("tutorial_begin"), 0);
+    EXPECT_EQ(OpenExits(), 3);
+}
+
+TEST_F(TutorialTest, RunningOutOfResourcesFreesTheScreenAndTheExits) {
+    PlayUntil("UpgradeSightGun");
+    const Ref<Object> pulsed = TutorialManager::CurrentStep()->PointedControl();
+    SetBalance(ResourceType::Weapon, 0);
+    ASSERT_TRUE(AwaitTutorial(2));
+    EXPECT_EQ(pulsed->LocalScale(), Vec3{1});
+    EXPECT_EQ(OpenExits(), 3);
+
+    // The next one waits for the player to leave the table.
+    app.StepSeconds(1);
+    EXPECT_EQ(Pupil::StepName(), "");
+    Tap(app, *World::Find<TableUI>()->finishButton);
+    EXPECT_TRUE(pupil.PlayUntil("GoToColonyTableStep"));
+}
+
+TEST_F(TutorialTest, RunningOutOfAmmunitionEndsTheShootingTutorial) {
+    PlayUntil("FireAtRaider");
+    Player& player = *Player::Local();
+    player.equippedGun->magazine->ammoCount = 0;
+    app.StepSeconds(6);
+    EXPECT_EQ(Pupil::StepName(), "FireAtRaider") << "There is still a spare";
+
+    for (const SharedMagazine& spare : player.GetAllMagazines())
+        spare->ammoCount = 0;
+    EXPECT_TRUE(AwaitTutorial(3));
+}
+
+} // namespace
+} // namespace ironhold
