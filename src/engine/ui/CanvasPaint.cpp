@@ -14,14 +14,24 @@ constexpr float selectedBrightness = 1.1f;
 constexpr Color lockedGrey{0.56f, 0.54f, 0.56f};
 constexpr float lockedWash = 0.5f;
 constexpr float lockedPictureAlpha = 0.45f;
+constexpr float coloredTextChroma = 0.4f;
 /// How far shadows and outlines may reach beyond an element, in reference units.
 constexpr float overhang = 24;
 
-Mood MoodOf(const Control* control) {
+/// Coloured letters keep their colour on a locked control, where they say why it is locked.
+bool IsColoredText(const Graphic* graphic) {
+    if (!graphic || graphic->TintsEverything())
+        return false;
+    const auto [least, most] = std::minmax({graphic->color.r, graphic->color.g, graphic->color.b});
+    return most - least > coloredTextChroma;
+}
+
+Mood MoodOf(const CanvasNode& node) {
+    const Control* control = node.owner;
     if (!control)
         return Mood::Plain;
     if (!control->IsUsable())
-        return Mood::Locked;
+        return IsColoredText(node.graphic) ? Mood::Plain : Mood::Locked;
     return control->IsPressed() ? Mood::Pressed : control->IsSelected() ? Mood::Selected : Mood::Plain;
 }
 
@@ -55,7 +65,7 @@ void CanvasState::Paint() {
         if (!IsSeen(node, pixelsPerUnit))
             continue;
         node.graphic->GetDrawing(node.size, pixelsPerUnit);
-        picture.Add(node.graphic->DrawingFingerprint(), node.graphic->color, node.alpha, MoodOf(node.owner),
+        picture.Add(node.graphic->DrawingFingerprint(), node.graphic->color, node.alpha, MoodOf(node),
                     node.toScreen.axes[0], node.toScreen.axes[1], node.toScreen.origin, node.clip.min, node.clip.max);
     }
     if (!painted.Update(picture))
@@ -69,7 +79,7 @@ void CanvasState::Paint() {
         Graphic& graphic = *node.graphic;
         const Color tint = graphic.color.WithAlpha(graphic.color.a * node.alpha);
         const bool tintsEverything = graphic.TintsEverything();
-        const Mood mood = MoodOf(node.owner);
+        const Mood mood = MoodOf(node);
         const Vec2 shift = mood == Mood::Pressed ? pressedShift * pixelsPerUnit : Vec2{};
 
         drawList.SetClip(node.clip == nodes[0].clip ? std::nullopt : std::optional{node.clip});

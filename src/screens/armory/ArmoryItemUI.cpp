@@ -24,7 +24,7 @@ void ArmoryItemUI<Data>::Build(Object& root) {
 template <class Data>
 Ui ArmoryItemUI<Data>::BuildCard(float width) {
     const Ui card = Ui{GetObject()}.AsCard().Padding(12, 12).Width(width);
-    picture = ItemPicture::Build(card, pictureHeight, CraftCategory<Data>::stage);
+    picture = ItemPicture::Build(card, pictureHeight, CraftCategory<Data>::stage, CraftCategory<Data>::pictureZoom);
     stats = StatsUIOf<Data>::Build(card);
     return card;
 }

@@ -10,6 +10,8 @@ namespace {
 
 constexpr Color white{1, 1, 1, 1};
 constexpr Color black{0, 0, 0, 1};
+/// In ems. Light red needs ink round it to read on the tag.
+constexpr float unaffordableOutline = 0.065f;
 
 struct Proportions {
     float height;
@@ -57,6 +59,7 @@ void PriceButton::ShowPrice(Button& button, Text& amount, int price, bool afford
     button.interactable = affordable;
     amount.text = std::to_string(price);
     amount.color = affordable ? black : Colors::disabledColor;
+    amount.outline = affordable ? 0 : unaffordableOutline;
 }
 
 // Crafting, recruiting and healing

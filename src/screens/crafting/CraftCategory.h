@@ -18,6 +18,7 @@ struct CraftCategory<GunData> {
     static constexpr const char* cardKey = "Prefabs/ArmoryGunUI";
     static constexpr auto displayName = &GunStats::gunName;
     static constexpr Color stage = Color::Hex(0xF7C873);
+    static constexpr float pictureZoom = 1;
 };
 
 template <>
@@ -28,6 +29,7 @@ struct CraftCategory<ExplosiveData> {
     static constexpr const char* cardKey = "Prefabs/ArmoryBombUI";
     static constexpr auto displayName = &ExplosiveStats::explosiveName;
     static constexpr Color stage = Color::Hex(0xF79C7E);
+    static constexpr float pictureZoom = 1.35f;
 };
 
 template <>
@@ -38,6 +40,7 @@ struct CraftCategory<ArmorData> {
     static constexpr const char* cardKey = "Prefabs/ArmoryArmorUI";
     static constexpr auto displayName = &ArmorStats::armorName;
     static constexpr Color stage = Color::Hex(0x92CFF2);
+    static constexpr float pictureZoom = 1.35f;
 };
 
 template <>
@@ -48,6 +51,7 @@ struct CraftCategory<ConsumableData> {
     static constexpr const char* cardKey = "Prefabs/ArmoryMedsUI";
     static constexpr auto displayName = &ConsumableStats::consumableName;
     static constexpr Color stage = Color::Hex(0xA3DE9A);
+    static constexpr float pictureZoom = 1.35f;
 };
 
 } // namespace ironhold

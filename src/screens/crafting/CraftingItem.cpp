@@ -15,7 +15,8 @@ namespace {
 
 constexpr float faceWidth = 316;
 constexpr float pictureHeight = 100;
-constexpr float gateAlpha = 0.45f;
+constexpr float gateAlpha = 0.4f;
+constexpr Color gateColor = Color::Hex(0x4A4168);
 /// The notice covers the buttons.
 constexpr float gateNoticeHeight = 152;
 constexpr float craftedBounce = 1.3f;
@@ -60,7 +61,7 @@ Ui CraftingItem<Data>::BuildFaces() {
     const Ui smallPrint = titles.Row();
     secondaryText = smallPrint.Label().FontSize(19).Tint(theme.muted).Align(Anchor::left).Grow();
     tertiaryText = smallPrint.Label().FontSize(19).Tint(theme.muted);
-    picture = ItemPicture::Build(face, pictureHeight, CraftCategory<Data>::stage);
+    picture = ItemPicture::Build(face, pictureHeight, CraftCategory<Data>::stage, CraftCategory<Data>::pictureZoom);
     stats = StatsUIOf<Data>::Build(face);
     craftButton = CraftButton::Build(face, "Craft", "Armory Full", ResourceType::Weapon);
     const Ui buttons = face.Row().Spacing(8).Padding(0, 3);
@@ -68,10 +69,10 @@ Ui CraftingItem<Data>::BuildFaces() {
     viewItemsArmoryButton = viewButton;
     itemArmoryCountText = TileParts::CountBadge(viewButton);
 
-    const Ui gate = face.Box(theme.night.WithAlpha(gateAlpha)).Named("LevelGate").Fill().Hidden();
+    const Ui gate = face.Box(theme.night.WithAlpha(gateAlpha)).Named("LevelGate").Fill().Touchable().Hidden();
     levelGateObj = gate;
-    const Ui notice = gate.Box(theme.ink).Span(Anchor::bottomLeft, Anchor::bottomRight).Height(gateNoticeHeight);
-    notice.AsRow().Icon("lock", 76);
+    const Ui notice = gate.Plate().Face(gateColor).Slant(0).Span(Anchor::bottomLeft, Anchor::bottomRight);
+    notice.Height(gateNoticeHeight).Icon("lock", 76);
     const Ui words = notice.Column().Spacing(0);
     words.Label("Unlocks at").Outlined().Align(Anchor::left);
     const Ui level = words.Row().Spacing(8);

@@ -10,10 +10,10 @@ namespace ironhold {
 template <class Data>
 void CraftingTab<Data>::BuildPage() {
     const Ui page = Ui{GetObject()}.AsColumn().Spacing(0);
-    const Ui count = page.Row().Height(30).Spacing(6).Padding(4, 0).Align(Anchor::left);
+    const Ui count = page.Row().Height(30).Spacing(6);
     count.Icon("stash", 30);
     armoryText = count.Heading().FontSize(28).Outlined();
-    list = page.ScrollRow().Padding(4, 10);
+    list = page.ScrollRow().Padding(4, 10).Align(Anchor::center);
 }
 
 template <class Data>

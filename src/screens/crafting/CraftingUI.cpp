@@ -15,6 +15,7 @@ namespace {
 
 constexpr float tabsHeight = 70;
 constexpr float tabWidth = 194;
+constexpr float tabPadding = 16;
 
 template <class Tab>
 Tab& AddCraftPage(const Ui& pages, std::string_view name) {
@@ -36,11 +37,14 @@ void BuildCraftingScreen(Object& root) {
 
     const Ui tabs = body.Tabs().At(Anchor::bottom, {0, 2});
     screen.craftingMenuToggleGroup = tabs;
-    screen.inventoryToggle = tabs.Tab("Loadout", "loot", true).Width(tabWidth);
-    screen.gunsToggle = tabs.Tab("Guns", "gun").Width(tabWidth);
-    screen.explosivesToggle = tabs.Tab("Bombs", "grenade").Width(tabWidth);
-    screen.armorToggle = tabs.Tab("Armor", "armor").Width(tabWidth);
-    screen.consumablesToggle = tabs.Tab("Meds", "heal").Width(tabWidth);
+    const auto tab = [&tabs](std::string_view text, std::string_view icon, bool on = false) {
+        return tabs.Tab(text, icon, on).Width(tabWidth).Padding(tabPadding, 0);
+    };
+    screen.inventoryToggle = tab("Loadout", "loot", true);
+    screen.gunsToggle = tab("Guns", "gun");
+    screen.explosivesToggle = tab("Bombs", "grenade");
+    screen.armorToggle = tab("Armor", "armor");
+    screen.consumablesToggle = tab("Meds", "heal");
 }
 
 template <class Data>

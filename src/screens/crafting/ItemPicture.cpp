@@ -14,16 +14,19 @@ namespace {
 constexpr Pixels pictureSize{432, 216};
 constexpr int pictureSamples = 4;
 constexpr float frameWidth = 3;
+/// Above and below, as a share of the stage.
+constexpr float headroom = 0.04f;
 
 } // namespace
 
-Ui ItemPicture::Build(const Ui& parent, float minHeight, Color stage) {
+Ui ItemPicture::Build(const Ui& parent, float minHeight, Color stage, float zoom) {
     const Ui frame = parent.Box(Theme::Get().ink).Named("Picture").Grow();
     frame.Get<Element>().minSize.y = minHeight;
     frame.Backdrop(stage).Fill(frameWidth).Touchable(false);
 
     auto& picture = frame.Add<ItemPicture>();
-    picture.itemImage = frame.Picture({}).Fill(frameWidth).Alpha(0);
+    const float overhang = (zoom - 1) / 2;
+    picture.itemImage = frame.Picture({}).Span({-overhang, headroom}, {1 + overhang, 1 - headroom}).Alpha(0);
     picture.itemCamera = RenderItemUITexture::AddCamera(frame.GetObject());
     return frame;
 }

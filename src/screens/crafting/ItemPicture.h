@@ -21,8 +21,9 @@ public:
     Ref<RawImage> itemImage;
     Ref<Camera> itemCamera;
 
-    /// Takes the width of its column, and the height that is left over in it.
-    static Ui Build(const Ui& parent, float minHeight, Color stage);
+    /// Takes the width of its column, and the height that is left over in it. A picture is twice as wide as
+    /// it is high, so that of a compact item may be `zoom` times as wide as the stage: its sides are clear.
+    static Ui Build(const Ui& parent, float minHeight, Color stage, float zoom = 1);
 
     /// `onModel` may dress and read the model before it is drawn. Without a model, `error` and the name are logged.
     void Show(const std::string& prefabName, std::string_view error, Callback<Object&> onModel);

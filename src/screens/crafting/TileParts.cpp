@@ -5,18 +5,20 @@ namespace {
 
 constexpr float buttonHeight = 56;
 constexpr float badgeDiameter = 34;
+constexpr float iconSize = 32;
 constexpr float slideSeconds = 0.25f;
 
 } // namespace
 
 Ui FaceButton(const Ui& row, std::string_view text, std::string_view icon) {
-    const Ui button = row.PlainButton(text, icon).Height(buttonHeight).Padding(14, 4).Spacing(2).FontSize(28).Grow();
+    const Ui button = row.PlainButton(text, icon).Height(buttonHeight).Padding(14, 4).Spacing(2).FontSize(27).Grow();
+    Ui{*button.GetObject().Children().front()}.Size(iconSize, iconSize);
     button.Get<Element>().minSize.x = 0;
     return button;
 }
 
 Ui CountBadge(const Ui& button) {
-    const Ui badge = button.Circle(Theme::Get().heading, badgeDiameter).Border(3).At(Anchor::topRight, {8, 10});
+    const Ui badge = button.Circle(Theme::Get().heading, badgeDiameter).Border(3).At(Anchor::topRight, {8, 14});
     return badge.Hidden().Heading().FontSize(24).Outlined();
 }
 

@@ -16,6 +16,8 @@ namespace {
 
 constexpr Color backdropColor = Color::Hex(0x1F4A63);
 constexpr Color videoStage = Color::Hex(0xA3DE9A);
+/// Wide enough for the largest pack beside a large balance.
+constexpr float rewardPanelWidth = 680;
 constexpr std::string_view adFormat = "rewarded";
 
 } // namespace
@@ -38,7 +40,7 @@ StorePage& StorePage::Build(Object& parent) {
     page.rewardedAdButton = Ui{*video.card}.Button("Watch Ad", "play").Height(68).Face(Theme::Get().good);
     page.iapProductList = shelf.Row().Named("Products");
 
-    page.resourcesAddedUI = ResourcesAddedUI::Build(screen);
+    page.resourcesAddedUI = Ui{ResourcesAddedUI::Build(screen).GetObject()}.Width(rewardPanelWidth);
     return page;
 }
 

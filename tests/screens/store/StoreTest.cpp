@@ -1,0 +1,147 @@
+#include "screens/store/StorePage.h"
+
+#include "engine/ui/Ui.h"
+#include "hud/widgets/ResourcesAddedUI.h"
+#include "items/inventory/InventoryManager.h"
+#include "screens/store/InAppProduct.h"
+#include "support/FaultyDisk.h"
+#include "support/GameApp.h"
+#include "support/Taps.h"
+
+namespace ironhold {
+namespace {
+
+using namespace testing;
+
+constexpr int bag = 2000;
+
+/// One run of the game, with a store page.
+struct Visit {
+    explicit Visit(const std::filesystem::path& folder = {}) : app(Managers::Standing, folder) {}
+
+    void Open() {
+        page.GetObject().SetActive(true);
+        app.StepFrames(2);
+    }
+    void Choose(std::string_view price) {
+        Open();
+        TapText(app, price);
+        app.StepFrames(2);
+    }
+    void Answer(std::string_view label) {
+        TapText(app, label);
+        app.StepSeconds(1);
+    }
+
+    GameApp app;
+    StorePage& page = *Instantiate(StorePage::Build).GetInChildren<StorePage>(Inactive::Include);
+    const int weaponAtStart = InventoryManager::WeaponResources();
+    const int colonyAtStart = InventoryManager::ColonyResources();
+};
+
+TEST(StorePage, APurchaseIsGrantedShownAndSavedOnce) {
+    const TemporaryDirectory folder;
+    int balance = 0;
+    {
+        Visit visit{folder.path};
+        visit.Choose("Buy 0.99USD");
+        visit.Answer("Buy");
+        balance = InventoryManager::WeaponResources();
+        EXPECT_EQ(balance, visit.weaponAtStart + bag);
+        EXPECT_EQ(InventoryManager::ColonyResources(), visit.colonyAtStart + bag);
+        EXPECT_TRUE(visit.page.resourcesAddedUI->resources->IsActiveInHierarchy());
+        EXPECT_EQ(visit.app.CountEvents("purchase"), 1);
+
+        Tap(visit.app, *visit.page.closeButton);
+        visit.Open();
+        EXPECT_EQ(visit.page.iapProductList->Children().size(), Store::Get().Products().size());
+    }
+    const Visit later{folder.path};
+    EXPECT_EQ(InventoryManager::WeaponResources(), balance);
+}
+
+TEST(StorePage, AnXpProductGrantsNoResourcesEvenAfterThePageHasGone) {
+    Visit visit;
+    visit.Choose("Buy 1.99USD");
+    visit.page.GetObject().DestroyNow();
+    visit.Answer("Buy");
+    EXPECT_EQ(XPManager::GetXP(), 2000);
+    EXPECT_EQ(InventoryManager::WeaponResources(), visit.weaponAtStart);
+    EXPECT_THAT(Store::Get().PendingReceipts(), IsEmpty());
+}
+
+void BuyWhileSavingFails(Visit& visit) {
+    SaveManager::Instance()->Save();
+    visit.Choose("Buy 0.99USD");
+    FaultyDisk::FailWhen([](std::string_view operation, const std::filesystem::path& file) {
+        return operation == "write" && !file.filename().string().starts_with("receipts");
+    });
+    visit.Answer("Buy");
+    ASSERT_EQ(Store::Get().PendingReceipts().size(), 1);
+}
+
+TEST(StorePage, APurchaseIsHeldUntilASaveSucceeds) {
+    Visit visit;
+    BuyWhileSavingFails(visit);
+    visit.page.CloseStorePage();
+    visit.Open();
+    FaultyDisk::Repair();
+    EXPECT_TRUE(visit.app.StepUntil([] { return Store::Get().PendingReceipts().empty(); }));
+    EXPECT_EQ(InventoryManager::WeaponResources(), visit.weaponAtStart + bag);
+    visit.app.TakeErrors();
+}
+
+TEST(StorePage, APurchaseThatWasNeverSavedIsGrantedOnTheNextRun) {
+    const TemporaryDirectory folder;
+    int balance = 0;
+    {
+        Visit visit{folder.path};
+        BuyWhileSavingFails(visit);
+        balance = visit.weaponAtStart;
+        visit.app.TakeErrors();
+    }
+    Visit later{folder.path};
+    later.app.StepSeconds(1);
+    EXPECT_EQ(InventoryManager::WeaponResources(), balance + bag);
+    EXPECT_THAT(Store::Get().PendingReceipts(), IsEmpty());
+}
+
+TEST(StorePage, ACancelledPurchaseGrantsNothing) {
+    Visit visit;
+    visit.Choose("Buy 0.99USD");
+    visit.Answer("Cancel");
+    EXPECT_THAT(visit.app.TakeErrors(),
+                ElementsAre("The purchase of product Supply Bag has failed with reason: UserCancelled"));
+    EXPECT_EQ(visit.app.CountEvents("iap_transaction_failed"), 1);
+    EXPECT_EQ(InventoryManager::WeaponResources(), visit.weaponAtStart);
+}
+
+TEST(StorePage, TheVideoPaysOnceAndOnlyWhenWatchedToTheEnd) {
+    Visit visit;
+    visit.Choose("Watch Ad");
+    visit.Answer("Skip");
+    EXPECT_EQ(visit.app.CountEvents("ad_skip"), 1);
+    EXPECT_EQ(InventoryManager::WeaponResources(), visit.weaponAtStart);
+
+    visit.Choose("Watch Ad");
+    visit.app.StepSeconds(6);
+    const RewardTier tier = XPManager::GetRewardTierAmount();
+    EXPECT_EQ(InventoryManager::WeaponResources(), visit.weaponAtStart + tier.weaponResources);
+    EXPECT_EQ(InventoryManager::ColonyResources(), visit.colonyAtStart + tier.colonyResources);
+    visit.page.CloseStorePage();
+    visit.Open();
+    EXPECT_THAT(ScreenTexts(), Not(Contains("Watch Ad")));
+}
+
+TEST(StorePage, WithoutServicesNothingIsOffered) {
+    Visit visit;
+    Config::Get().purchases = Config::Purchases::None;
+    Config::Get().ads = Config::AdSupply::None;
+    visit.Open();
+    EXPECT_THAT(visit.app.TakeErrors(), ElementsAre("IAP not Initialized"));
+    EXPECT_THAT(visit.page.iapProductList->Children(), IsEmpty());
+    EXPECT_FALSE(TryTap(visit.app, *visit.page.rewardedAdButton));
+}
+
+} // namespace
+} // namespace ironhold
