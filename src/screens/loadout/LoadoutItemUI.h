@@ -3,6 +3,8 @@
 #include "engine/ui/Ui.h"
 #include "items/records/ItemData.h"
 
+#include <optional>
+
 namespace ironhold {
 
 class AmmoInfo;
