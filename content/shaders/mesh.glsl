@@ -85,7 +85,8 @@ uniform sampler2DShadow movingShadow;
 const float halfLight = 0.66;
 const float xrayWallHeight = 0.7;
 const float xraySpeed = 45.0;
-const float xrayGhostOpacity = 0.13;
+const float xrayGhostOpacity = 0.1;
+const float xrayClearRadius = 2.2;
 
 // 1 beyond the edge of a shadow map.
 float Outside(vec3 place) {
@@ -156,7 +157,10 @@ void main() {
 #ifdef TRANSLUCENT
     if (!melted)
         discard;
-    fragColor = vec4(mix(color.rgb, vec3(1.0), 0.4), 1.0) * xrayGhostOpacity;
+    // Layers of roof add up, so the ghost clears around the line of sight to the player.
+    vec3 sight = normalize(shape.xyz + vec3(0.0, 1.0, 0.0) - eye.xyz);
+    float aside = smoothstep(xrayClearRadius, 3.0 * xrayClearRadius, length(cross(position - eye.xyz, sight)));
+    fragColor = vec4(mix(color.rgb, vec3(1.0), 0.4), 1.0) * xrayGhostOpacity * aside;
 #else
     if (melted)
         discard;

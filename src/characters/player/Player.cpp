@@ -110,8 +110,19 @@ void Player::End(Activity activity) {
     playerInput->EnableInput();
 }
 
+void Player::UpdateProtection() {
+    CmdSetInvincibility(IsIn(Activity::Special) || IsIn(Activity::CameraEvent));
+    CmdSetStealthActive(sneaking || IsIn(Activity::CameraEvent));
+}
+
+void Player::CameraEventStarted() {
+    Begin(Activity::CameraEvent);
+    UpdateProtection();
+}
+
 void Player::CameraEventFinished() {
     End(Activity::CameraEvent);
+    UpdateProtection();
     Save();
 }
 

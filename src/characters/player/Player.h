@@ -61,7 +61,8 @@ public:
     Loadout GetPlayerLoadout() const;
 
     void ShakeCameraFire();
-    void CameraEventStarted() { Begin(Activity::CameraEvent); }
+    /// A player who can neither see nor move is not to be hurt, or hunted, until the event has finished.
+    void CameraEventStarted();
     void CameraEventFinished();
     /// Stops the character and switches the action map off, until `PlayerInputHandler::EnableInput`.
     void DisableInput();
@@ -160,6 +161,7 @@ private:
     bool IsCompanion(const Human& human) const;
     void Begin(Activity activity);
     void End(Activity activity);
+    void UpdateProtection();
     bool IsIn(Activity activity) const { return activities.test(static_cast<std::size_t>(activity)); }
 
     // HUD
@@ -220,6 +222,7 @@ private:
     std::bitset<static_cast<std::size_t>(Activity::Count)> activities;
     /// What the player carries has changed, and with it what the nearest item would replace.
     bool previewOutOfDate = false;
+    bool sneaking = false;
 };
 
 /// The player and its camera rig.

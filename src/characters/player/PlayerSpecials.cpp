@@ -75,8 +75,8 @@ void Player::SetSpecial(int newSpecial) {
 void Player::UpdateSpecial() {
     if (!specialAvailable || HasFallen() || !StartSpecial())
         return;
-    CmdSetInvincibility(true);
     Begin(Activity::Special);
+    UpdateProtection();
     StartRoutine(CoolDown());
 }
 
@@ -90,8 +90,8 @@ bool Player::StartSpecial() {
 }
 
 void Player::OnSpecialAnimationFinished() {
-    CmdSetInvincibility(false);
     End(Activity::Special);
+    UpdateProtection();
 }
 
 Routine Player::CoolDown() {
@@ -133,12 +133,13 @@ Routine Player::Stealth() {
     playerCameraScript->StealtCamera();
     PlayOneShot(stealthAudio);
     SetAnimationTrigger(Params::Stealth);
-    CmdSetStealthActive(true);
+    sneaking = true;
     SetSpeedBonus(stealthSpeedScale);
     const std::vector<Ref<MeshRenderer>> faded = FadeMeshes(GetObject());
     co_await specialTime;
 
-    CmdSetStealthActive(false);
+    sneaking = false;
+    CmdSetStealthActive(IsIn(Activity::CameraEvent));
     RestoreMeshes(faded);
     SetSpeedBonus(0);
     playerCameraScript->StealthFinished();

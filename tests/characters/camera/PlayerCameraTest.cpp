@@ -77,14 +77,15 @@ TEST_F(PlayerCameraTest, PlaysEventsInOrderAndThenGivesEverythingBack) {
     EXPECT_GT(player.Position().z, stopped.z + 1) << "The key is still held";
 }
 
-TEST_F(PlayerCameraTest, AnEventThatBeginsDuringASpecialKeepsTheControlsAndTheHudAway) {
+TEST_F(PlayerCameraTest, AnEventThatBeginsDuringASpecialKeepsThePlayerStillAndSafeUntilItEnds) {
     app.Press("x", 1);
     camera.AddEvent({EventType::SwitchTarget, player.GetObject(), 3});
     app.StepSeconds(2);
     EXPECT_FALSE(PlayerYard::HudShows() || PlayerYard::HasInput());
-    EXPECT_FALSE(player.isInvincible);
+    EXPECT_TRUE(player.isInvincible && player.stealthActive);
     app.StepSeconds(1.2f);
     EXPECT_TRUE(PlayerYard::HudShows() && PlayerYard::HasInput());
+    EXPECT_FALSE(player.isInvincible || player.stealthActive);
 }
 
 TEST_F(PlayerCameraTest, TurnsTheBuildingInTheWaySeeThrough) {

@@ -209,8 +209,8 @@ TEST_F(PlayerTest, LeavesThroughAnOpenExitOnceWithWhatItCarries) {
 TEST_F(PlayerTest, OnlyTheReviveGivesInputBackAndTheNextFallIsTheLast) {
     AddCrate(withinReach, {100, 100});
     app.Press("f");
-    PlayerCamera::Main()->AddEvent({.eventTime = 0.5f});
     Fall();
+    PlayerCamera::Main()->AddEvent({.eventTime = 0.5f});
     app.StepSeconds(3);
     EXPECT_TRUE(player.isDowned && player.showingRevivePrompt);
     EXPECT_FALSE(PlayerYard::HasInput());
