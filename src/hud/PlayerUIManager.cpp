@@ -36,11 +36,6 @@ ActionMap& Actions() {
     return ActionMap::Find("Player");
 }
 
-/// Null outside a raid.
-NetworkMatchManager* RaidManager() {
-    return dynamic_cast<NetworkMatchManager*>(NetworkManager::Current());
-}
-
 void ShowTime(Text& text, int seconds) {
     text.text = fmt::format("{}:{:02}", seconds / 60, seconds % 60);
     text.color = seconds < urgentSeconds ? Colors::disabledColor : Theme::Get().light;
@@ -130,7 +125,7 @@ void PlayerUIManager::LoadingFinished(Ref<Object> player) {
 }
 
 bool PlayerUIManager::Ready() const {
-    const NetworkMatchManager* raid = RaidManager();
+    const NetworkMatchManager* raid = NetworkMatchManager::Current();
     return !raid || !raid->GetExitName().empty();
 }
 
@@ -170,7 +165,7 @@ Routine PlayerUIManager::CountDown(float seconds) {
 // The arrow
 
 void PlayerUIManager::SetupExitUI() {
-    if (const NetworkMatchManager* raid = RaidManager())
+    if (const NetworkMatchManager* raid = NetworkMatchManager::Current())
         SetUIPointer(raid->GetExitTransform(), raid->GetExitName());
 }
 

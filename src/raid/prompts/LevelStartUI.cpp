@@ -29,7 +29,7 @@ void LevelStartUI::ShowLevelStartUI() {
 }
 
 std::string LevelStartUI::GetLevelInfo() {
-    if (const auto* raid = dynamic_cast<NetworkMatchManager*>(NetworkManager::Current()))
+    if (const auto* raid = NetworkMatchManager::Current())
         return "Exit Through The " + raid->GetExitName();
     return "Day " + std::to_string(SaveManager::GetDaysSinceFirstLaunch());
 }
