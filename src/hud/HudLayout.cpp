@@ -28,9 +28,14 @@ constexpr float margin = 20;
 void BuildVitals(PlayerUIManager& hud, const Ui& parent) {
     const Theme& theme = Theme::Get();
     const Ui corner = parent.Child("Vitals").Size(360, 84).At(Anchor::topLeft, {margin, -margin / 2});
-    hud.healthBar = FillBar::Build(corner.Child().At(Anchor::topLeft, {72, -14}), theme.good, {260, 32});
+    const auto addBar = [&](Color face, Vec2 size, Vec2 offset) {
+        FillBar& bar = FillBar::Build(corner, face, size);
+        Ui{bar.GetObject()}.At(Anchor::topLeft, offset);
+        return &bar;
+    };
+    hud.healthBar = addBar(theme.good, {260, 32}, {68, -14});
     hud.healthBarImage = hud.healthBar->bar;
-    hud.xpBar = FillBar::Build(corner.Child().At(Anchor::topLeft, {68, -50}), theme.info, {210, 16});
+    hud.xpBar = addBar(theme.info, {210, 16}, {64, -50});
     corner.Icon("heart", 48).At(Anchor::topLeft, {308, -6});
 
     const Ui badge = corner.Burst(theme.info, {92, 88}).At(Anchor::left, {-6, 0});
@@ -70,7 +75,7 @@ void BuildSticks(PlayerUIManager& hud, const Ui& parent) {
     const Ui sticks = parent.Layer("Sticks").Group();
     sticks.Add<TouchOnly>();
     const Ui moveArea = sticks.Child("Move").Span(Anchor::bottomLeft, Anchor::top).Touchable();
-    PlayerTouchStick::Build(moveArea, "<Touch>/move", Anchor::bottomLeft, {170, 170});
+    PlayerTouchStick::Build(moveArea, "<Touch>/move", Anchor::bottomLeft, {170, 170}).restsInView = true;
     hud.aimControlManager = AimControlManager::Build(sticks);
 }
 
@@ -82,7 +87,7 @@ void BuildMenuButtons(PlayerUIManager& hud, const Ui& parent) {
         return button;
     };
     addButton("camera", "<Touch>/screenshot", "ToggleRaiders");
-    addButton("video", "<Touch>/camera", "SwitchCamera");
+    addButton("view", "<Touch>/camera", "SwitchCamera");
     hud.pauseButton = addButton("pause", "<Touch>/pause", "Pause");
 }
 
@@ -131,7 +136,7 @@ void BuildHudScreen(PlayerUIManager& hud, const Ui& screen) {
     BuildMenuButtons(hud, controls);
     BuildActionButtons(hud, controls);
     BuildWeaponBar(hud, controls);
-    hud.interactUI = InteractUI::Build(controls.Child("Prompts").At(Anchor::bottomRight, {-margin, 368}));
+    hud.interactUI = InteractUI::Build(controls.Child("Prompts").At(Anchor::bottomRight, {-margin, 362}));
 
     BuildVitals(hud, safeArea);
     BuildObjective(hud, safeArea);
@@ -139,9 +144,10 @@ void BuildHudScreen(PlayerUIManager& hud, const Ui& screen) {
 
 void BuildSpecialOverlays(PlayerUIManager& hud, const Ui& screen) {
     const Theme& theme = Theme::Get();
-    const Ui burst = screen.Burst(theme.danger, {110, 54}).Border(1, 1).At({0.5f, 0.74f}).Pivot(Anchor::center);
-    burst.Rotate(6).Hidden().Title("Berserk!").FontSize(21).Tint(theme.accent);
-    hud.berserkObj = burst;
+    const Ui berserk = screen.Child("Berserk").At({0.5f, 0.74f}).Pivot(Anchor::center).Rotate(6).Hidden();
+    hud.berserkObj = berserk;
+    // Drawn at the size that it swells to, which keeps its edges crisp.
+    berserk.Burst(theme.danger, {660, 324}).Scale(1.0f / 6).Title("Berserk!").FontSize(126).Tint(theme.accent);
 
     hud.stealthText = screen.Title("Going quiet...").FontSize(96).At({0.5f, 0.76f}).Pivot(Anchor::center);
     hud.stealthText->SetEnabled(false);

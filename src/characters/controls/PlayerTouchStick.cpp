@@ -33,7 +33,9 @@ PlayerTouchStick& PlayerTouchStick::Build(const Ui& area, std::string controlPat
 }
 
 void PlayerTouchStick::OnCreate() {
-    Fade(stickMinAlpha, stickMinAlpha, hintTime);
+    restPos = ElementOf(*stickBackground).anchoredPosition;
+    if (!restsInView)
+        Fade(stickMinAlpha, stickMinAlpha, hintTime);
 }
 
 void PlayerTouchStick::OnEnable() {
@@ -68,6 +70,11 @@ void PlayerTouchStick::OnEndDrag(const Pointer&) {
 }
 
 void PlayerTouchStick::OnPointerUp(const Pointer&) {
+    if (restsInView) {
+        ElementOf(*stickBackground).anchoredPosition = restPos;
+        ElementOf(*stick).anchoredPosition = {};
+        return;
+    }
     Fade(stickMinAlpha, stickMinAlpha);
 }
 

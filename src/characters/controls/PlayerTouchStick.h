@@ -21,6 +21,8 @@ public:
     /// How far the knob travels, in the canvas's units.
     float movementRange = 50;
     std::string controlPath;
+    /// Goes back to its place between touches, instead of fading.
+    bool restsInView = false;
     /// The knob, a child of the background.
     Ref<Image> stick;
     Ref<Image> stickBackground;
@@ -39,6 +41,7 @@ private:
     void CancelFades();
     void Fade(float backgroundAlpha, float stickAlpha, float delay = 0);
 
+    Vec2 restPos;
     Vec2 pointerDownPos;
 };
 

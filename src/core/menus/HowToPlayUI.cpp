@@ -18,15 +18,15 @@ struct ControlHelp {
 constexpr std::array<ControlHelp, 12> controls{{
     {"Move", "Movement", "Drag on the left"},
     {"Aim", "Rotation", "Drag on the right"},
-    {"Fire", "Fire", "Fire button"},
+    {"Fire, execute", "Fire", "Fire button"},
     {"Reload", "Reload", "Reload button"},
-    {"Draw or holster", "Equip", "Tap a gun's slot"},
+    {"Draw or holster", "Equip", "Tap a gun's card"},
     {"Pick up, exit", "Interact", "Tap the prompt"},
     {"Loot, use a table", "Loot/Craft", "Tap the prompt"},
-    {"Explosive", "Grenade", "Tap its slot"},
-    {"Heal", "Consumable", "Tap its slot"},
+    {"Explosive", "Grenade", "Tap its picture"},
+    {"Heal", "Consumable", "Tap its picture"},
     {"Special", "Special", "Special button"},
-    {"Change view", "SwitchCamera", "Camera button"},
+    {"Change view", "SwitchCamera", "Eye button"},
     {"Menu", "Pause", "Pause button"},
 }};
 

@@ -25,12 +25,14 @@ WeaponUISlot& WeaponUISlot::Build(const Ui& parent, int button) {
     auto& slot = card.Add<WeaponUISlot>();
     slot.activeAlpha = primary ? 1 : inactiveAlpha;
     slot.backgroundImage = card;
-    slot.weaponImage = card.Picture(Vec2{144, 60} * scale).At(Anchor::topLeft, Vec2{14, -8} * scale);
-    slot.nameText = card.Heading().FontSize(28 * scale).Width(130 * scale).At(Anchor::bottomLeft, Vec2{18, 6} * scale);
+    const auto place = [&](const Ui& part, Vec2 corner, Vec2 offset) { return part.At(corner, offset * scale); };
+    slot.weaponImage = place(card.Picture(Vec2{156, 58} * scale), Anchor::topLeft, {18, -9});
+    slot.nameText = place(card.Heading().FontSize(28 * scale).Width(112 * scale), Anchor::bottomLeft, {18, 6});
     slot.nameText->align = Anchor::left;
-    const Ui counts = card.Column().Spacing(6 * scale).At(Anchor::right, {-14 * scale, 0});
-    slot.ammoInfo = AmmoInfo::Build(counts, 25 * scale);
-    slot.magsInfo = MagsInfo::Build(counts, 25 * scale);
+    slot.magsInfo = MagsInfo::Build(card, 26 * scale);
+    place(Ui{slot.magsInfo->GetObject()}, Anchor::topRight, {-12, -22});
+    slot.ammoInfo = AmmoInfo::Build(card, 30 * scale);
+    place(Ui{slot.ammoInfo->GetObject()}, Anchor::bottomRight, {-18, 7});
     KeyHint& key = KeyHint::Build(card, primary ? "Equip" : "EquipWeapon", Anchor::top);
     if (!primary)
         slot.holsterKey = key;

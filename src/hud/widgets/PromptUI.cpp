@@ -19,8 +19,9 @@ PromptUI& PromptUI::Build(const Ui& parent) {
     card.Add<ClickSounds>();
     auto& prompt = card.Add<PromptUI>();
     prompt.canvasGroup = card;
-    prompt.headerText = card.Heading().FontSize(44);
+    prompt.headerText = card.Banner("").Rotate(1.5f).FontSize(44);
     prompt.headerText->wrap = true;
+    Ui{prompt.headerText->GetObject()}.Grow();
     prompt.resourcesAddedUI = ResourcesAddedUI::Build(card);
     prompt.closeButton = card.Button("Close", "check").Width(240);
     return prompt;
