@@ -64,6 +64,8 @@ public:
         rig.composer.trackedOffset = {0, 2.6f, 0};
     }
 
+    ~Visitor() { figure.DestroyNow(); }
+
     void GoTo(const Transform& spot) {
         figure.SetLocal(spot);
         for (const double end = Time::Now() + settleSeconds; Time::Now() < end;)
