@@ -6,6 +6,8 @@
 #include "screens/crafting/TileParts.h"
 #include "screens/tables/ScreenSounds.h"
 
+#include <fmt/format.h>
+
 namespace ironhold {
 namespace {
 

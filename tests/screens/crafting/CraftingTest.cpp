@@ -14,6 +14,9 @@
 #include "support/GameApp.h"
 #include "support/Taps.h"
 
+#include <random>
+#include <set>
+
 namespace ironhold {
 namespace {
 
@@ -259,6 +262,56 @@ TEST_F(CraftingTest, TheHealButtonPricesTheMissingHealth) {
     button.UpdateHealButton(colonist);
     EXPECT_FALSE(button.craftButton->interactable);
     EXPECT_TRUE(Shows(*button.fullText));
+}
+
+/// The identifiers of every item that the player owns.
+std::multiset<int> OwnedItems(const InventoryManager& inventory) {
+    std::multiset<int> ids;
+    const auto add = [&ids](const auto& items) {
+        for (const auto& item : items)
+            if (item.IsValid())
+                ids.insert(item.id);
+    };
+    const Loadout& loadout = inventory.GetLoadout();
+    add(inventory.GetArmory<GunData>());
+    add(inventory.GetArmoryArmor());
+    add(inventory.GetArmoryExplosives());
+    add(inventory.GetArmoryConsumables());
+    add(loadout.Guns());
+    add(std::array{loadout.armorData});
+    add(loadout.explosives);
+    add(loadout.consumables);
+    return ids;
+}
+
+TEST_F(CraftingTest, RandomTapsMakeAndLoseItemsOnlyByPaymentAndRefund) {
+    XPManager::Instance()->xpData.totalXP = plenty;
+    screen.Init({}, {});
+    screen.openStoreButton->interactable = false;
+    const auto wealth = [] { return InventoryManager::WeaponResources() + InventoryManager::ColonyResources(); };
+    std::mt19937 random{1};
+    int crafted = 0;
+    int scrapped = 0;
+    for (int tap = 0; tap < 2500; ++tap) {
+        const std::multiset<int> before = OwnedItems(inventory);
+        const int wealthBefore = wealth();
+        const std::vector<Control*> controls = screen.GetObject().GetAllInChildren<Control>();
+        if (!TryTap(app, *controls[random() % controls.size()]))
+            continue;
+        app.StepFrames(static_cast<int>(random() % 4));
+
+        const std::multiset<int> after = OwnedItems(inventory);
+        if (wealth() > wealthBefore) {
+            ASSERT_TRUE(after.size() + 1 == before.size() && std::ranges::includes(before, after)) << "tap " << tap;
+            ++scrapped;
+        } else if (after != before) {
+            ASSERT_LT(wealth(), wealthBefore) << "tap " << tap;
+            ASSERT_TRUE(after.size() == before.size() + 1 && std::ranges::includes(after, before)) << "tap " << tap;
+            ++crafted;
+        }
+    }
+    EXPECT_GT(crafted, 20);
+    EXPECT_GT(scrapped, 5);
 }
 
 } // namespace
