@@ -54,7 +54,8 @@ void BuildVitals(PlayerUIManager& hud, const Ui& parent) {
 }
 
 void BuildObjective(PlayerUIManager& hud, const Ui& parent) {
-    const Ui row = parent.Row().Named("Objective").Spacing(4).Height(56).At(Anchor::top, {40, -margin + 4});
+    // Beside the menu buttons: in third person the top centre is where far enemies appear.
+    const Ui row = parent.Row().Named("Objective").Spacing(4).Height(56).At(Anchor::topRight, {-226, -margin + 4});
 
     const Ui countdown = row.Plate().Hidden();
     hud.matchCountdown = countdown;

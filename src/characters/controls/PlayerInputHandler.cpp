@@ -12,6 +12,20 @@ namespace ironhold {
 namespace {
 
 constexpr const char* screenshotFile = "Screenshot.png";
+/// The cursor points at things of about chest height, where a player puts it on an enemy.
+constexpr Vec3 cursorHeight{0, 1, 0};
+
+/// The direction along the ground from `from` to what `pixel` shows at that height. The view is tilted, so the
+/// direction on the screen itself would be out by ten degrees or more on the diagonals.
+Vec2 DirectionToPixel(const Camera& camera, Vec3 from, Vec2 pixel) {
+    const Viewpoint eye = camera.GetViewpoint();
+    const Vec2 halfSize = Vec2{camera.TargetSize()} / 2.0f;
+    const Vec2 slope = (pixel - halfSize) / halfSize.y * std::tan(glm::radians(camera.fieldOfView) / 2);
+    const Vec3 ray = eye.forward + eye.right * slope.x + eye.up * slope.y;
+    // Above the horizon the ray meets nothing, and its own direction serves.
+    const Vec3 offset = ray.y < 0 ? eye.position + ray * ((from.y - eye.position.y) / ray.y) - from : ray;
+    return {offset.x, offset.z};
+}
 
 } // namespace
 
@@ -95,7 +109,7 @@ void PlayerInputHandler::TurnTopDown(const ActionContext& context) {
         const Camera* camera = Camera::Main();
         if (!camera || context.control != "position")
             return;
-        direction -= Vec2{camera->WorldToScreen(player->Position())};
+        direction = DirectionToPixel(*camera, player->Position() + cursorHeight, context.value);
     }
     const float heading = glm::degrees(std::atan2(direction.x, direction.y));
     player->UpdateRotation(AngleAxis(heading, Axis::up));

@@ -19,8 +19,8 @@ constexpr Vec3 lockOnStartOffset{0, 1.6f, 0};
 constexpr float aimAssistAngle = 10;
 constexpr float aimAssistRotateSpeed = 12;
 constexpr float defaultRotateSpeed = 8;
-/// A cursor that points farther than this from the target has been moved off it on purpose.
-constexpr float cursorReleaseAngle = 20;
+/// Unlike a thumb on glass, a cursor, key or stick that asks for this much away from the target means it.
+constexpr float releaseAngle = 20;
 
 /// The least and the most of the player's own turn that a lock lets through.
 struct Freedom {
@@ -30,8 +30,9 @@ struct Freedom {
 constexpr Freedom thirdPersonFreedom{0.16f, 0.32f};
 constexpr Freedom topDownFreedom{0.01f, 0.16f};
 
-bool AimsWithCursor() {
-    return PlayerCamera::TopDownCamera() && Input::LastDevice() == DeviceKind::KeyboardAndMouse;
+bool AsksToLetGo(std::optional<Quat> wanted, Vec3 targetDir) {
+    return wanted && Input::LastDevice() != DeviceKind::Touch &&
+           Angle(*wanted * Axis::forward, targetDir) > releaseAngle;
 }
 
 } // namespace
@@ -60,9 +61,7 @@ bool Player::CanLockOn(const Human& human) const {
     if (human.IsIncapacitated() || IsCompanion(human))
         return false;
     const Vec3 targetDir = GetShootingTargetDir(human.GetObject());
-    if (AimsWithCursor() && targetRotation && Angle(*targetRotation * Axis::forward, targetDir) > cursorReleaseAngle)
-        return false;
-    return Angle(GetObject().Forward(), targetDir) < aimAssistAngle &&
+    return !AsksToLetGo(targetRotation, targetDir) && Angle(GetObject().Forward(), targetDir) < aimAssistAngle &&
            FindTargetAlong(human.Position() - Position()) == &human;
 }
 

@@ -66,11 +66,13 @@ TEST_F(PlayerControls, TopDownFacesTheFloatingStickOrTheCursor) {
     }
 
     app.Press("r");
-    for (int frame = 0; frame < 90; ++frame) {
-        Input::Inject(MouseMoveEvent{Vec2{Camera::Main()->WorldToScreen(player.Position())} - Vec2{300, 0}});
-        app.StepFrames();
+    for (const auto& [chest, heading] : {std::pair{Vec3{6, 1, 0}, 90.0f}, {{-7, 1, 7}, -45.0f}, {{3, 1, -3}, 135.0f}}) {
+        for (int frame = 0; frame < 90; ++frame) {
+            Input::Inject(MouseMoveEvent{Vec2{Camera::Main()->WorldToScreen(chest)}});
+            app.StepFrames();
+        }
+        EXPECT_NEAR(Heading(), heading, 0.5f);
     }
-    EXPECT_NEAR(Heading(), -90, 0.5f);
 }
 
 TEST_F(PlayerControls, DrawsSwitchesFiresAndReloads) {
