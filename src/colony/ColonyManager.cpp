@@ -4,6 +4,7 @@
 
 #include "characters/player/Player.h"
 #include "colony/Colonist.h"
+#include "core/notifications/NotificationManager.h"
 #include "items/CharacterStaticData.h"
 #include "items/inventory/InventoryManager.h"
 #include "services/Analytics.h"
@@ -77,6 +78,7 @@ SharedColonist ColonyManager::AddColonist() {
 }
 
 void ColonyManager::RemoveColonist(const ColonistData& colonist) {
+    NotificationManager::RemoveColonistHealthNotification(colonist);
     if (IsCompanion(colonist))
         ColonyData::Live().companionColonist.reset();
     else

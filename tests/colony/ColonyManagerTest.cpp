@@ -80,6 +80,17 @@ TEST_F(ColonyManagerTest, TheCompanionLeavesTheRosterAndReturnsToItsHead) {
     EXPECT_THAT(roster, ElementsAre(b, a));
 }
 
+TEST_F(ColonyManagerTest, NobodyIsAskedToHealTheDead) {
+    const SharedColonist colonist = ColonyManager::AddColonist();
+    ColonyManager::OnColonistCreated(*colonist);
+    ColonyManager::RemoveColonist(*colonist);
+    Time::SkipWallClock(50h);
+    const auto reminded = [&] {
+        return testing::Value(ScreenTexts(), testing::Contains(colonist->name + " Needs Your Help"));
+    };
+    EXPECT_FALSE(app.StepUntil(reminded, 20));
+}
+
 TEST_F(ColonyManagerTest, EveryTripBringsResourcesOrAnItemAndOnlyResourcesOnceTheArmoryIsFull) {
     const InventoryManager& inventory = *InventoryManager::Instance();
     const SharedColonist colonist = ColonyManager::AddColonist();

@@ -69,8 +69,10 @@ TutorialBase& BuildRecruitColonistTutorial(Object& object) {
     tutorial.AddStep<OpenColonyTableStep>(
         "OpenColonyTableStep",
         {"Call the roll", "Stand at the table and tap its button.", "Press {Loot/Craft} at the table to use it."});
-    tutorial.AddStep<RecruitColonistStep>("RecruitColonistStep",
-                                          {"More hands, more loot", "Colonists bring home supplies. {Tap} Recruit."});
+    tutorial
+        .AddStep<RecruitColonistStep>("RecruitColonistStep",
+                                      {"More hands, more loot", "{Tap} Recruit to take in your first colonist."})
+        .hint->staysAtRest = true;
     tutorial.AddStep<NameColonistStep>("NameColonistStep", {"A new face", "Keep the name or type one, then go on."})
         .pinAbove = true;
     tutorial.AddStep<HealColonistStep>("HealColonistStep",

@@ -38,6 +38,14 @@ bool CanShoot() {
     return CanLoad(&Magazine::HasAmmo);
 }
 
+HintText DrawHint(std::string heading) {
+    return {std::move(heading), "Tap your gun to draw it.", "Press {Equip} to draw your gun."};
+}
+
+HintText ReloadHint(std::string heading) {
+    return {std::move(heading), "Tap here to reload.", "Press {Reload} to reload."};
+}
+
 class ShootingTutorial final : public TutorialBase {
 public:
     bool CanStartTutorial() const override { return XPManager::GetLevel() == 0 && Player::Local()->HasGun(); }
@@ -83,38 +91,57 @@ private:
     Ref<TutorialRaider> raider;
 };
 
-/// A step about the raider, who is there by now unless he has come and gone.
-class RaiderStep : public TutorialStep {
+/// A step that needs the gun in hand. While that is put away or empty, the hint says what to do about it.
+class GunStep : public TutorialStep {
+public:
+    void Init() override { lesson = hint->GetText(); }
+
+protected:
+    /// Points at the step's own `button`, or at whatever must come before it.
+    void PointAt(Object& button) {
+        const PlayerUIManager& hud = *PlayerUIManager::Instance();
+        const Gun* gun = Player::Local()->equippedGun.Get();
+        Object& next = !gun ? hud.GetPrimaryWeaponObj() : gun->magazine->HasAmmo() ? button : hud.GetReloadObj();
+        if (&next == PointedControl())
+            return;
+        hint->SetText(&next == &button ? lesson : gun ? ReloadHint("Out of bullets") : DrawHint("Gun first"));
+        PinTextToObject(next, true);
+    }
+
+private:
+    HintText lesson;
+};
+
+class FireAtRaider final : public GunStep {
+public:
+    void Init() override {
+        GunStep::Init();
+        raider = World::Find<TutorialRaider>();
+        pointedPlace = raider ? &raider->GetObject() : nullptr;
+        PlayerUIManager::Instance()->BubbleFireButton();
+    }
+    bool CheckConditionMet() override {
+        PointAt(PlayerUIManager::Instance()->fireButton->GetObject());
+        return !raider || raider->IsIncapacitated();
+    }
+    bool CanBeMet() override { return CanShoot(); }
+
+private:
+    Ref<TutorialRaider> raider;
+};
+
+/// A raider who is left lying bleeds out, so this always ends.
+class ExecuteRaider final : public TutorialStep {
 public:
     void Init() override {
         raider = World::Find<TutorialRaider>();
         pointedPlace = raider ? &raider->GetObject() : nullptr;
-    }
-
-protected:
-    Ref<TutorialRaider> raider;
-};
-
-class FireAtRaider final : public RaiderStep {
-public:
-    void Init() override {
-        RaiderStep::Init();
-        PlayerUIManager& hud = *PlayerUIManager::Instance();
-        hud.BubbleFireButton();
-        PinTextToObject(hud.fireButton->GetObject(), true);
-    }
-    bool CheckConditionMet() override { return !raider || raider->IsIncapacitated(); }
-    bool CanBeMet() override { return CanShoot(); }
-};
-
-/// A raider who is left lying bleeds out, so this always ends.
-class ExecuteRaider final : public RaiderStep {
-public:
-    void Init() override {
-        RaiderStep::Init();
         PinTextToObject(*PlayerUIManager::Instance()->interactUI->executeUI, true);
     }
     bool CheckConditionMet() override { return !raider || raider->isDead; }
+
+private:
+    Ref<TutorialRaider> raider;
 };
 
 class LootBackpack final : public TutorialStep {
@@ -138,15 +165,15 @@ private:
     Ref<Loot> backpack;
 };
 
-class PlayerReloadStep final : public TutorialStep {
+class PlayerReloadStep final : public GunStep {
 public:
     void Init() override {
-        Object& button = PlayerUIManager::Instance()->GetReloadObj();
-        ScaleObjectPeriodically(button);
-        PinTextToObject(button, true);
+        GunStep::Init();
+        ScaleObjectPeriodically(PlayerUIManager::Instance()->GetReloadObj());
     }
 
     bool CheckConditionMet() override {
+        PointAt(PlayerUIManager::Instance()->GetReloadObj());
         const Gun* gun = Player::Local()->equippedGun.Get();
         if (!reloadWait && !waited && gun && gun->HasMagazine() && gun->magazine->IsFull())
             reloadWait = CallLater(waitSeconds, [this] { waited = true; });
@@ -180,22 +207,22 @@ private:
 
 TutorialBase& BuildShootingTutorial(Object& object) {
     auto& tutorial = object.Add<ShootingTutorial>();
-    tutorial.AddStep<EquipGunPlayer>(
-        "EquipGunPlayer", {"A raider got in!", "Tap your gun to draw it.", "Press {Equip} to draw your gun."});
-    tutorial.AddStep<AimAtRaider>("AimAtRaider", {"Take aim", "Drag on the right to face him, and get a bit closer.",
-                                                  "Use {Rotation} to face him, and get a bit closer."});
-    tutorial.AddStep<FireAtRaider>("FireAtRaider", {"Let him have it", "Tap here to shoot until he drops.",
-                                                    "Shoot until he drops. {Fire} fires."});
+    tutorial.AddStep<EquipGunPlayer>("EquipGunPlayer", DrawHint("A raider got in!"));
+    tutorial.AddStep<AimAtRaider>("AimAtRaider", {"Take aim", "Drag on the right to face him,\nand get a bit closer.",
+                                                  "Use {Rotation} to face him,\nand get a bit closer."});
+    tutorial.AddStep<FireAtRaider>(
+        "FireAtRaider", {"Let him have it", "Tap here to shoot until he drops.", "{Fire} to shoot until he drops."});
     tutorial.AddStep<ExecuteRaider>("ExecuteRaider",
-                                    {"Down, but not out", "Walk up to him and tap Execute. It heals you!",
-                                     "Walk up to him, then {Fire} finishes him and heals you."});
-    tutorial.AddStep<LootBackpack>("LootBackpack", {"Waste nothing", "Stand by his backpack and tap Loot.",
-                                                    "Stand by his backpack and press {Loot/Craft}."});
-    tutorial.AddStep<PlayerReloadStep>("PlayerReloadStep",
-                                       {"Stay topped up", "With your gun drawn, tap here to reload.",
-                                        "With your gun drawn, press {Reload} to reload."});
-    tutorial.AddStep<ShowExitsStep>("ShowExitsStep",
-                                    {"The gates lead to raids", "Grab what you can out there, and get out alive."});
+                                    {"Down, but not out", "Walk up and tap Execute.\nThat heals you, too.",
+                                     "Walk up, then {Fire} to finish him.\nThat heals you, too."});
+    tutorial.AddStep<LootBackpack>("LootBackpack", {"Waste nothing", "Stand by his backpack\nand tap its button.",
+                                                    "Stand by his backpack\nand press {Loot/Craft}."});
+    tutorial.AddStep<PlayerReloadStep>("PlayerReloadStep", ReloadHint("Stay topped up"));
+    // The raider stands where a hint would otherwise rest, and so do the signs over the gates.
+    for (const Ref<TutorialStep>& step : tutorial.steps)
+        step->hint->restingPlace = TutorialHint::aside;
+    const HintText exits{"The gates lead to raids", "Grab what you can out there, and get out alive."};
+    tutorial.AddStep<ShowExitsStep>("ShowExitsStep", exits).hint->restingPlace = TutorialHint::underfoot;
     return tutorial;
 }
 

@@ -16,7 +16,7 @@ constexpr double deadEndSeconds = 4;
 
 constexpr float titleSize = 92;
 constexpr float titleTilt = 3;
-constexpr Vec2 titleOffset{0, 70};
+constexpr Vec2 titleOffset{0, 105};
 
 } // namespace
 

@@ -1,8 +1,10 @@
 #include "colony/tutorial/TutorialHint.h"
 
 #include "characters/camera/PlayerCamera.h"
+#include "engine/base/Log.h"
 #include "engine/base/Time.h"
 #include "engine/input/ActionMap.h"
+#include "engine/render/Display.h"
 #include "engine/ui/Ui.h"
 
 #include <cmath>
@@ -10,11 +12,13 @@
 namespace ironhold {
 namespace {
 
+/// No screen has paper of this colour, so the box stands out on all of them.
+constexpr Color captionColor{0.82f, 0.94f, 1};
+
 // In reference units.
-constexpr Vec2 restingOffset{0, -150};
 constexpr float portraitSize = 68;
-constexpr float headingSize = 30;
-constexpr float bodySize = 22;
+constexpr float headingSize = 32;
+constexpr float bodySize = 24;
 constexpr float screenMargin = 16;
 constexpr float arrowSize = 56;
 constexpr float arrowBob = 7;
@@ -45,15 +49,14 @@ std::string WithControlNames(std::string text) {
 } // namespace
 
 TutorialHint& TutorialHint::Build(const Ui& parent, HintText text) {
-    const Theme& theme = Theme::Get();
-    const Ui box = parent.Panel().Named(objectName).AsRow().Padding(22, 8).Face(theme.card).Touchable(false);
+    const Ui box = parent.Panel().Named(objectName).AsRow().Padding(22, 8).Face(captionColor).Touchable(false);
     box.Icon("brannock", portraitSize);
     const Ui words = box.Column().Spacing(0).Align(Anchor::left);
 
     auto& hint = box.Add<TutorialHint>();
     hint.text = std::move(text);
-    hint.panel = box.At(Anchor::top, restingOffset).Pivot(Anchor::center);
-    hint.headingText = words.Heading().FontSize(headingSize).Tint(theme.heading).Align(Anchor::left);
+    hint.panel = box;
+    hint.headingText = words.Heading().FontSize(headingSize).Tint(Theme::Get().heading).Align(Anchor::left);
     hint.bodyText = words.Label().FontSize(bodySize).Align(Anchor::left);
     hint.arrow = parent.Icon("pointer", arrowSize).Named("Arrow").Hidden();
     return hint;
@@ -64,9 +67,12 @@ void TutorialHint::SetText(HintText newText) {
     Write();
 }
 
-void TutorialHint::PinTo(Object* control, bool onTop) {
-    pinnedTo = control ? control->Get<Element>() : nullptr;
+void TutorialHint::PinTo(Object& control, bool onTop) {
+    pinnedTo = control.Get<Element>();
     prefersTop = onTop;
+    Log::Debug("Found {}", objectName);
+    const Vec2 center = pinnedTo->ScreenRect().Center();
+    Log::Debug("Center: ({:.1f}, {:.1f})", center.x, center.y);
     Place();
 }
 
@@ -94,13 +100,14 @@ void TutorialHint::Place() {
     const bool points = pinnedTo && pinnedTo->GetObject().IsActiveInHierarchy() &&
                         (text.withoutTouch.empty() || Input::LastDevice() == DeviceKind::Touch);
     arrow->GetObject().SetActive(points);
-    if (!points) {
-        panel->anchoredPosition = restingOffset;
-        return;
-    }
 
     const float unit = panel->GetCanvas()->PixelsPerUnit();
-    const Rect screen = GetObject().Parent()->Get<Element>()->ScreenRect();
+    const Rect screen = Display::SafeArea();
+    if (!points || staysAtRest)
+        MoveTo(screen.min + restingPlace * screen.Size());
+    if (!points)
+        return;
+
     const Rect control = pinnedTo->ScreenRect();
     const float height = panel->LaidOutSize().y * unit;
     const float halfControl = control.Size().y / 2;
@@ -109,16 +116,22 @@ void TutorialHint::Place() {
     const float roomAbove = screen.max.y - control.Center().y;
     const float roomBelow = control.Center().y - screen.min.y;
     const float roomNeeded = nearest + height / 2 + screenMargin * unit;
-    const bool fits = (prefersTop ? roomAbove : roomBelow) >= roomNeeded;
+    const bool fits = staysAtRest || (prefersTop ? roomAbove : roomBelow) >= roomNeeded;
     const bool above = fits ? prefersTop : roomAbove > roomBelow;
     const Vec2 away{0, above ? 1 : -1};
 
-    panel->SetScreenPosition(control.Center() + away * std::max(pinDistance * height, nearest));
-    panel->KeepOnScreen(screenMargin);
+    if (!staysAtRest)
+        MoveTo(control.Center() + away * std::max(pinDistance * height, nearest));
 
     const float bob = arrowBob * static_cast<float>(std::sin(Time::Now() * bobSpeed));
     arrow->GetObject().SetLocalRotation(FromEuler({0, 0, above ? 0 : 180}));
     arrow->SetScreenPosition(control.Center() + away * (halfControl + (arrowRoom / 2 + bob) * unit));
+}
+
+void TutorialHint::MoveTo(Vec2 pixel) {
+    const Rect screen = Display::SafeArea();
+    const Vec2 reach = (panel->LaidOutSize() / 2.0f + screenMargin) * panel->GetCanvas()->PixelsPerUnit();
+    panel->SetScreenPosition(glm::min(glm::max(pixel, screen.min + reach), screen.max - reach));
 }
 
 } // namespace ironhold

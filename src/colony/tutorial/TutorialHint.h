@@ -21,21 +21,27 @@ struct HintText {
     std::string withoutTouch = {};
 };
 
-/// The caption box in which Brannock, the colony's old hand, says what to do next. It rests near the top of the screen
+/// The caption box in which Brannock, the colony's old hand, says what to do next. It rests at a place of its own
 /// or follows a control, at which an arrow then points. It takes no touches.
 class TutorialHint final : public Component {
 public:
     static constexpr const char* objectName = "Brannock";
+    // Places to rest, as fractions of the safe area.
+    static constexpr Vec2 overhead{0.5f, 0.8f};
+    static constexpr Vec2 aside{0, 0.68f};
+    static constexpr Vec2 underfoot{0.5f, 0.15f};
 
     /// Makes the box and its arrow children of `parent`, which fills the screen.
     static TutorialHint& Build(const Ui& parent, HintText text);
 
-    Ref<Text> headingText;
-    Ref<Text> bodyText;
+    Vec2 restingPlace = overhead;
+    /// Only the arrow goes to a control, for the box would cover something worth reading there.
+    bool staysAtRest = false;
 
+    const HintText& GetText() const { return text; }
     void SetText(HintText newText);
-    /// Above or below `control`, whichever is asked for unless only the other has room. Null lets it rest again.
-    void PinTo(Object* control, bool onTop);
+    /// Above or below `control`, whichever is asked for unless only the other has room.
+    void PinTo(Object& control, bool onTop);
 
     void OnEnable() override;
     void OnLateFrame() override;
@@ -43,9 +49,13 @@ public:
 private:
     void Write();
     void Place();
+    /// As near to `pixel` as the safe area allows.
+    void MoveTo(Vec2 pixel);
 
     HintText text;
     Ref<Element> panel;
+    Ref<Text> headingText;
+    Ref<Text> bodyText;
     Ref<Element> arrow;
     Ref<Element> pinnedTo;
     bool prefersTop = false;

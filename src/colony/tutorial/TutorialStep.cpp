@@ -50,7 +50,7 @@ void TutorialStep::StopPulse() {
 void TutorialStep::PinTextToObject(Object& obj, bool onTop) {
     pointedControl = obj;
     if (hint)
-        hint->PinTo(&obj, onTop);
+        hint->PinTo(obj, onTop);
 }
 
 void TutorialStep::ShowTitle(Callback<> onGone) {

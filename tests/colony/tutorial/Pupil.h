@@ -75,7 +75,8 @@ private:
             Turn(degrees);
         else if (glm::length(way) > 6)
             WalkToward(raider);
-        else if (TryTap(app, PlayerUIManager::Instance()->fireButton->GetObject()))
+        else if (step.PointedControl() ? TryTap(app, *step.PointedControl())
+                                       : TryTap(app, *PlayerUIManager::Instance()->fireButton))
             app.StepSeconds(0.4f);
     }
 

@@ -3,6 +3,7 @@
 #include "characters/weapons/Gun.h"
 #include "colony/tutorial/TableSteps.h"
 #include "core/settings/SettingsManager.h"
+#include "engine/base/Random.h"
 #include "raid/exits/Exit.h"
 
 namespace ironhold {
@@ -76,7 +77,15 @@ TEST_F(TutorialTest, ANewPlayerIsLedThroughEveryStep) {
 TEST_F(TutorialTest, QuittingAtAnyStepLeavesAGameThatCanBePlayedOn) {
     const TemporaryDirectory saves;
     std::vector<std::string> steps;
+    std::array<int, 5> lastProgress{};
     pupil.onStep = [&](TutorialStep& step) {
+        // A step that changed nothing would leave the same save as the one before.
+        const InventoryManager& inventory = *InventoryManager::Instance();
+        const std::array progress{TutorialData::Live().tutorialIndex, InventoryManager::WeaponResources(),
+                                  InventoryManager::ColonyResources(), inventory.GetCraftedGunCount(),
+                                  static_cast<int>(inventory.GetLoadout().magazines.size())};
+        if (std::exchange(lastProgress, progress) == progress)
+            return;
         SaveManager::Instance()->Save();
         app.StepFrames(10);
         std::filesystem::copy(app.DataDirectory(), saves.path / step.GetName(),
@@ -91,6 +100,16 @@ TEST_F(TutorialTest, QuittingAtAnyStepLeavesAGameThatCanBePlayedOn) {
         EXPECT_TRUE(Pupil{nextRun}.PlayUntil()) << "Quit at " << step << ", stuck at " << Pupil::StepName();
         EXPECT_EQ(OpenExits(), 3) << step;
     }
+}
+
+TEST_F(TutorialTest, StrayTapsAtTheTablesSpendAndCloseNothing) {
+    RandomStream random{7};
+    pupil.onStep = [&](const TutorialStep& step) {
+        for (int tap = 0; tap < 200 && step.IsRunning() && dynamic_cast<const ControlStep*>(&step); ++tap)
+            TapAt(app, Vec2{random.Value(), random.Value()} * Vec2{Display::Size()});
+    };
+    PlayUntil("");
+    EXPECT_EQ(app.CountEvents("tutorial_complete"), tutorialCount + 1);
 }
 
 TEST_F(TutorialTest, HintsNameTheControlsOfTheDeviceInUse) {
@@ -150,7 +169,8 @@ TEST_F(TutorialTest, RunningOutOfAmmunitionEndsTheShootingTutorial) {
     Player& player = *Player::Local();
     player.equippedGun->magazine->ammoCount = 0;
     app.StepSeconds(6);
-    EXPECT_EQ(Pupil::StepName(), "FireAtRaider") << "There is still a spare";
+    ASSERT_EQ(Pupil::StepName(), "FireAtRaider") << "There is still a spare";
+    EXPECT_EQ(TutorialManager::CurrentStep()->PointedControl(), &PlayerUIManager::Instance()->GetReloadObj());
 
     for (const SharedMagazine& spare : player.GetAllMagazines())
         spare->ammoCount = 0;
