@@ -18,7 +18,7 @@ endfunction()
 # A static library of everything in the given folders.
 function(ironhold_library name)
     ironhold_sources(sources ${ARGN})
-    add_library(${name} STATIC ${sources} ${PROJECT_SOURCE_DIR}/cmake/Empty.cpp)
+    add_library(${name} STATIC ${sources})
     target_link_libraries(${name} PUBLIC ironhold_common)
     target_precompile_headers(${name} PRIVATE ${IRONHOLD_PRECOMPILED})
 endfunction()
