@@ -142,8 +142,6 @@ public:
 
     // Aim assist
 
-    LayerMask lockOnLayerMask = 0;
-
     void LockOnTargetLost();
 
     // The end of a raid

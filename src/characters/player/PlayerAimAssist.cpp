@@ -16,6 +16,8 @@ namespace {
 
 constexpr float lockOnRaySegmentLength = 16;
 constexpr Vec3 lockOnStartOffset{0, 1.6f, 0};
+/// What hides whoever stands behind it.
+constexpr LayerMask coverLayers = LayerMasks::buildings | LayerMasks::interiors | MaskOf(LayerMasks::defaultLayer);
 constexpr float aimAssistAngle = 10;
 constexpr float aimAssistRotateSpeed = 12;
 constexpr float defaultRotateSpeed = 8;
@@ -50,9 +52,12 @@ void Player::AimAssist() {
 }
 
 Human* Player::FindTargetAlong(Vec3 direction) const {
-    const auto hit = Physics::Raycast(Position() + lockOnStartOffset, direction, lockOnRaySegmentLength,
-                                      {GetObject().GetPartition(), lockOnLayerMask});
-    return hit && LayerMasks::IsLayerTarget(hit->object->layer) ? hit->object->GetInParents<Human>() : nullptr;
+    const Vec3 start = Position() + lockOnStartOffset;
+    const Partition partition = GetObject().GetPartition();
+    const auto hit = Physics::Raycast(start, direction, lockOnRaySegmentLength, {partition, LayerMasks::target});
+    if (!hit || Physics::Linecast(start, hit->point, {partition, coverLayers, Triggers::Ignore}))
+        return nullptr;
+    return hit->object->GetInParents<Human>();
 }
 
 // Taking a lock has the same test as keeping one. A lock that was taken and lost again in every frame would undo each

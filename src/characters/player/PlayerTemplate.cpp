@@ -6,7 +6,6 @@
 #include "characters/controls/PlayerInputHandler.h"
 #include "characters/player/ItemHighlighter.h"
 #include "core/audio/AudioEvent.h"
-#include "core/util/LayerMasks.h"
 #include "engine/camera/Impulse.h"
 #include "engine/navigation/NavObstacle.h"
 #include "engine/physics/Collider.h"
@@ -22,8 +21,6 @@ void BuildPlayer(Object& root) {
     auto& player = root.Add<Player>();
     BuildHuman(player, "Player");
     player.downChance = 1;
-    // Walls are in the mask so that they hide whoever stands behind them.
-    player.lockOnLayerMask = LayerMasks::target | LayerMasks::buildings;
     player.berserkAudio = Assets::Find<const AudioEvent>("Audio/Berserk");
     player.stealthAudio = Assets::Find<const AudioEvent>("Audio/Stealth");
     player.impulseSource = root.Add<ImpulseSource>();

@@ -1,3 +1,4 @@
+#include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Display.h"
 #include "support/PlayerYard.h"
@@ -107,6 +108,29 @@ TEST_F(PlayerControls, DrawsSwitchesFiresAndReloads) {
     EXPECT_EQ(Display::Requested().lastCapture.filename(), "Screenshot.png");
 }
 
+TEST_F(PlayerControls, AGamepadMovesTurnsHealsAndThrows) {
+    const auto push = [&](const char* control, Vec2 value = {1, 0}) {
+        Input::Inject(GamepadEvent{control, value});
+        app.StepSeconds(0.5f);
+        Input::Inject(GamepadEvent{control, {}});
+        app.StepSeconds(1.5f);
+    };
+    const InventoryManager& inventory = *InventoryManager::Instance();
+    player.LootConsumable(inventory.GetKind<ConsumableData>("Bandage")->CreateCraftedItem());
+    player.LootExplosive(inventory.GetKind<ExplosiveData>("Grenade")->CreateCraftedItem());
+    player.stats.health = 10;
+
+    push("leftStick", {0, 1});
+    EXPECT_GT(player.Position().z, 2);
+    push("rightStick");
+    EXPECT_NEAR(Heading(), 95, 10);
+    push("leftShoulder");
+    EXPECT_GT(player.stats.health, 10);
+    ASSERT_TRUE(player.HasExplosive());
+    push("rightShoulder");
+    EXPECT_FALSE(player.HasExplosive());
+}
+
 TEST_F(PlayerControls, AimAssistHoldsATargetAndLetsGoOfItWhenThePlayerTurnsAway) {
     app.Press("t", 1);
     // So close that the ray ahead still finds it well after the angle has grown too wide.
@@ -125,6 +149,16 @@ TEST_F(PlayerControls, AimAssistHoldsATargetAndLetsGoOfItWhenThePlayerTurnsAway)
     }
     EXPECT_EQ(player.target, &enemy);
     EXPECT_GT(Heading(), 12);
+
+    Object& rock = Instantiate(
+        [](Object& object) {
+            object.Add<BoxCollider>(Vec3{4, 5, 0.2f}).AsStatic();
+        },
+        {.position = Vec3{1, 0, 3}});
+    app.StepSeconds(0.2f);
+    EXPECT_FALSE(player.target);
+    rock.Destroy();
+    ASSERT_TRUE(app.StepUntil([&] { return player.target == &enemy; }));
 
     PlayerYard::Hurt(enemy, 100);
     app.StepSeconds(0.2f);

@@ -182,6 +182,14 @@ TEST_F(PlayerTest, DeadeyeNeedsAGunAndAnEnemyAndSparesTheCompanion) {
     EXPECT_EQ(player.equippedGun->magazine->ammoCount, cartridges);
     EXPECT_EQ(MatchResults::GetMatchXP().damageXP, 3 * damage);
     EXPECT_TRUE(!player.specialAvailable && PlayerYard::HasInput());
+
+    // A gun that fires single shots hits half as hard again.
+    player.gunDataRightHip = InventoryManager::Instance()->GetKind<GunData>("Revolver")->CreateCraftedItem();
+    app.StepSeconds(60);
+    app.Press("3", 1);
+    const int before = second.stats.health;
+    app.Press("x", 2.3f);
+    EXPECT_EQ(before - second.stats.health, player.equippedGun->gunStats->baseDamage * 3 / 2);
 }
 
 // The end of a raid
