@@ -63,12 +63,40 @@ public:
     bool CanBeMet() override { return CanShoot(); }
 };
 
-class AimAtRaider final : public TutorialStep {
+/// A step that needs the gun in hand. While that is put away or empty, the hint says what to do about it.
+class GunStep : public TutorialStep {
 public:
-    void Init() override { StartRoutine(PointOutRaider()); }
+    void Init() override { lesson = hint->GetText(); }
+
+protected:
+    /// Points at the step's own `button`, if it has one, or at whatever must come before that.
+    void PointAt(Object* button) {
+        const PlayerUIManager& hud = *PlayerUIManager::Instance();
+        const Gun* gun = Player::Local()->equippedGun.Get();
+        Object* next = !gun ? &hud.GetPrimaryWeaponObj() : gun->magazine->HasAmmo() ? button : &hud.GetReloadObj();
+        if (next == PointedControl())
+            return;
+        hint->SetText(next == button ? lesson : gun ? ReloadHint("Out of bullets") : DrawHint("Gun first"));
+        if (next)
+            PinTextToObject(*next, true);
+        else
+            Unpin();
+    }
+
+private:
+    HintText lesson;
+};
+
+class AimAtRaider final : public GunStep {
+public:
+    void Init() override {
+        GunStep::Init();
+        StartRoutine(PointOutRaider());
+    }
 
     /// Without aim assist nobody is ever locked on to, but a hit shows as much.
     bool CheckConditionMet() override {
+        PointAt(nullptr);
         return raider && (Player::Local()->target || raider->stats.health < raider->stats.maxHealth);
     }
     bool CanBeMet() override { return raider && CanShoot(); }
@@ -91,27 +119,6 @@ private:
     Ref<TutorialRaider> raider;
 };
 
-/// A step that needs the gun in hand. While that is put away or empty, the hint says what to do about it.
-class GunStep : public TutorialStep {
-public:
-    void Init() override { lesson = hint->GetText(); }
-
-protected:
-    /// Points at the step's own `button`, or at whatever must come before it.
-    void PointAt(Object& button) {
-        const PlayerUIManager& hud = *PlayerUIManager::Instance();
-        const Gun* gun = Player::Local()->equippedGun.Get();
-        Object& next = !gun ? hud.GetPrimaryWeaponObj() : gun->magazine->HasAmmo() ? button : hud.GetReloadObj();
-        if (&next == PointedControl())
-            return;
-        hint->SetText(&next == &button ? lesson : gun ? ReloadHint("Out of bullets") : DrawHint("Gun first"));
-        PinTextToObject(next, true);
-    }
-
-private:
-    HintText lesson;
-};
-
 class FireAtRaider final : public GunStep {
 public:
     void Init() override {
@@ -121,7 +128,7 @@ public:
         PlayerUIManager::Instance()->BubbleFireButton();
     }
     bool CheckConditionMet() override {
-        PointAt(PlayerUIManager::Instance()->fireButton->GetObject());
+        PointAt(&PlayerUIManager::Instance()->fireButton->GetObject());
         return !raider || raider->IsIncapacitated();
     }
     bool CanBeMet() override { return CanShoot(); }
@@ -173,7 +180,7 @@ public:
     }
 
     bool CheckConditionMet() override {
-        PointAt(PlayerUIManager::Instance()->GetReloadObj());
+        PointAt(&PlayerUIManager::Instance()->GetReloadObj());
         const Gun* gun = Player::Local()->equippedGun.Get();
         if (!reloadWait && !waited && gun && gun->HasMagazine() && gun->magazine->IsFull())
             reloadWait = CallLater(waitSeconds, [this] { waited = true; });

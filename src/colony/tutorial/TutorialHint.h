@@ -42,6 +42,7 @@ public:
     void SetText(HintText newText);
     /// Above or below `control`, whichever is asked for unless only the other has room.
     void PinTo(Object& control, bool onTop);
+    void Unpin() { pinnedTo = nullptr; }
 
     void OnEnable() override;
     void OnLateFrame() override;

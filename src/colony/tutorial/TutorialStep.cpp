@@ -53,6 +53,12 @@ void TutorialStep::PinTextToObject(Object& obj, bool onTop) {
         hint->PinTo(obj, onTop);
 }
 
+void TutorialStep::Unpin() {
+    pointedControl = nullptr;
+    if (hint)
+        hint->Unpin();
+}
+
 void TutorialStep::ShowTitle(Callback<> onGone) {
     const auto fadeOut = [this, onGone = std::move(onGone)] {
         PlayerUIManager::FadeText(*titleText, 0, titleFadeSeconds, Ease::OutQuad, onGone, titleHoldSeconds);

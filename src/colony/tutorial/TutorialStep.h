@@ -36,6 +36,7 @@ protected:
     /// Pulses `obj`, in place of whatever the step pulsed before.
     void ScaleObjectPeriodically(Object& obj);
     void PinTextToObject(Object& obj, bool onTop);
+    void Unpin();
     /// Fades the title in, and after a while out again.
     void ShowTitle(Callback<> onGone);
     /// Queues a short look of the camera at `target`.

@@ -5,6 +5,7 @@
 #include "engine/navigation/NavMesh.h"
 #include "engine/render/Display.h"
 #include "engine/ui/Image.h"
+#include "screens/tables/TableUI.h"
 
 #include <functional>
 
@@ -51,10 +52,14 @@ private:
 
     static Vec2 ScreenPoint(Vec2 fraction) { return fraction * Vec2{Display::Size()}; }
 
+    static Object& FireButton() { return PlayerUIManager::Instance()->fireButton->GetObject(); }
+
     void Act(const TutorialStep& step) {
         const std::string& name = step.GetName();
-        if (step.PointedControl() && name != "FireAtRaider" && TryTap(app, *step.PointedControl()))
-            app.StepSeconds(name == "EquipGunPlayer" || name == "PlayerReloadStep" ? 1.5f : 0);
+        const Object* control = step.PointedControl();
+        // The gun is drawn and loaded without haste, and fired only once it is aimed.
+        if (control && control != &FireButton() && TryTap(app, *control))
+            app.StepSeconds(World::Find<TableUI>() ? 0 : 1.5f);
         else if (name == "MoveStep")
             Walk({-1, 0});
         else if (name == "LookStep")
@@ -75,8 +80,7 @@ private:
             Turn(degrees);
         else if (glm::length(way) > 6)
             WalkToward(raider);
-        else if (step.PointedControl() ? TryTap(app, *step.PointedControl())
-                                       : TryTap(app, *PlayerUIManager::Instance()->fireButton))
+        else if (TryTap(app, FireButton()))
             app.StepSeconds(0.4f);
     }
 

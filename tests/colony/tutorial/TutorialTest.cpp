@@ -135,6 +135,9 @@ TEST_F(TutorialTest, ASlightTurnPastNorthIsNoLookAround) {
 TEST_F(TutorialTest, TheRaiderCanBeAimedAtWithoutAimAssist) {
     SettingsManager::SetAimAssistOn(false);
     PlayUntil("AimAtRaider");
+    // Whoever puts the gun away again is asked to draw it.
+    Player::Local()->ToggleEquipActiveGun();
+    ASSERT_TRUE(app.StepUntil([] { return !Player::Local()->equippedGun; }));
     EXPECT_TRUE(pupil.PlayUntil("ExecuteRaider"));
 }
 
