@@ -1,0 +1,255 @@
+// A dedicated server in real time, with whole games for its clients, over UDP on the loopback interface.
+
+#include "bench/Benchmarks.h"
+
+#include "app/game/Server.h"
+#include "bench/ChildProcess.h"
+#include "bench/Client.h"
+#include "bench/Fighter.h"
+#include "bench/Gauges.h"
+#include "bench/Reinforcements.h"
+#include "bench/Samples.h"
+#include "bench/Veteran.h"
+#include "core/startup/GameManager.h"
+#include "engine/base/Time.h"
+#include "raid/match/MatchManager.h"
+#include "raid/match/NetworkMatchManager.h"
+#include "services/Config.h"
+
+#include <unistd.h>
+
+#include <atomic>
+#include <list>
+#include <thread>
+
+namespace ironhold {
+namespace {
+
+constexpr int fewMatches = 8;
+constexpr int manyMatches = 64;
+constexpr int clientProcessCount = 4;
+/// For the players and the raiders to find each other.
+constexpr double approachSeconds = 8;
+constexpr double measuredSeconds = 15;
+constexpr double longestJoin = 120;
+
+/// What the server and the clients' processes tell each other.
+struct Board {
+    std::atomic<int> port;
+    std::atomic<int> matchesWanted;
+    std::atomic<bool> measuring;
+
+    struct Report {
+        std::atomic<int> playersIn;
+        /// Of the last measurement: the most that any of its clients received.
+        std::atomic<double> bytesPerSecond;
+    };
+    std::array<Report, clientProcessCount> reports;
+};
+
+/// Holds a loop to real time, without making up for time lost.
+class Metronome {
+public:
+    explicit Metronome(double beatSeconds) : beatSeconds(beatSeconds) {}
+
+    void AwaitBeat() {
+        due = std::max(due + beatSeconds, WallSeconds());
+        std::this_thread::sleep_for(std::chrono::duration<double>{due - WallSeconds()});
+    }
+
+private:
+    double beatSeconds;
+    double due = WallSeconds();
+};
+
+// The clients
+
+/// One process's share of the players, who set out in pairs as they are asked for.
+class Crowd {
+public:
+    Crowd(const Veteran& veteran, Board& board, int index) : veteran(veteran), board(board), index(index) {}
+
+    [[noreturn]] void Play() {
+        for (;;) {
+            if (std::ssize(members) < board.matchesWanted * Match::maxPlayerCount / clientProcessCount)
+                AddPair();
+            else if (board.measuring)
+                MeasureTraffic();
+            else
+                PlayFrame();
+        }
+    }
+
+private:
+    struct Member {
+        explicit Member(const ClientOptions& options) : client(options) {}
+
+        Client client;
+        Fighter fighter;
+        bool isIn = false;
+    };
+
+    void AddPair() {
+        std::array<Client*, Match::maxPlayerCount> pair{};
+        for (Client*& client : pair) {
+            const auto seed = members.size() * clientProcessCount + static_cast<std::size_t>(index) + 1;
+            client = &members.emplace_back(ClientOptions{.dataDirectory = veteran.NewCopy(), .seed = seed}).client;
+            GameManager::SetOnline(true);
+            Config::Get().serverPort = board.port;
+            client->ReachColony();
+        }
+        for (Client* client : pair)
+            client->SetOutFor(raidMaps.front());
+        PlayFrame();
+    }
+
+    void PlayFrame() {
+        for (Member& member : members) {
+            member.client.MakeCurrent();
+            if (member.isIn) {
+                member.fighter.Act();
+            } else if (Client::IsInRaid()) {
+                member.isIn = true;
+                ++Report().playersIn;
+            }
+            member.client.Step();
+        }
+        metronome.AwaitBeat();
+    }
+
+    void MeasureTraffic() {
+        const std::vector<double> before = BytesReceived();
+        const double start = WallSeconds();
+        while (board.measuring)
+            PlayFrame();
+        const double seconds = WallSeconds() - start;
+        const std::vector<double> after = BytesReceived();
+
+        Samples rates;
+        for (std::size_t i = 0; i < after.size(); ++i)
+            rates.Add((after[i] - before[i]) / seconds);
+        Report().bytesPerSecond = rates.Max();
+    }
+
+    std::vector<double> BytesReceived() {
+        std::vector<double> bytes;
+        for (Member& member : members) {
+            member.client.MakeCurrent();
+            bytes.push_back(static_cast<double>(NetworkClient::GetTraffic().received));
+        }
+        return bytes;
+    }
+
+    Board::Report& Report() { return board.reports[static_cast<std::size_t>(index)]; }
+
+    const Veteran& veteran;
+    Board& board;
+    int index;
+    std::list<Member> members;
+    Metronome metronome{defaultFrameSeconds};
+};
+
+// The server
+
+class MeasuredServer {
+public:
+    explicit MeasuredServer(Board& board) : board(board) {
+        Config::Get().serverPort = 0; // Any that is free.
+        if (const Status status = StartRaidServer({}); !status)
+            Abandon(status.Error());
+        ServeFor(0.5);
+        board.port = NetworkServer::Port();
+    }
+
+    /// The time that each step takes, once that many matches are in a fight.
+    Samples Measure(int matchCount) {
+        board.matchesWanted = matchCount;
+        for (const double end = WallSeconds() + longestJoin; PlayersIn() < matchCount * Match::maxPlayerCount;) {
+            Step();
+            if (WallSeconds() > end)
+                Abandon("the clients did not all join");
+        }
+        ServeFor(approachSeconds);
+
+        board.measuring = true;
+        const Samples steps = ServeFor(measuredSeconds);
+        board.measuring = false;
+        ServeFor(0.2);
+
+        const std::vector<Match*> matches = NetworkMatchManager::Current()->matches->GetMatches();
+        const auto isPair = [](const Match* match) { return std::ssize(match->Players()) == Match::maxPlayerCount; };
+        if (std::ranges::count_if(matches, isPair) != matchCount)
+            Abandon("the players were not all in matches of two");
+        return steps;
+    }
+
+private:
+    int PlayersIn() const {
+        int count = 0;
+        for (const Board::Report& report : board.reports)
+            count += report.playersIn;
+        return count;
+    }
+
+    double Step() {
+        metronome.AwaitBeat();
+        reinforcements.Send();
+        const double start = ThreadSeconds();
+        app.Step(Time::physicsStep);
+        return ThreadSeconds() - start;
+    }
+
+    Samples ServeFor(double seconds) {
+        Samples steps;
+        for (const double end = Time::Now() + seconds; Time::Now() < end;)
+            steps.Add(Step());
+        return steps;
+    }
+
+    Board& board;
+    QuietApp app;
+    Reinforcements reinforcements;
+    Metronome metronome{Time::physicsStep};
+};
+
+/// Of the server program itself, which links none of what this one needs for drawing.
+double IdleMegabytes() {
+    // Of no fixed port is it known that it is free.
+    const std::string port = std::to_string(20'000 + getpid() % 10'000);
+    const ChildProcess server{"ironhold-server", {"--map", std::string{raidMaps.front().name}, "--port", port}};
+    std::this_thread::sleep_for(std::chrono::seconds{2});
+    const double megabytes = ResidentMegabytes(server.Id());
+    if (std::isnan(megabytes))
+        Abandon("the server program did not stay up");
+    return megabytes;
+}
+
+std::vector<double> MeasureServer(const Veteran& veteran) {
+    const double programMegabytes = IdleMegabytes();
+
+    const std::shared_ptr<Board> board = MakeSharedWithChildren<Board>();
+    std::list<ChildProcess> crowds;
+    for (int index = 0; index < clientProcessCount; ++index)
+        crowds.emplace_back([&] { Crowd{veteran, *board, index}.Play(); });
+
+    MeasuredServer server{*board};
+    const double idleMegabytes = ResidentMegabytes(getpid());
+    const Samples few = server.Measure(fewMatches);
+    const Samples many = server.Measure(manyMatches);
+    const double busyMegabytes = ResidentMegabytes(getpid());
+    crowds.clear();
+
+    Samples traffic;
+    for (const Board::Report& report : board->reports)
+        traffic.Add(report.bytesPerSecond);
+    return {many.Percentile(99) * 1000, (many.Mean() / manyMatches) / (few.Mean() / fewMatches),
+            (busyMegabytes - idleMegabytes) / manyMatches, programMegabytes, traffic.Max() / 1000};
+}
+
+} // namespace
+
+const Benchmark serverBenchmark{{"server_step_p99_ms_64_matches", "server_scaling_ratio", "server_mb_per_match",
+                                 "server_idle_mb", "client_kb_per_second"},
+                                MeasureServer};
+
+} // namespace ironhold
