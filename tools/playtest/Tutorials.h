@@ -1,0 +1,10 @@
+#pragma once
+
+#include "playtest/Bot.h"
+
+namespace ironhold {
+
+/// Waits for the colony, and does what the tutorials ask until none is left. Each step is a moment, by its name.
+Script PlayTutorials(Bot& bot);
+
+} // namespace ironhold
