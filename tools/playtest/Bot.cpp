@@ -23,6 +23,9 @@ constexpr Seconds swipeRest{0.3f};
 /// A swipe starts this share of the window from its middle, and ends as far on the other side.
 constexpr float swipeShare = 0.3f;
 
+/// The store logs this as an error, although it is the player's own choice.
+constexpr std::string_view cancelledPurchase = "has failed with reason: UserCancelled";
+
 const Object* FindTappableText(std::string_view label) {
     const std::vector<Text*> texts = UiSystem::VisibleTexts();
     for (const Text* text : texts | std::views::reverse)
@@ -35,7 +38,7 @@ const Object* FindTappableText(std::string_view label) {
 
 Bot::Bot(std::uint64_t seed) : random(seed) {
     Log::OnLine().Subscribe(this, [this](const Log::Line& line) {
-        if (line.level == Log::Level::Error)
+        if (line.level == Log::Level::Error && !line.text.ends_with(cancelledPurchase))
             Fail("Error in the log: " + line.text);
     });
 }

@@ -14,6 +14,7 @@
 #include "hud/PlayerUIManager.h"
 #include "hud/widgets/PromptUI.h"
 #include "items/inventory/InventoryManager.h"
+#include "playtest/Tutorials.h"
 #include "playtest/Wayfinder.h"
 #include "raid/exits/Exit.h"
 #include "screens/tables/Table.h"
@@ -24,7 +25,6 @@ namespace {
 
 constexpr const char* colonyName = "Fort Hope";
 constexpr int mostSkinsBrowsed = 6;
-constexpr int tutorialCount = 4;
 /// One crafted, and two from the tutorial raider's backpack.
 constexpr int spareMagazines = 3;
 /// Every colonist may have something to show.

@@ -2,6 +2,7 @@
 
 #include "characters/player/Player.h"
 #include "characters/weapons/Gun.h"
+#include "colony/tutorial/TutorialData.h"
 #include "colony/tutorial/TutorialManager.h"
 #include "colony/tutorial/TutorialStep.h"
 #include "core/startup/Scenes.h"
@@ -82,14 +83,14 @@ Script PlayStep(Bot& bot, Ref<TutorialStep> step) {
 
 Script PlayTutorials(Bot& bot) {
     co_await bot.WaitFor("the colony", [] { return Bot::InScene(Scenes::colonyScene) && Player::Local(); });
-    while (true) {
+    const auto isDone = [] { return TutorialData::Live().tutorialIndex >= tutorialCount; };
+    while (!isDone()) {
         co_await bot.WaitFor("the next tutorial", [&] {
             TakeControls(bot);
-            return TutorialManager::CurrentStep() || !TutorialManager::Registered();
+            return TutorialManager::CurrentStep() || isDone();
         });
-        if (!TutorialManager::Registered())
-            co_return;
-        co_await PlayStep(bot, TutorialManager::CurrentStep());
+        if (!isDone())
+            co_await PlayStep(bot, TutorialManager::CurrentStep());
     }
 }
 
