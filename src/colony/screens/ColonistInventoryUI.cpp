@@ -3,11 +3,10 @@
 #include "colony/Colonist.h"
 #include "colony/ColonyManager.h"
 #include "colony/screens/ColonistArmoryGunUI.h"
-#include "core/audio/UIAudio.h"
-#include "engine/scene/Assets.h"
 #include "hud/widgets/FillBar.h"
 #include "items/inventory/InventoryManager.h"
 #include "screens/crafting/CraftButton.h"
+#include "screens/parts/ScreenSounds.h"
 
 namespace ironhold {
 namespace {
@@ -18,7 +17,7 @@ constexpr const char* swapCompanionStr = "Switch\nCompanion";
 constexpr float arrowSize = 60;
 
 void BuildPaging(ColonistInventoryUI& editor, const Ui& side) {
-    const Ui card = side.Card().Named("Paging").Padding(8, 8).Spacing(4);
+    const Ui card = side.Card().Named("Paging").Padding(12, 8).Spacing(4);
     editor.colonistName = card.Label().FontSize(30).Height(36);
     const Ui row = card.Row().Spacing(4);
     editor.prevColonist = row.IconButton("left", arrowSize);
@@ -45,15 +44,15 @@ void BuildStatus(ColonistInventoryUI& editor, const Ui& corner) {
     editor.companionButtonText = companion;
 }
 
-template <class T>
-void Stash(InventoryManager& inventory, std::vector<T>& items, int index) {
+template <class Data>
+void Stash(InventoryManager& inventory, std::vector<Data>& items, int index) {
     if (index < std::ssize(items) && inventory.AddToInventory(items[static_cast<std::size_t>(index)]))
         items = Extensions::RemoveAt(std::move(items), index);
 }
 
 } // namespace
 
-ColonistInventoryUI& ColonistInventoryUI::Build(Ui parent) {
+ColonistInventoryUI& ColonistInventoryUI::Build(const Ui& parent) {
     auto& editor = parent.Child("ColonistInventoryUI").Add<ColonistInventoryUI>();
     const Layout layout = editor.BuildEditor("Colonist");
     editor.gunCard = editor.editInventoryItemUI->AddGunCard<ColonistArmoryGunUI>();
@@ -65,8 +64,8 @@ ColonistInventoryUI& ColonistInventoryUI::Build(Ui parent) {
 void ColonistInventoryUI::OnCreate() {
     BaseLoadoutUI::OnCreate();
     healButton->craftButton->onClick.Subscribe(this, &ColonistInventoryUI::HealColonist);
-    prevColonist->onClick.Subscribe(this, [this] { GoToColonist(colonistIndex - 1); });
-    nextColonist->onClick.Subscribe(this, [this] { GoToColonist(colonistIndex + 1); });
+    prevColonist->onClick.Subscribe(this, &ColonistInventoryUI::GoToPrevColonist);
+    nextColonist->onClick.Subscribe(this, &ColonistInventoryUI::GoToNextColonist);
     companionButton->onClick.Subscribe(this, &ColonistInventoryUI::CompanionButtonClicked);
 }
 
@@ -120,7 +119,10 @@ void ColonistInventoryUI::UpdateColonistUI() {
     healthBar->bar->style.face = health > ColonistData::warningHealth ? theme.good : theme.danger;
     healthText->text = fmt::format("{} / {}", health, ColonistData::maxHealth);
     healButton->UpdateHealButton(*colonistData);
+    UpdateCompanionButton();
+}
 
+void ColonistInventoryUI::UpdateCompanionButton() {
     const SharedColonist companion = ColonyManager::GetCompanion();
     const bool isCompanion = companion && *companion == *colonistData;
     companionButtonText->text = !companion ? addCompanionStr : isCompanion ? removeCompanionStr : swapCompanionStr;
@@ -131,7 +133,7 @@ void ColonistInventoryUI::HealColonist() {
     if (!colonistData)
         return;
     ColonyManager::HealColonist(*colonistData);
-    Assets::Find<const UIAudio>(UIAudio::assetKey)->PlayResourcesSpent();
+    PlayScreenSound(&UIAudio::PlayResourcesSpent);
     UpdateColonistUI();
 }
 

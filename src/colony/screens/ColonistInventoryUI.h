@@ -14,7 +14,7 @@ class FillBar;
 class ColonistInventoryUI : public BaseLoadoutUI {
 public:
     /// On a new child that fills `parent`.
-    static ColonistInventoryUI& Build(Ui parent);
+    static ColonistInventoryUI& Build(const Ui& parent);
 
     Ref<Text> colonistName;
     Ref<Text> pageText;
@@ -50,8 +50,11 @@ private:
     void StashConsumable(int index) override;
     void OnEditGun(Holsters holster) override;
 
+    void GoToPrevColonist() { GoToColonist(colonistIndex - 1); }
+    void GoToNextColonist() { GoToColonist(colonistIndex + 1); }
     void GoToColonist(int index);
     void UpdateColonistUI();
+    void UpdateCompanionButton();
     void HealColonist();
     void CompanionButtonClicked();
 

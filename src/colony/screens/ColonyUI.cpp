@@ -3,13 +3,13 @@
 #include "characters/figure/UIPlayerCamera.h"
 #include "colony/ColonyManager.h"
 #include "colony/screens/ColonyScreens.h"
-#include "core/audio/UIAudio.h"
 #include "core/save/SaveManager.h"
 #include "engine/scene/Assets.h"
 #include "items/inventory/InventoryManager.h"
 #include "screens/crafting/CraftButton.h"
-#include "screens/loadout/FigureFrame.h"
-#include "screens/picker/Sheet.h"
+#include "screens/parts/PopUp.h"
+#include "screens/parts/ScreenSounds.h"
+#include "screens/parts/Stage.h"
 #include "services/Analytics.h"
 
 namespace ironhold {
@@ -55,14 +55,19 @@ void BuildNoColonistPanel(ColonyUI& screen, const Ui& page) {
 
 void BuildNamingScreen(ColonyUI& screen, const Ui& canvas) {
     const Ui dialog = canvas.Dialog("New colonist", 800);
-    dialog.Add<Sheet>();
+    dialog.Add<PopUp>();
     screen.createColonistScreen = dialog.Parent().Hidden();
     const Ui row = dialog.Row().Spacing(28);
-    screen.newColonistImage = BuildFigureFrame(row).Size(270, 420);
+    screen.newColonistImage = BuildFigureStage(row).Size(270, 420);
     const Ui form = row.Column().Width(1).Grow();
     form.Heading("Name").Align(Anchor::left);
     screen.colonyNameInput = form.InputField({}, maxNameLength);
-    form.Paragraph("A colonist loses one health every hour.\nCome back and heal them in time!").Height(1).Grow();
+    const Ui advice = form.Card().AsRow().Padding(20, 12).Spacing(18).Height(1).Grow();
+    advice.Icon("heart", 80);
+    advice.Paragraph("A colonist loses one health every hour. Come back and heal them in time!")
+        .Align(Anchor::left)
+        .Width(1)
+        .Grow();
     screen.createColonistFinishButton = form.Button("Welcome", "check").Height(76).FontSize(44);
 }
 
@@ -98,12 +103,19 @@ void ColonyUI::OnDestroy() {
 }
 
 void ColonyUI::UpdateColonyUI() {
-    const int count = ColonyManager::GetColonistCount();
-    colonistCountText->text = std::to_string(count);
+    UpdateColonyInfo();
+    UpdateColonistInventory();
+}
+
+void ColonyUI::UpdateColonyInfo() {
+    colonistCountText->text = std::to_string(ColonyManager::GetColonistCount());
     colonyBonusText->text =
         fmt::format("{}{}{}", colonyBonusPrefixStr, ColonyManager::GetColonyBonusPercentage(), colonyBonusSuffixStr);
     UpdateRecruitButtons();
+}
 
+void ColonyUI::UpdateColonistInventory() {
+    const int count = ColonyManager::GetColonistCount();
     recruitButton->GetObject().SetActive(count > 0);
     noColonistObj->SetActive(count == 0);
     inventoryHolder->SetActive(count > 0);
@@ -137,7 +149,7 @@ void ColonyUI::ShowCreateColonistUI(SharedColonist colonist) {
     colonyNameInput->text.clear();
     colonyNameInput->placeholder = newColonist->name;
     createColonistScreen->SetActive(true);
-    Assets::Find<const UIAudio>(UIAudio::assetKey)->PlayItemCrafted();
+    PlayScreenSound(&UIAudio::PlayItemCrafted);
 }
 
 void ColonyUI::CreateNewColonistImage(const std::string& skin) {

@@ -33,6 +33,8 @@ public:
 
 private:
     void UpdateColonyUI();
+    void UpdateColonyInfo();
+    void UpdateColonistInventory();
     void UpdateRecruitButtons();
     void RecruitColonist();
     /// `colonist` is null when the recruiting was refused.

@@ -12,7 +12,7 @@
 #include "engine/scene/Assets.h"
 #include "engine/scene/SceneLoader.h"
 #include "items/CharacterStaticData.h"
-#include "screens/loadout/FigureFrame.h"
+#include "screens/parts/Stage.h"
 #include "services/Analytics.h"
 
 namespace ironhold {
@@ -39,7 +39,7 @@ std::string SkinCaption(std::string_view skin) {
 }
 
 void BuildLeaderChoice(CreateColonyUI& screen, const Ui& parent) {
-    const Ui frame = BuildFigureFrame(parent).Size(figureSize.x, figureSize.y);
+    const Ui frame = BuildFigureStage(parent).Size(figureSize.x, figureSize.y);
     screen.playerImage = frame;
     frame.Banner("Choose your leader").FontSize(40).At(Anchor::top, {0, 44}).Rotate(2);
     screen.skinText = frame.Plate().At(Anchor::bottom, {0, -36}).Width(280).Face(Theme::Get().ink).Heading().Outlined();
@@ -79,15 +79,15 @@ void CreateColonyUI::BuildScene() {
 }
 
 void CreateColonyUI::OnFirstFrame() {
-    prevSkinButton->onClick.Subscribe(this, [this] { ShowSkin(playerSkin - 1); });
-    nextSkinButton->onClick.Subscribe(this, [this] { ShowSkin(playerSkin + 1); });
-    colonyNameInput->onEndEdit.Subscribe(this, [this](const std::string& name) { colonyName = name; });
+    prevSkinButton->onClick.Subscribe(this, &CreateColonyUI::PrevPlayerSkin);
+    nextSkinButton->onClick.Subscribe(this, &CreateColonyUI::NextPlayerSkin);
+    colonyNameInput->onEndEdit.Subscribe(this, &CreateColonyUI::ColonyNameSet);
     finishButton->onClick.Subscribe(this, &CreateColonyUI::OnFinish);
-    ShowSkin(playerSkin);
+    CreateUIPlayer(playerSkin);
 }
 
-void CreateColonyUI::ShowSkin(int index) {
-    playerSkin = std::clamp(index, 0, skinCount - 1);
+void CreateColonyUI::CreateUIPlayer(int skinIndex) {
+    playerSkin = std::clamp(skinIndex, 0, skinCount - 1);
     prevSkinButton->interactable = nextSkinButton->interactable = false;
     playerImage->FadeTo(0, fadeOutSeconds).With(Ease::InOutCirc);
 

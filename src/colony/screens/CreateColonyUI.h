@@ -29,7 +29,10 @@ public:
     void OnFirstFrame() override;
 
 private:
-    void ShowSkin(int index);
+    void ColonyNameSet(const std::string& name) { colonyName = name; }
+    void PrevPlayerSkin() { CreateUIPlayer(playerSkin - 1); }
+    void NextPlayerSkin() { CreateUIPlayer(playerSkin + 1); }
+    void CreateUIPlayer(int skinIndex);
     void OnUIPlayerReady();
     void OnFinish();
 };

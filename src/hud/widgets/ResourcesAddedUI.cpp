@@ -34,8 +34,9 @@ ResourcesAddedUI& ResourcesAddedUI::Build(const Ui& parent) {
 
     const Ui resources = root.Column().Named("Resources").Fill();
     panel.resources = resources;
-    panel.weaponResourceHolder = ResourceHolder::Build(resources.Row(), ResourceType::Weapon, 76);
-    panel.colonyResourceHolder = ResourceHolder::Build(resources.Row(), ResourceType::Colony, 76);
+    const Ui amounts = resources.Row().Column();
+    panel.weaponResourceHolder = ResourceHolder::Build(amounts.Row().Align(Anchor::left), ResourceType::Weapon, 76);
+    panel.colonyResourceHolder = ResourceHolder::Build(amounts.Row().Align(Anchor::left), ResourceType::Colony, 76);
 
     const Ui xp = root.Column().Named("XP").Fill();
     panel.xp = xp;

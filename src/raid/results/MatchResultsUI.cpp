@@ -2,18 +2,23 @@
 
 #include "colony/ColonyManager.h"
 #include "core/save/SaveManager.h"
+#include "engine/scene/Tween.h"
 #include "engine/ui/Control.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "items/inventory/InventoryManager.h"
 #include "items/progression/XPManager.h"
 #include "raid/results/LevelUpUI.h"
+#include "screens/parts/ScreenSounds.h"
+#include "screens/store/PurchaseManager.h"
 #include "services/Analytics.h"
 
 #include <algorithm>
 
 namespace ironhold {
 namespace {
+
+constexpr float levelBarSeconds = 0.9f;
 
 void LogRewardEvent(std::string_view event) {
     Analytics::LogAdEvent(event, "rewarded", MatchResultsUI::adPlacement);
@@ -38,6 +43,8 @@ void MatchResultsUI::OnCreate() {
 
     rewardButton->onClick.Subscribe(this, &MatchResultsUI::ShowRewardedAd);
     LogRewardEvent("ad_offer");
+    // The store, which opens over the results, sells XP.
+    PurchaseManager::OnXPAdded().Subscribe(this, [this](int, int, int, int) { SetXPText(); });
 }
 
 void MatchResultsUI::OnFrame() {
@@ -115,7 +122,12 @@ void MatchResultsUI::SetXPText() {
     const int levelStart = XPManager::GetXPAmountForCurrentLevel();
     const int levelLength = std::max(XPManager::GetXPAmountForNextLevel() - levelStart, 1);
     const float progress = static_cast<float>(XPManager::GetXP() - levelStart) / static_cast<float>(levelLength);
-    levelBar->fillAmount = std::clamp(progress, 0.0f, 1.0f);
+    // It grows by what this raid has added to the level.
+    const float gain = static_cast<float>(GetMatchTotalXP()) / static_cast<float>(levelLength);
+    levelBar->fillAmount = std::clamp(progress - gain, 0.0f, 1.0f);
+    Tween::Value(*levelBar, levelBar->fillAmount, std::clamp(progress, 0.0f, 1.0f), levelBarSeconds,
+                 [bar = levelBar](float fill) { bar->fillAmount = fill; })
+        .With(Ease::InOutSine);
 }
 
 void MatchResultsUI::SetResourcesText() {
@@ -141,11 +153,16 @@ void MatchResultsUI::OnAdEnded(AdResult result) {
     if (result == AdResult::Completed)
         RewardCompleted();
     else
-        LogRewardEvent("ad_skip");
+        RewardSkipped();
+}
+
+void MatchResultsUI::RewardSkipped() {
+    LogRewardEvent("ad_skip");
 }
 
 void MatchResultsUI::RewardCompleted() {
     SaveResources(rewardResources);
+    PlayScreenSound(&UIAudio::PlayResourcesAdded);
     rewardedAdCompleted = true;
     SetResourcesText();
     rewardButton->GetObject().SetActive(false);

@@ -56,6 +56,7 @@ private:
     void SetXPText();
     void SetResourcesText();
     void RewardCompleted();
+    static void RewardSkipped();
     void OnAdEnded(AdResult result);
 
     MatchOverReason matchOverReason = MatchOverReason::Exited;

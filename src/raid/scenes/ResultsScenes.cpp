@@ -1,6 +1,7 @@
 #include "raid/scenes/ResultsScenes.h"
 
 #include "core/menus/ClickSounds.h"
+#include "core/menus/Cover.h"
 #include "core/settings/SafeAreaManager.h"
 #include "core/startup/Scenes.h"
 #include "engine/scene/Catalogue.h"
@@ -8,6 +9,8 @@
 #include "raid/results/LevelUpUI.h"
 #include "raid/results/MatchEndUI.h"
 #include "raid/results/MatchResultsUI.h"
+#include "screens/parts/PopUp.h"
+#include "screens/parts/Stage.h"
 #include "screens/store/StorePage.h"
 
 namespace ironhold {
@@ -15,7 +18,7 @@ namespace {
 
 constexpr Vec2 pageSize{1160, 660};
 constexpr float panelHeight = 420;
-constexpr Vec2 skylineSize{1000, 340};
+constexpr Color offerStage = Color::Hex(0xA3DE9A);
 
 /// What sets the two pages apart at a glance.
 struct Mood {
@@ -58,27 +61,15 @@ Ui ResourceCard(const Ui& panel, std::string_view icon, std::string_view caption
 Ui ComicPanel(const Ui& strip, std::string_view caption, Color captionFace, float width, float tilt) {
     const Ui panel = strip.Panel().Size(width, panelHeight).Padding(34, 36).Align(Anchor::center).Rotate(tilt);
     panel.Banner(caption, captionFace).FontSize(32).At(Anchor::topLeft, {20, 28});
+    panel.Add<PopUp>();
     return panel;
-}
-
-void BuildScenery(const Ui& screen, const Mood& mood) {
-    screen.Backdrop(mood.sky);
-    for (const float place : {-1.0f, 0.0f, 1.0f})
-        screen.Icon("cover/skyline")
-            .Size(skylineSize.x, skylineSize.y)
-            .At(Anchor::bottom, {place * (skylineSize.x - 12), 0});
 }
 
 void BuildHeadline(MatchResultsUI& results, const Ui& page, const Mood& mood) {
     const Theme& theme = Theme::Get();
     page.Burst(theme.light, {150, 124}).At(Anchor::topLeft, {30, 8}).Rotate(8).Icon(mood.emblem, 64);
     results.titleText = page.Banner(mood.title, mood.banner).FontSize(76).At(Anchor::top, {0, -2}).Rotate(1.5f);
-    page.Burst(theme.light, {180, 120})
-        .At(Anchor::topRight, {0, 4})
-        .Rotate(-10)
-        .Title(mood.exclamation)
-        .FontSize(44)
-        .Tint(mood.banner);
+    page.Burst(mood.banner, {180, 120}).At(Anchor::topRight, {0, 4}).Rotate(-10).Title(mood.exclamation).FontSize(44);
 }
 
 void BuildExperience(MatchResultsUI& results, const Ui& strip) {
@@ -115,11 +106,11 @@ Ui BuildHaul(MatchResultsUI& results, const Ui& strip, const Mood& mood) {
 
 void BuildOffer(MatchResultsUI& results, const Ui& strip) {
     const Theme& theme = Theme::Get();
-    const Ui panel = ComicPanel(strip, "Supply drop", theme.night, 310, 1.2f);
-    panel.Icon("loot", 96);
+    const Ui panel = ComicPanel(strip, "Free supplies", theme.night, 310, 1.2f);
+    BuildStage(panel, offerStage).Height(136).Icon("loot", 104);
     results.weaponResourcesRewardText = Amount(panel, "WeaponResources", 48);
     results.colonyResourcesRewardText = Amount(panel, "ColonyResources", 48);
-    results.rewardButton = panel.PlainButton("Watch ad", "video");
+    results.rewardButton = panel.Button("Watch ad", "video").Face(theme.good);
 
     const Ui claimed = panel.Row().Height(theme.controlHeight).Align(Anchor::center).Hidden();
     claimed.Icon("check", 40);
@@ -130,6 +121,7 @@ void BuildOffer(MatchResultsUI& results, const Ui& strip) {
 LevelUpUI& BuildLevelUp(const Ui& screen) {
     const Theme& theme = Theme::Get();
     const Ui dialog = screen.Dialog("Level up!", 520).Align(Anchor::center);
+    dialog.Add<PopUp>();
     auto& levelUp = dialog.Parent().Hidden().Add<LevelUpUI>();
     levelUp.newLevelText = dialog.Burst(theme.info, {380, 200}).Rotate(4).Title().FontSize(68);
     const Ui rewards = dialog.Row().Spacing(40).Align(Anchor::center);
@@ -144,7 +136,8 @@ Ui BuildPage(MatchResultsUI& results, const Mood& mood) {
     Object& root = results.GetObject();
     root.Add<ClickSounds>();
     const Ui screen = Ui::Screen(root.CreateChild("Screen"));
-    BuildScenery(screen, mood);
+    screen.Backdrop(mood.sky);
+    BuildSkyline(screen);
 
     const Ui safeArea = screen.Layer("Safe area");
     safeArea.Add<SafeAreaManager>();

@@ -4,43 +4,70 @@
 #include "hud/widgets/AmmoInfo.h"
 #include "items/inventory/InventoryManager.h"
 #include "screens/crafting/CraftButton.h"
-#include "screens/crafting/ItemPicture.h"
-#include "screens/tables/ScreenSounds.h"
+#include "screens/parts/ItemPicture.h"
+#include "screens/parts/ScreenSounds.h"
 
 namespace ironhold {
 namespace {
 
 constexpr float cardWidth = 380;
-constexpr float holsterCardHeight = 450;
+constexpr Vec2 holsterCardSize{776, 424};
+constexpr float holsterButtonsWidth = 330;
 constexpr float buttonWidth = 174;
 constexpr float buttonSpacing = 8;
+
+/// A place for a button, under a line that says what it is good for.
+Ui Captioned(const Ui& column, std::string_view icon, std::string_view caption) {
+    const Ui group = column.Column().Spacing(6).Grow();
+    const Ui line = group.Row().Spacing(8).Align(Anchor::left);
+    line.Icon(icon, 36);
+    line.Label(caption).FontSize(22);
+    return group;
+}
 
 } // namespace
 
 void ArmoryGunUI::Build(Object& root) {
-    root.Add<ArmoryGunUI>().BuildGunCard(Place::Armory);
-}
-
-void ArmoryGunUI::BuildGunCard(Place place) {
-    const Ui card = BuildCard(cardWidth);
-    const Ui ammoPlate = Ui{picture->GetObject()}.Plate().Slant(0).Border(0).Padding(8, 2).At(Anchor::bottomRight);
-    ammoInfo = AmmoInfo::Build(ammoPlate, 24, true);
+    constexpr auto shape = PriceButton::Shape::Stacked;
+    auto& gun = root.Add<ArmoryGunUI>();
+    const Ui card = gun.BuildCard(cardWidth);
+    gun.BuildAmmoPlate();
 
     const Ui upgrades = card.Row().Spacing(buttonSpacing);
-    sightUpgradeButton = GunUpgradeButton::Build(upgrades).Width(buttonWidth);
-    stockUpgradeButton = GunUpgradeButton::Build(upgrades).Width(buttonWidth);
+    gun.sightUpgradeButton = GunUpgradeButton::Build(upgrades, shape).Width(buttonWidth);
+    gun.stockUpgradeButton = GunUpgradeButton::Build(upgrades, shape).Width(buttonWidth);
 
     const Ui actions = card.Row().Spacing(buttonSpacing);
-    const auto reload = PriceButton::Build(actions, reloadStr, ResourceType::Weapon, PriceButton::Shape::Stacked);
-    reloadButton = Ui{reload.button->GetObject()}.Grow();
-    reloadButtonText = reload.header;
-    reloadAmountHolder = reload.tag;
-    reloadAmount = reload.amount;
-    const Ui scrap = BuildScrapButton(actions).Width(buttonWidth);
-    if (place == Place::Holster) {
-        scrap.Hidden();
-        card.Get<Element>().minSize.y = holsterCardHeight;
-    }
+    gun.BuildReloadButton(actions, shape).Width(buttonWidth);
+    gun.BuildScrapButton(actions).Width(buttonWidth);
+}
+
+void ArmoryGunUI::BuildHolsterCard() {
+    constexpr auto shape = PriceButton::Shape::Wide;
+    const Ui card =
+        Ui{GetObject()}.AsCard().AsRow().Size(holsterCardSize.x, holsterCardSize.y).Padding(14, 14).Spacing(18);
+    BuildPictureAndStats(card.Column().Width(1).Grow());
+    BuildAmmoPlate();
+
+    const Ui actions = card.Column().Width(holsterButtonsWidth);
+    BuildReloadButton(Captioned(actions, "magazine", "Load it before you leave."), shape);
+    sightUpgradeButton = GunUpgradeButton::Build(Captioned(actions, "sight", "A sight adds accuracy."), shape);
+    stockUpgradeButton = GunUpgradeButton::Build(Captioned(actions, "stock", "A stock tames the recoil."), shape);
+    BuildScrapButton(actions).Hidden();
+}
+
+void ArmoryGunUI::BuildAmmoPlate() {
+    const Ui plate = Ui{picture->GetObject()}.Plate().Slant(0).Border(0).Padding(8, 2).At(Anchor::bottomRight);
+    ammoInfo = AmmoInfo::Build(plate, 24, true);
+}
+
+Ui ArmoryGunUI::BuildReloadButton(const Ui& parent, PriceButton::Shape shape) {
+    const auto parts = PriceButton::Build(parent, reloadStr, ResourceType::Weapon, shape);
+    reloadButton = parts.button;
+    reloadButtonText = parts.header;
+    reloadAmountHolder = parts.tag;
+    reloadAmount = parts.amount;
+    return parts.Whole();
 }
 
 void ArmoryGunUI::OnCreate() {
@@ -79,8 +106,7 @@ void ArmoryGunUI::OnUpdate() {
     if (!known)
         return;
     UpdateReloadButton();
-    stockUpgradeButton->UpdateUpgradeButton(*inventoryItem, itemData, GunUpgradeType::Stock);
-    sightUpgradeButton->UpdateUpgradeButton(*inventoryItem, itemData, GunUpgradeType::Sight);
+    UpdateUpgradeButtons();
 }
 
 // The magazine
@@ -127,6 +153,11 @@ void ArmoryGunUI::RefillMag() {
 }
 
 // Upgrades
+
+void ArmoryGunUI::UpdateUpgradeButtons() {
+    stockUpgradeButton->UpdateUpgradeButton(*inventoryItem, itemData, GunUpgradeType::Stock);
+    sightUpgradeButton->UpdateUpgradeButton(*inventoryItem, itemData, GunUpgradeType::Sight);
+}
 
 void ArmoryGunUI::OnUpgradeClicked(GunUpgradeType type) {
     if (!inventoryItem || !inventoryItem->CanUpgrade(itemData, type))

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "screens/armory/ArmoryItemUI.h"
+#include "screens/parts/PriceButton.h"
 
 namespace ironhold {
 
@@ -14,9 +15,6 @@ public:
     static constexpr const char* refillStr = "Refill";
     static constexpr const char* fullStr = "Mag Full";
 
-    /// A gun in a holster cannot be scrapped, so that card hides the button.
-    enum class Place { Armory, Holster };
-
     Ref<Button> reloadButton;
     Ref<Text> reloadButtonText;
     Ref<Object> reloadAmountHolder;
@@ -26,9 +24,8 @@ public:
     Ref<AmmoInfo> ammoInfo;
 
     static void Build(Object& root);
-    /// Makes this component's element the card, 380 units wide and at least 450 high:
-    /// `parent.Child().Add<ArmoryGunUI>().BuildGunCard(Place::Holster)`.
-    void BuildGunCard(Place place);
+    /// Makes this component's element the wide card of a gun in a holster, which cannot be scrapped.
+    void BuildHolsterCard();
 
     void Init(const GunData& gun, Ref<GunKind> kind, Callback<> onScrapped) override;
     /// Redraws the ammunition and the buttons, which undoes any lock that was put on those from outside.
@@ -51,7 +48,10 @@ protected:
 
 private:
     bool HasMagazine() const { return itemData.magazine && itemData.magazine->IsValid(); }
+    void BuildAmmoPlate();
+    Ui BuildReloadButton(const Ui& parent, PriceButton::Shape shape);
     void UpdateReloadButton();
+    void UpdateUpgradeButtons();
     void OnReloadClicked();
     void OnUpgradeClicked(GunUpgradeType type);
 };

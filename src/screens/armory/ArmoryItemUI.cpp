@@ -2,16 +2,15 @@
 
 #include "characters/weapons/Gun.h"
 #include "engine/ui/Ui.h"
-#include "screens/crafting/CraftButton.h"
-#include "screens/crafting/CraftCategory.h"
-#include "screens/crafting/ItemPicture.h"
-#include "screens/tables/ScreenSounds.h"
+#include "screens/parts/ItemLook.h"
+#include "screens/parts/ItemPicture.h"
+#include "screens/parts/PriceButton.h"
+#include "screens/parts/ScreenSounds.h"
 
 namespace ironhold {
 namespace {
 
 constexpr float cardWidth = 260;
-constexpr float pictureHeight = 90;
 
 } // namespace
 
@@ -24,18 +23,24 @@ void ArmoryItemUI<Data>::Build(Object& root) {
 template <class Data>
 Ui ArmoryItemUI<Data>::BuildCard(float width) {
     const Ui card = Ui{GetObject()}.AsCard().Padding(12, 12).Width(width);
-    picture = ItemPicture::Build(card, pictureHeight, CraftCategory<Data>::stage, CraftCategory<Data>::pictureZoom);
-    stats = StatsUIOf<Data>::Build(card);
+    BuildPictureAndStats(card);
     return card;
+}
+
+template <class Data>
+void ArmoryItemUI<Data>::BuildPictureAndStats(const Ui& column) {
+    picture = ItemPicture::Build(column, ItemLook<Data>::picture, ItemPicture::Use::Tile);
+    stats = StatsUIOf<Data>::Build(column);
 }
 
 template <class Data>
 Ui ArmoryItemUI<Data>::BuildScrapButton(const Ui& parent) {
     const auto parts = PriceButton::Build(parent, "Scrap", ResourceType::Weapon, PriceButton::Shape::Stacked);
+    parts.gainSign->SetActive(true);
     scrapButton = parts.button;
     scrapAmount = parts.amount;
     resourceImage = parts.icon;
-    return Ui{scrapButton->GetObject()}.Face(Theme::Get().danger);
+    return parts.Whole().Face(Theme::Get().danger);
 }
 
 template <class Data>

@@ -36,6 +36,7 @@ public:
 protected:
     /// Makes this component's element a card with a picture and stats.
     Ui BuildCard(float width);
+    void BuildPictureAndStats(const Ui& column);
     Ui BuildScrapButton(const Ui& parent);
     void SetScrapAmount();
     void CreateItemImage();

@@ -3,8 +3,8 @@
 #include "engine/ui/Ui.h"
 #include "hud/widgets/AmmoInfo.h"
 #include "items/inventory/InventoryManager.h"
-#include "screens/crafting/CraftButton.h"
-#include "screens/tables/ScreenSounds.h"
+#include "screens/parts/PriceButton.h"
+#include "screens/parts/ScreenSounds.h"
 
 namespace ironhold {
 
@@ -14,7 +14,7 @@ void ArmoryMagazineUI::Build(Object& root) {
     row.ammoInfo = AmmoInfo::Build(card.Row().Grow(), 36);
 
     const auto refill = PriceButton::Build(card, refillStr, ResourceType::Weapon, PriceButton::Shape::Stacked);
-    row.magazineRefillButton = Ui{refill.button->GetObject()}.Size(140, 64).Border(3).Padding(14, 0);
+    row.magazineRefillButton = refill.Whole().Size(140, 66).Border(3).Padding(14, 0);
     row.magazineRefillButtonText = refill.header;
     row.magRefillHolder = refill.tag;
     row.magRefillAmountText = refill.amount;
@@ -34,8 +34,12 @@ void ArmoryMagazineUI::Init(SharedMagazine armoryMagazine, GunKind& kind) {
 void ArmoryMagazineUI::OnUpdate() {
     if (!magazine || !inventoryGun)
         return;
-    const bool full = magazine->IsFull();
     ammoInfo->Set(*magazine);
+    UpdateRefillButton();
+}
+
+void ArmoryMagazineUI::UpdateRefillButton() {
+    const bool full = magazine->IsFull();
     magazineRefillButtonText->text = full ? fullStr : refillStr;
     magRefillHolder->SetActive(!full);
     PriceButton::ShowPrice(*magazineRefillButton, *magRefillAmountText,

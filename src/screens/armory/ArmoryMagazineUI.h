@@ -31,6 +31,7 @@ public:
 
 private:
     void OnUpdate();
+    void UpdateRefillButton();
     void RefillMagazine();
 
     SharedMagazine magazine;

@@ -8,20 +8,6 @@
 namespace ironhold {
 namespace {
 
-constexpr Color white{1, 1, 1, 1};
-constexpr Color black{0, 0, 0, 1};
-/// In ems. Light red needs ink round it to read on the tag.
-constexpr float unaffordableOutline = 0.065f;
-
-struct Proportions {
-    float height;
-    float headerSize;
-    float tagHeight;
-};
-
-constexpr Proportions wide{64, 38, 42};
-constexpr Proportions stacked{72, 26, 30};
-
 /// A text that takes the header's place, in its look.
 Ui StandIn(const Text& header, std::string_view text) {
     return Ui{*header.GetObject().Parent()}.Heading(text).FontSize(header.fontSize).Outlined().Hidden();
@@ -29,44 +15,11 @@ Ui StandIn(const Text& header, std::string_view text) {
 
 } // namespace
 
-std::string ResourceImage::GetResourceImage(ResourceType type) {
-    switch (type) {
-    case ResourceType::Weapon: return "WeaponResources";
-    case ResourceType::Colony: return "ColonyResources";
-    }
-    Log::Error("Not a valid Resource type for image");
-    return {};
-}
-
-PriceButton PriceButton::Build(const Ui& parent, std::string_view header, ResourceType resource, Shape shape) {
-    const Proportions& size = shape == Shape::Wide ? wide : stacked;
-    const Ui button = parent.Button(header).Height(size.height).Padding(20, 4);
-    button.Get<Text>().GetObject().DestroyNow();
-    if (shape == Shape::Stacked)
-        button.AsColumn().Spacing(0).Padding(14, 4).Slant(8);
-
-    const Ui words = button.Row().Named("Words").Grow(shape == Shape::Wide ? 1 : 0);
-    const Ui holder = button.Row().Named("Price").Height(size.tagHeight);
-    const Ui tag = holder.Plate().Face(Theme::Get().card).Border(2).Slant(6).Spacing(3).Padding(10, 0);
-    return {.button = button,
-            .header = words.Heading(header).FontSize(size.headerSize).Outlined(white),
-            .tag = holder,
-            .amount = tag.Heading().FontSize(size.tagHeight - 6).Tint(black),
-            .icon = tag.Icon(ResourceImage::GetResourceImage(resource), size.tagHeight - 6)};
-}
-
-void PriceButton::ShowPrice(Button& button, Text& amount, int price, bool affordable) {
-    button.interactable = affordable;
-    amount.text = std::to_string(price);
-    amount.color = affordable ? black : Colors::disabledColor;
-    amount.outline = affordable ? 0 : unaffordableOutline;
-}
-
 // Crafting, recruiting and healing
 
 Ui CraftButton::Build(const Ui& parent, std::string_view header, std::string_view full, ResourceType resource) {
     const PriceButton parts = PriceButton::Build(parent, header, resource);
-    const Ui button{parts.button->GetObject()};
+    const Ui button = parts.Whole();
     auto& craft = button.Add<CraftButton>();
     craft.Wire(parts);
     craft.fullText = StandIn(*parts.header, full);
@@ -114,14 +67,14 @@ void CraftButton::ShowOffer(int price, bool hasRoom, bool affordable) {
 
 void CraftButton::ShowPrice(int price, bool affordable) {
     PriceButton::ShowPrice(*craftButton, *resourceAmountText, price, affordable);
-    headerText->color = affordable ? white : Colors::disabledColor;
+    headerText->color = affordable ? Colors::white : Colors::disabledColor;
 }
 
 // Magazines
 
 Ui MagCraftButton::Build(const Ui& parent) {
     const PriceButton parts = PriceButton::Build(parent, craftStr, ResourceType::Weapon);
-    const Ui button{parts.button->GetObject()};
+    const Ui button = parts.Whole();
     button.Add<MagCraftButton>().Wire(parts);
     return button;
 }
@@ -139,9 +92,9 @@ void MagCraftButton::UpdateCraftButton(const ICraftable& item) {
 
 // Upgrades
 
-Ui GunUpgradeButton::Build(const Ui& parent) {
-    const PriceButton parts = PriceButton::Build(parent, "Upgrade", ResourceType::Weapon, PriceButton::Shape::Stacked);
-    const Ui button{parts.button->GetObject()};
+Ui GunUpgradeButton::Build(const Ui& parent, PriceButton::Shape shape) {
+    const PriceButton parts = PriceButton::Build(parent, "Upgrade", ResourceType::Weapon, shape);
+    const Ui button = parts.Whole();
     auto& upgrade = button.Add<GunUpgradeButton>();
     upgrade.Wire(parts);
     upgrade.resourceAmountHolder = parts.tag;

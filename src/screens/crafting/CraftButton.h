@@ -1,40 +1,13 @@
 #pragma once
 
-#include "engine/scene/Object.h"
 #include "items/records/ItemData.h"
-
-#include <string_view>
+#include "screens/parts/PriceButton.h"
 
 namespace ironhold {
 
-class Button;
 class GunKind;
 class ICraftable;
-class Image;
-class Text;
-class Ui;
 struct ColonistData;
-
-namespace ResourceImage {
-/// The name of a resource's icon. An unknown type logs an error and has none.
-std::string GetResourceImage(ResourceType type);
-} // namespace ResourceImage
-
-/// The parts of a button that shows what it does, in light letters, and beside or below that a price on a tag.
-struct PriceButton {
-    enum class Shape { Wide, Stacked };
-
-    Ref<Button> button;
-    Ref<Text> header;
-    Ref<Object> tag;
-    Ref<Text> amount;
-    Ref<Image> icon;
-
-    static PriceButton Build(const Ui& parent, std::string_view header, ResourceType resource,
-                             Shape shape = Shape::Wide);
-    /// Locks the button and reddens the amount unless the price can be paid.
-    static void ShowPrice(Button& button, Text& amount, int price, bool affordable);
-};
 
 /// A button with a price, which shows whether that can be paid. It sits on the same element as its `craftButton`.
 class CraftButton : public Component {
@@ -84,7 +57,7 @@ public:
 
     Ref<Object> resourceAmountHolder;
 
-    static Ui Build(const Ui& parent);
+    static Ui Build(const Ui& parent, PriceButton::Shape shape);
 
     void UpdateUpgradeButton(const GunKind& inventoryGun, const GunData& gun, GunUpgradeType upgradeType);
 };

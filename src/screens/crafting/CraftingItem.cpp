@@ -6,15 +6,18 @@
 #include "screens/armory/ArmoryItemUI.h"
 #include "screens/crafting/CraftButton.h"
 #include "screens/crafting/CraftCategory.h"
-#include "screens/crafting/ItemPicture.h"
 #include "screens/crafting/TileParts.h"
-#include "screens/tables/ScreenSounds.h"
+#include "screens/parts/ItemLook.h"
+#include "screens/parts/ItemPicture.h"
+#include "screens/parts/ScreenSounds.h"
+#include "screens/parts/Sheet.h"
+#include "screens/store/PurchaseManager.h"
 
 namespace ironhold {
 namespace {
 
-constexpr float faceWidth = 316;
-constexpr float pictureHeight = 100;
+/// On no common screen do the tiles end at its edge, so a cut one always shows that there are more.
+constexpr float faceWidth = 312;
 constexpr float gateAlpha = 0.4f;
 constexpr Color gateColor = Color::Hex(0x4A4168);
 /// The notice covers the buttons.
@@ -61,7 +64,7 @@ Ui CraftingItem<Data>::BuildFaces() {
     const Ui smallPrint = titles.Row();
     secondaryText = smallPrint.Label().FontSize(19).Tint(theme.muted).Align(Anchor::left).Grow();
     tertiaryText = smallPrint.Label().FontSize(19).Tint(theme.muted);
-    picture = ItemPicture::Build(face, pictureHeight, CraftCategory<Data>::stage, CraftCategory<Data>::pictureZoom);
+    picture = ItemPicture::Build(face, ItemLook<Data>::picture, ItemPicture::Use::Tile);
     stats = StatsUIOf<Data>::Build(face);
     craftButton = CraftButton::Build(face, "Craft", "Armory Full", ResourceType::Weapon);
     const Ui buttons = face.Row().Spacing(8).Padding(0, 3);
@@ -79,11 +82,11 @@ Ui CraftingItem<Data>::BuildFaces() {
     level.Title("Level").Tint(theme.accent);
     unlockLevelText = level.Title().Tint(theme.accent);
 
-    const auto drawer = TileParts::Drawer::Build(tile, "Armory");
-    armoryItemsObj = drawer.face;
+    const Sheet drawer = Sheet::BuildDrawer(tile, "Armory");
+    armoryItemsObj = drawer.whole;
     armoryTitleText = drawer.title;
     closeArmoryItemsButton = drawer.backButton;
-    armoryItemsList = drawer.face.Row().Named("Cards").Align(Anchor::left).Grow();
+    armoryItemsList = drawer.whole.Row().Named("Cards").Align(Anchor::left).Grow();
     return buttons;
 }
 
@@ -91,13 +94,13 @@ template <class Data>
 void CraftingItem<Data>::OnCreate() {
     craftButton->craftButton->onClick.Subscribe(this, &CraftingItem::OnCraftClicked);
     viewItemsArmoryButton->onClick.Subscribe(this, &CraftingItem::ViewArmoryItems);
-    closeArmoryItemsButton->onClick.Subscribe(this, [this] { CloseArmoryItems(true); });
+    closeArmoryItemsButton->onClick.Subscribe(this, &CraftingItem::OnCloseArmoryClicked);
 }
 
 template <class Data>
 void CraftingItem<Data>::Init(Kind& kind) {
     inventoryItem = kind;
-    itemName->text = kind.GetStats().*CraftCategory<Data>::displayName;
+    itemName->text = kind.GetStats().*ItemLook<Data>::displayName;
     armoryTitleText->text = itemName->text;
     std::tie(secondaryText->text, tertiaryText->text) = SmallPrintOf(kind);
     secondaryText->GetObject().Parent()->SetActive(!secondaryText->text.empty());
@@ -122,6 +125,8 @@ void CraftingItem<Data>::OnEnable() {
     craftingItemObj->SetActive(true);
     InventoryManager::OnResourcesUpdated().Subscribe(this, &CraftingItem::UpdateItemUI);
     Kind::OnCraftedItemsUpdated().Subscribe(this, &CraftingItem::UpdateItemUI);
+    // The store opens over the tile, and the XP that it sells can lift the level gate.
+    PurchaseManager::OnXPAdded().Subscribe(this, [this](int, int, int, int) { UpdateItemUI(); });
     UpdateItemUI();
 }
 
@@ -129,6 +134,7 @@ template <class Data>
 void CraftingItem<Data>::OnDisable() {
     InventoryManager::OnResourcesUpdated().Unsubscribe(this);
     Kind::OnCraftedItemsUpdated().Unsubscribe(this);
+    PurchaseManager::OnXPAdded().Unsubscribe(this);
     CloseArmoryItems(false);
     crafting = false;
 }
@@ -137,10 +143,15 @@ template <class Data>
 void CraftingItem<Data>::UpdateItemUI() {
     if (!inventoryItem)
         return;
-    if (!crafting)
-        craftButton->UpdateCraftButton(*inventoryItem);
+    UpdateButtons();
     UpdateArmoryCount();
     UpdateUnlocked();
+}
+
+template <class Data>
+void CraftingItem<Data>::UpdateButtons() {
+    if (!crafting)
+        craftButton->UpdateCraftButton(*inventoryItem);
 }
 
 template <class Data>
@@ -168,11 +179,11 @@ void CraftingItem<Data>::UpdateUnlocked() {
 template <class Data>
 void CraftingItem<Data>::OnCraftClicked() {
     if (inventoryItem && inventoryItem->CanCraft() && inventoryItem->Craft())
-        StartRoutine(ShowCrafting());
+        StartRoutine(OnCraftCompleted());
 }
 
 template <class Data>
-Routine CraftingItem<Data>::ShowCrafting() {
+Routine CraftingItem<Data>::OnCraftCompleted() {
     crafting = true;
     craftButton->Crafting();
     PlayScreenSound(&UIAudio::PlayItemCrafted);

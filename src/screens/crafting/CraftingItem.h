@@ -1,8 +1,8 @@
 #pragma once
 
 #include "items/inventory/InventoryData.h"
+#include "screens/parts/CardLoader.h"
 #include "screens/stats/StatsUI.h"
-#include "screens/tables/CardLoader.h"
 
 namespace ironhold {
 
@@ -61,10 +61,12 @@ protected:
     void Unfold(Object& face);
 
 private:
+    void UpdateButtons();
     void UpdateArmoryCount();
     void UpdateUnlocked();
     void OnCraftClicked();
-    Routine ShowCrafting();
+    Routine OnCraftCompleted();
+    void OnCloseArmoryClicked() { CloseArmoryItems(true); }
     void OnArmoryItemScrapped();
 
     CardLoader cards;

@@ -4,16 +4,18 @@
 #include "items/inventory/InventoryManager.h"
 #include "screens/crafting/CraftCategory.h"
 #include "screens/crafting/CraftingItem.h"
+#include "screens/tables/TableUI.h"
 
 namespace ironhold {
 
 template <class Data>
 void CraftingTab<Data>::BuildPage() {
-    const Ui page = Ui{GetObject()}.AsColumn().Spacing(0);
+    // The tiles scroll out at the edges of the screen, and not at its margins.
+    const Ui page = Ui{GetObject()}.Fill(-TableUI::margin, 0, -TableUI::margin, 0).AsColumn().Spacing(0);
     const Ui count = page.Row().Height(30).Spacing(6);
     count.Icon("stash", 30);
     armoryText = count.Heading().FontSize(28).Outlined();
-    list = page.ScrollRow().Padding(4, 10).Align(Anchor::center);
+    list = page.ScrollRow().Padding(TableUI::margin, 10).Spacing(12).Align(Anchor::center);
 }
 
 template <class Data>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "items/records/ItemData.h"
-#include "screens/tables/CardLoader.h"
+#include "screens/parts/CardLoader.h"
 
 namespace ironhold {
 
@@ -34,12 +34,7 @@ extern template class CraftingTab<ArmorData>;
 extern template class CraftingTab<ExplosiveData>;
 extern template class CraftingTab<ConsumableData>;
 
-class GunCraftingUI : public CraftingTab<GunData> {
-public:
-    /// Each child holds a `GunItemUI`.
-    const Ref<Object>& gunListContent = list;
-};
-
+using GunCraftingUI = CraftingTab<GunData>;
 using BombCraftingUI = CraftingTab<ExplosiveData>;
 using ArmorCraftingUI = CraftingTab<ArmorData>;
 using MedsCraftingUI = CraftingTab<ConsumableData>;

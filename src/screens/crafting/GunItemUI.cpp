@@ -4,14 +4,15 @@
 #include "screens/armory/ArmoryMagazineUI.h"
 #include "screens/crafting/CraftButton.h"
 #include "screens/crafting/TileParts.h"
-#include "screens/tables/ScreenSounds.h"
+#include "screens/parts/ScreenSounds.h"
+#include "screens/parts/Sheet.h"
 
 #include <fmt/format.h>
 
 namespace ironhold {
 namespace {
 
-constexpr Vec2 rowSize{320, 74};
+constexpr Vec2 rowSize{320, 80};
 constexpr int columns = 2;
 constexpr float rowSpacing = 8;
 
@@ -29,8 +30,8 @@ void GunItemUI::Build(Object& root) {
     tile.magazineCountText = TileParts::CountBadge(viewButton);
 
     const Theme& theme = Theme::Get();
-    const auto drawer = TileParts::Drawer::Build(Ui{root}, "Magazines");
-    tile.magazinesObj = drawer.face;
+    const Sheet drawer = Sheet::BuildDrawer(Ui{root}, "Magazines");
+    tile.magazinesObj = drawer.whole;
     tile.closeMagazinesButton = drawer.backButton;
     tile.magArmoryTypeText = drawer.title;
     tile.magAmmoCapacityText = drawer.header.Label().Tint(theme.muted).Align(Anchor::left).Grow();
@@ -38,11 +39,11 @@ void GunItemUI::Build(Object& root) {
     count.Icon("magazine", 34);
     tile.magArmoryCapacityText = count.Heading().Outlined();
 
-    const Ui slots = MagazineGrid(drawer.face.Row().Grow().Column());
+    const Ui slots = MagazineGrid(drawer.whole.Row().Grow().Column());
     for (int slot = 0; slot < InventoryGunUpgrades::maxMagazineCount; ++slot)
         slots.Box(theme.ink.WithAlpha(0.1f)).Icon("magazine").Alpha(0.18f);
     tile.magazineList = MagazineGrid(slots).Fill();
-    tile.magazineCraftButton = MagCraftButton::Build(drawer.face);
+    tile.magazineCraftButton = MagCraftButton::Build(drawer.whole);
 }
 
 void GunItemUI::OnCreate() {

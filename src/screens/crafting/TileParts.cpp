@@ -11,7 +11,7 @@ constexpr float slideSeconds = 0.25f;
 } // namespace
 
 Ui FaceButton(const Ui& row, std::string_view text, std::string_view icon) {
-    const Ui button = row.PlainButton(text, icon).Height(buttonHeight).Padding(14, 4).Spacing(2).FontSize(27).Grow();
+    const Ui button = row.PlainButton(text, icon).Height(buttonHeight).Padding(12, 4).Spacing(5).FontSize(27).Grow();
     Ui{*button.GetObject().Children().front()}.Size(iconSize, iconSize);
     button.Get<Element>().minSize.x = 0;
     return button;
@@ -42,13 +42,6 @@ Routine SlideIntoView(Ref<Object> tile) {
     Tween::Value(*list, list->offset, list->offset + pixels / pixelsPerUnit, slideSeconds, [list](float offset) {
         list->offset = offset;
     }).With(Ease::OutQuad);
-}
-
-Drawer Drawer::Build(const Ui& tile, std::string_view name) {
-    const Ui face = tile.Card().Named(name).Face(Theme::Get().well).Padding(14, 10).Align(Anchor::topLeft).Hidden();
-    const Ui header = face.Row().Height(buttonHeight).Align(Anchor::left);
-    const Ui backButton = header.IconButton("back", buttonHeight);
-    return {face, header, backButton, header.Heading()};
 }
 
 } // namespace ironhold::TileParts

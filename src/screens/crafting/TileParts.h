@@ -15,14 +15,4 @@ void ShowCount(Text& badgeText, int count);
 /// Scrolls the list that `tile` is in until it shows as much of the tile as it can, from the left edge on.
 Routine SlideIntoView(Ref<Object> tile);
 
-/// A hidden face, as wide as its contents, which follow a back button and a title.
-struct Drawer {
-    Ui face;
-    Ui header;
-    Ui backButton;
-    Ui title;
-
-    static Drawer Build(const Ui& tile, std::string_view name);
-};
-
 } // namespace ironhold::TileParts

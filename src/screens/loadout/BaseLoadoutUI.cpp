@@ -4,44 +4,40 @@
 
 #include "characters/figure/UIPlayer.h"
 #include "characters/figure/UIPlayerCamera.h"
-#include "core/audio/UIAudio.h"
 #include "engine/scene/Assets.h"
 #include "items/inventory/InventoryManager.h"
+#include "screens/parts/ScreenSounds.h"
 
 namespace ironhold {
 namespace {
 
-const UIAudio& Sounds() {
-    return *Assets::Find<const UIAudio>(UIAudio::assetKey);
-}
-
-template <class T>
-void FillSlots(const std::vector<Ref<LoadoutItemUI<T>>>& slots, const std::vector<T>& items) {
+template <class Data>
+void FillSlots(const std::vector<Ref<LoadoutItemUI<Data>>>& slots, const std::vector<Data>& items) {
     if (items.size() > slots.size())
-        Log::Error("Loadout {}s out of range", Category<T>::name);
+        Log::Error("Loadout {}s out of range", Category<Data>::name);
     for (std::size_t i = 0; i < slots.size(); ++i)
-        slots[i]->SetUI(i < items.size() ? items[i] : T{});
+        slots[i]->SetUI(i < items.size() ? items[i] : Data{});
 }
 
 } // namespace
 
 // Wiring
 
-template <class T, class Open, class Change, class Stash>
-void BaseLoadoutUI::BindSlot(LoadoutItemUI<T>& slot, Open open, Change change, Stash stash) {
-    const auto onSelected = [this, change](T item) {
+template <class Data, class Open, class Change, class Stash>
+void BaseLoadoutUI::BindSlot(LoadoutItemUI<Data>& slot, Open open, Change change, Stash stash) {
+    const auto onSelected = [this, change](Data item) {
         change(item);
-        Sounds().PlayItemSelected();
+        PlayScreenSound(&UIAudio::PlayItemSelected);
         UpdateLoadoutUI();
     };
     slot.changeButton->onClick.Subscribe(this, [this, open, onSelected] {
         loadoutUI->SetActive(false);
-        open(*inventoryItemsUI, Callback<T>{this, onSelected},
+        open(*inventoryItemsUI, Callback<Data>{this, onSelected},
              Callback<>{this, &BaseLoadoutUI::OnInventoryItemsClosed});
     });
     slot.stashButton->onClick.Subscribe(this, [this, stash] {
         stash();
-        Sounds().PlayItemStashed();
+        PlayScreenSound(&UIAudio::PlayItemStashed);
         UpdateLoadoutUI();
     });
 }
@@ -92,16 +88,18 @@ std::array<LoadoutGunUI*, gunHolsters.size()> BaseLoadoutUI::GunSlots() const {
 
 void BaseLoadoutUI::InitInternal(const std::string& skin) {
     inventory = InventoryManager::Instance();
-    if (!uiPlayerCamera)
-        uiPlayerCamera = Assets::CreateNow(UIPlayerCamera::templateKey)->Get<UIPlayerCamera>();
-    uiPlayerCamera->Show(skin, *uiPlayerImage, {this, &BaseLoadoutUI::DressFigure});
+    SetUIPlayer(skin);
     UpdateLoadoutUI();
 }
 
 void BaseLoadoutUI::UpdateLoadoutUI() {
     if (!inventory)
         return;
-    const Loadout loadout = GetLoadout();
+    UpdateLoadoutUIInternal(GetLoadout());
+    OnRedrawn();
+}
+
+void BaseLoadoutUI::UpdateLoadoutUIInternal(Loadout loadout) {
     DressFigure();
     for (std::size_t i = 0; i < gunHolsters.size(); ++i)
         GunSlots()[i]->SetUI(*loadout.GunAt(gunHolsters[i]));
@@ -109,8 +107,13 @@ void BaseLoadoutUI::UpdateLoadoutUI() {
     FillSlots(loadoutExplosives, loadout.explosives);
     FillSlots(loadoutConsumables, loadout.consumables);
     if (magPouch)
-        SetLoadoutMagazinesUI(loadout.magazines);
-    OnRedrawn();
+        SetLoadoutMagazinesUI(std::move(loadout.magazines));
+}
+
+void BaseLoadoutUI::SetUIPlayer(const std::string& skin) {
+    if (!uiPlayerCamera)
+        uiPlayerCamera = Assets::CreateNow(UIPlayerCamera::templateKey)->Get<UIPlayerCamera>();
+    uiPlayerCamera->Show(skin, *uiPlayerImage, {this, &BaseLoadoutUI::DressFigure});
 }
 
 void BaseLoadoutUI::DressFigure() {

@@ -75,11 +75,14 @@ private:
     std::array<LoadoutGunUI*, gunHolsters.size()> GunSlots() const;
     void BindGunSlot(LoadoutGunUI& slot, Holsters holster);
     /// `open` shows the picker, with the callbacks for a pick and for its closing.
-    template <class T, class Open, class Change, class Stash>
-    void BindSlot(LoadoutItemUI<T>& slot, Open open, Change change, Stash stash);
+    template <class Data, class Open, class Change, class Stash>
+    void BindSlot(LoadoutItemUI<Data>& slot, Open open, Change change, Stash stash);
     void EditGun(Holsters holster);
     void OnInventoryItemsClosed();
+    void SetUIPlayer(const std::string& skin);
     void DressFigure();
+    /// Takes a copy, since putting magazines away changes the loadout.
+    void UpdateLoadoutUIInternal(Loadout loadout);
     void SetLoadoutMagazinesUI(Magazines magazines);
 };
 

@@ -1,19 +1,19 @@
 // How the editor looks: the figure on the left, and beside it the large slots over the small ones.
 
 #include "characters/human/Human.h"
-#include "core/rendering/RenderItemUITexture.h"
-#include "engine/render/Camera.h"
 #include "hud/widgets/AmmoInfo.h"
-#include "screens/crafting/CraftCategory.h"
 #include "screens/loadout/BaseLoadoutUI.h"
-#include "screens/loadout/FigureFrame.h"
+#include "screens/parts/ItemLook.h"
+#include "screens/parts/ItemPicture.h"
+#include "screens/parts/Stage.h"
 
 namespace ironhold {
 namespace {
 
 constexpr float gap = 10;
 constexpr float buttonSize = 48;
-constexpr float frameWidth = 2;
+/// How far the stash button hangs over the corner of its slot.
+constexpr Vec2 stashOverhang{5, 5};
 /// Keeps the tallest hat below the heading.
 constexpr float headroom = 34;
 constexpr float emptyIconAlpha = 0.22f;
@@ -40,37 +40,38 @@ Ui BuildSlotCard(const Ui& row, std::string_view name) {
     return ShareOfWidth(row.Card().Named(name).Padding(8, 8).Spacing(3));
 }
 
-template <class T>
-void BuildPicture(LoadoutItemUI<T>& slot, const Ui& card, std::string_view icon, float iconSize) {
-    const Ui stage = ShareOfHeight(card.Child("Stage"));
-    slot.emptyIcon = stage.Icon(icon, iconSize).Alpha(emptyIconAlpha);
-    const Ui frame = stage.Box(Theme::Get().ink).Fill();
-    frame.Backdrop(CraftCategory<T>::stage).Fill(frameWidth);
-    slot.pictureFrame = frame;
-    slot.itemImage = frame.Picture({}).Fill(frameWidth);
-    slot.itemCamera = RenderItemUITexture::AddCamera(card.GetObject());
+template <class Data>
+void BuildPicture(LoadoutItemUI<Data>& slot, const Ui& card, std::string_view icon, float iconSize) {
+    const Ui room = ShareOfHeight(card.Child("Picture"));
+    slot.emptyIcon = room.Icon(icon, iconSize).Alpha(emptyIconAlpha);
+    slot.picture = ItemPicture::Build(room.Column().Fill(), ItemLook<Data>::picture, ItemPicture::Use::Slot);
 }
 
-/// Returns their row.
-template <class T>
-Ui BuildButtons(LoadoutItemUI<T>& slot, const Ui& card) {
+Ui BuildSlotButton(const Ui& row, std::string_view text) {
+    const Ui button = ShareOfWidth(row.Button(text).Height(buttonSize).Padding(7, 2).Slant(6).Border(3, 3));
+    button.FontSize(26).Get<Element>().minSize = {};
+    return button;
+}
+
+/// Returns the row at the foot of the card.
+template <class Data>
+Ui BuildButtons(LoadoutItemUI<Data>& slot, const Ui& card) {
     const Ui row = card.Row().Spacing(4).Height(buttonSize);
-    const Ui change = ShareOfWidth(row.Button("Add").Height(buttonSize).Padding(7, 2).Slant(6).Border(3, 3));
-    change.FontSize(26).Get<Element>().minSize = {};
+    const Ui change = BuildSlotButton(row, {});
     slot.changeButton = change;
-    slot.changeButtonText = ShareOfWidth(Ui{change.Get<Text>().GetObject()});
+    slot.changeButtonText = change;
+    slot.stashButton = card.IconButton("putAway", buttonSize)
+                           .Face(Theme::Get().plain)
+                           .Border(3, 3)
+                           .At(Anchor::topRight, stashOverhang);
     return row;
 }
 
-Ui BuildRoundButton(const Ui& row, std::string_view icon) {
-    return row.IconButton(icon, buttonSize).Face(Theme::Get().plain).Border(3, 3);
-}
-
 /// Says where on the body the slot is, and what it holds.
-template <class T>
-void BuildLargeHead(LoadoutItemUI<T>& slot, const Ui& card, std::string_view place) {
-    card.Label(place).FontSize(17).Height(18).Tint(Theme::Get().muted);
-    slot.itemName = card.Heading().FontSize(30).Height(30);
+template <class Data>
+void BuildLargeHead(LoadoutItemUI<Data>& slot, const Ui& card, std::string_view place) {
+    card.Label(place).FontSize(17).Height(18).Tint(Theme::Get().muted).Align(Anchor::left);
+    slot.itemName = card.Heading().FontSize(30).Height(30).Align(Anchor::left);
 }
 
 LoadoutGunUI& BuildGunSlot(const Ui& row, std::string_view place, GunType type) {
@@ -82,9 +83,7 @@ LoadoutGunUI& BuildGunSlot(const Ui& row, std::string_view place, GunType type) 
     const Ui ammo = card.Row().Height(26).Padding(4, 0).Spacing(4);
     slot.ammoTypeText = ShareOfWidth(ammo.Label().FontSize(18).Align(Anchor::left));
     slot.ammoInfo = AmmoInfo::Build(ammo, 22);
-    const Ui buttons = BuildButtons(slot, card);
-    slot.editButton = BuildRoundButton(buttons, "upgrade");
-    slot.stashButton = BuildRoundButton(buttons, "putAway");
+    slot.editButton = BuildSlotButton(BuildButtons(slot, card), "Modify");
     return slot;
 }
 
@@ -93,20 +92,20 @@ LoadoutArmorUI& BuildArmorSlot(const Ui& row) {
     auto& slot = card.Add<LoadoutArmorUI>();
     BuildLargeHead(slot, card, "Armor");
     BuildPicture(slot, card, "armor", 84);
-    slot.stashButton = BuildRoundButton(BuildButtons(slot, card), "putAway");
+    BuildButtons(slot, card);
     return slot;
 }
 
-template <class T>
-std::vector<Ref<LoadoutItemUI<T>>> BuildPockets(const Ui& column, int count, std::string_view icon) {
+template <class Data>
+std::vector<Ref<LoadoutItemUI<Data>>> BuildPockets(const Ui& column, int count, std::string_view icon) {
     const Ui row = ShareOfHeight(column.Row().Spacing(gap));
-    std::vector<Ref<LoadoutItemUI<T>>> slots;
+    std::vector<Ref<LoadoutItemUI<Data>>> slots;
     for (int i = 0; i < count; ++i) {
         const Ui card = BuildSlotCard(row, icon).Padding(7, 7);
-        auto& slot = card.Add<LoadoutItemUI<T>>();
+        auto& slot = card.Add<LoadoutItemUI<Data>>();
         BuildPicture(slot, card, icon, 52);
         slot.itemName = card.Heading().FontSize(22).Height(22);
-        slot.stashButton = BuildRoundButton(BuildButtons(slot, card), "putAway");
+        BuildButtons(slot, card);
         slots.emplace_back(slot);
     }
     return slots;
@@ -118,7 +117,7 @@ BaseLoadoutUI::Layout BaseLoadoutUI::BuildEditor(std::string_view heading) {
     const Ui whole = Ui{GetObject()}.Fill().AsRow().Spacing(gap + 2);
 
     const Ui side = ShareOfWidth(whole.Column().Spacing(gap), sideShare);
-    const Ui figure = ShareOfHeight(BuildFigureFrame(side));
+    const Ui figure = ShareOfHeight(BuildFigureStage(side));
     uiPlayerImage = figure;
     Ui{uiPlayerImage->GetObject()}.Fill(0, headroom, 0, 0);
     loadoutText = figure.Title(heading).FontSize(36).Span(Anchor::topLeft, Anchor::topRight).Offset({0, -8});

@@ -9,7 +9,7 @@ namespace ironhold {
 class EditInventoryItemUI : public Component {
 public:
     /// Fills `parent`, and starts hidden. Its editor then calls `AddGunCard`.
-    static EditInventoryItemUI& Build(Ui parent);
+    static EditInventoryItemUI& Build(const Ui& parent);
 
     Ref<Text> titleText;
     Ref<Object> content;
@@ -23,18 +23,21 @@ public:
     template <std::derived_from<ArmoryGunUI> Card>
     Card& AddGunCard() {
         Card& card = Ui{*content}.Child("GunCard").Hidden().Add<Card>();
-        card.BuildGunCard(ArmoryGunUI::Place::Holster);
+        card.BuildHolsterCard();
         armoryGunUI = card;
         return card;
     }
 
     void ShowEditGun(const GunData& gun, GunKind& kind);
-    void ShowEditSpecial(Callback<int> onSelected);
+    /// Marks the special that is `inUse`.
+    void ShowEditSpecial(int inUse, Callback<int> onSelected);
     void OnClose();
 
 private:
     void OnSpecialSelected(int special);
 
+    /// The foot of each special's card.
+    std::vector<Ref<Object>> specialStrips;
     Callback<int> onSpecialSelected;
 };
 

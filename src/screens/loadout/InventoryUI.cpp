@@ -8,7 +8,7 @@
 
 namespace ironhold {
 
-InventoryUI& InventoryUI::Build(Ui parent) {
+InventoryUI& InventoryUI::Build(const Ui& parent) {
     auto& editor = parent.Child("InventoryUI").Add<InventoryUI>();
     const Layout layout = editor.BuildEditor("Loadout");
     editor.magPouch = MagPouchUI::Build(layout.corner);
@@ -35,20 +35,19 @@ const Loadout& InventoryUI::GetLoadout() const {
 
 // The special
 
-void InventoryUI::OnRedrawn() {
-    const int special = GetLoadout().special;
+void InventoryUI::SetLoadoutSpecialUI(int special) {
     specialImage->color = Colors::clear;
     if (special < 0 || special >= std::ssize(specialLooks))
         return Log::Error("SetLoadoutSpecialUI: Not a valid special");
     const SpecialLook& look = specialLooks[static_cast<std::size_t>(special)];
     specialImage->sprite = look.sprite;
-    specialImage->color = Color{};
+    specialImage->color = Colors::white;
     specialName->text = look.name;
 }
 
 void InventoryUI::EditSpecial() {
     ShowEditMenu();
-    editInventoryItemUI->ShowEditSpecial({this, &InventoryUI::OnSpecialSelected});
+    editInventoryItemUI->ShowEditSpecial(GetLoadout().special, {this, &InventoryUI::OnSpecialSelected});
 }
 
 void InventoryUI::OnSpecialSelected(int special) {

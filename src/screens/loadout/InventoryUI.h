@@ -9,7 +9,7 @@ class InventoryUI : public BaseLoadoutUI {
 public:
     /// On a new child that fills `parent`, which should be at least 1000 by 520 units. Call `Init` when the screen
     /// opens.
-    static InventoryUI& Build(Ui parent);
+    static InventoryUI& Build(const Ui& parent);
 
     Ref<Image> specialImage;
     Ref<Text> specialName;
@@ -21,7 +21,7 @@ public:
     void OnEnable() override { CloseEditMenu(); }
 
 private:
-    void OnRedrawn() override;
+    void OnRedrawn() override { SetLoadoutSpecialUI(GetLoadout().special); }
     void MoveGunFromInventory(const GunData& gun, Holsters holster) override;
     void StashGun(Holsters holster) override;
     void OnChangeArmor(const ArmorData& armor) override;
@@ -31,6 +31,7 @@ private:
     void OnChangeConsumable(int index, const ConsumableData& consumable) override;
     void StashConsumable(int index) override;
 
+    void SetLoadoutSpecialUI(int special);
     void EditSpecial();
     void OnSpecialSelected(int special);
 };

@@ -1,12 +1,11 @@
 #include "screens/loadout/LoadoutItemUI.h"
 
 #include "characters/weapons/Gun.h"
-#include "core/rendering/RenderItemUITexture.h"
-#include "engine/render/Camera.h"
 #include "hud/widgets/AmmoInfo.h"
 #include "items/records/ItemNames.h"
-#include "screens/picker/ItemCaption.h"
-#include "screens/picker/Sheet.h"
+#include "screens/parts/ItemLook.h"
+#include "screens/parts/ItemPicture.h"
+#include "screens/parts/PopUp.h"
 
 namespace ironhold {
 namespace {
@@ -15,57 +14,58 @@ constexpr const char* swapStr = "Swap";
 constexpr const char* addStr = "Add";
 constexpr const char* emptyStr = "Empty";
 
-template <class T>
-constexpr Pixels pictureSize{172, 124};
-template <>
-constexpr Pixels pictureSize<GunData>{432, 216};
-template <>
-constexpr Pixels pictureSize<ArmorData>{384, 216};
-
 } // namespace
 
-template <class T>
-void LoadoutItemUI<T>::SetUI(const T& item) {
-    const Theme& theme = Theme::Get();
-    const InventoryManager& inventory = *InventoryManager::Instance();
-    const bool isFilled = item.IsValid();
-    const bool isKnown = inventory.FindKind<T>(item.prefabName) != nullptr;
-
-    GetObject().template Get<Image>()->style.face = isFilled ? theme.card : theme.well;
-    itemName->text = isFilled ? GetItemCaption(item) : emptyStr;
-    itemName->color = isFilled ? theme.ink : theme.muted;
-    changeButtonText->text = isFilled ? swapStr : addStr;
+template <class Data>
+void LoadoutItemUI<Data>::SetUI(const Data& item) {
+    const bool isKnown = InventoryManager::Instance()->FindKind<Data>(item.prefabName) != nullptr;
+    if (item.IsValid())
+        Set(item);
+    else
+        SetEmpty();
     changeButton->interactable = HasItemsInArmory();
-    stashButton->GetObject().SetActive(isFilled);
-    stashButton->interactable = isKnown && inventory.HasArmorySlots<T>();
-    pictureFrame->SetActive(isKnown);
+    stashButton->interactable = isKnown && InventoryManager::Instance()->HasArmorySlots<Data>();
+    picture->GetObject().SetActive(isKnown);
     emptyIcon->SetActive(!isKnown);
 
-    const bool isAnother = shown && (shown->id != item.id || shown->prefabName != item.prefabName);
-    if (isAnother)
-        Sheet::PopIn(GetObject());
-    if (isAnother || !isKnown) {
-        RenderItemUITexture::Cancel(*itemImage);
-        itemImage->SetEnabled(false);
-    }
-    if (isKnown && shown != item)
+    if (!isKnown)
+        picture->Clear();
+    else if (shown != item)
         ShowPicture(item);
+    if (shown && (shown->id != item.id || shown->prefabName != item.prefabName))
+        PopUp::Play(GetObject());
     shown = item;
 }
 
-template <class T>
-void LoadoutItemUI<T>::ShowPicture(const T& item) {
-    if (!itemRenderTexture)
-        itemRenderTexture = std::make_shared<RenderTexture>(pictureSize<T>);
-    Callback<Object&> onModel;
-    if constexpr (std::same_as<T, GunData>)
-        onModel = {this, [item](Object& model) { model.Get<Gun>()->SetGunData(item); }};
-    RenderItemUITexture::RenderItem(item.prefabName, *itemCamera, itemRenderTexture, *itemImage, std::move(onModel));
+template <class Data>
+void LoadoutItemUI<Data>::SetEmpty() {
+    Ui{GetObject()}.Face(Theme::Get().well);
+    itemName->text = emptyStr;
+    itemName->color = Theme::Get().muted;
+    changeButtonText->text = addStr;
+    stashButton->GetObject().SetActive(false);
 }
 
-template <class T>
-bool LoadoutItemUI<T>::HasItemsInArmory() const {
-    return InventoryManager::Instance()->GetCraftedCount<T>() > 0;
+template <class Data>
+void LoadoutItemUI<Data>::Set(const Data& item) {
+    Ui{GetObject()}.Face(Theme::Get().card);
+    itemName->text = GetItemCaption(item);
+    itemName->color = Theme::Get().ink;
+    changeButtonText->text = swapStr;
+    stashButton->GetObject().SetActive(true);
+}
+
+template <class Data>
+void LoadoutItemUI<Data>::ShowPicture(const Data& item) {
+    Callback<Object&> onModel;
+    if constexpr (std::same_as<Data, GunData>)
+        onModel = {this, [item](Object& model) { model.Get<Gun>()->SetGunData(item); }};
+    picture->Show(item.prefabName, "Error creating crafting ui inventory item image ", std::move(onModel));
+}
+
+template <class Data>
+bool LoadoutItemUI<Data>::HasItemsInArmory() const {
+    return InventoryManager::Instance()->GetCraftedCount<Data>() > 0;
 }
 
 template class LoadoutItemUI<GunData>;
@@ -80,8 +80,10 @@ void LoadoutGunUI::SetUI(const GunData& gun) {
     ammoTypeText->text = kind ? AmmoTypeInfo::GetAmmoTypeName(ammoType) : "";
     editButton->GetObject().SetActive(kind != nullptr);
     ammoInfo->GetObject().SetActive(kind != nullptr);
-    if (kind)
-        ammoInfo->Set(gun.magazine ? *gun.magazine : Magazine{});
+    // A gun that would go into a raid unloaded stands out.
+    const Magazine magazine = gun.magazine ? *gun.magazine : Magazine{};
+    ammoInfo->Set(magazine);
+    ammoInfo->roundsText->color = magazine.ammoCount > 0 ? Theme::Get().ink : Theme::Get().danger;
 }
 
 bool LoadoutGunUI::HasItemsInArmory() const {

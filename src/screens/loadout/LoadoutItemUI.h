@@ -8,32 +8,30 @@
 namespace ironhold {
 
 class AmmoInfo;
-class Camera;
-class RenderTexture;
+class ItemPicture;
 
-/// One slot of a loadout editor, which holds a record `T` or is empty.
-template <class T>
+/// One slot of a loadout editor, which holds a record `Data` or is empty.
+template <class Data>
 class LoadoutItemUI : public Component {
 public:
     Ref<Text> itemName;
-    Ref<RawImage> itemImage;
-    Ref<Object> pictureFrame;
+    Ref<ItemPicture> picture;
     /// Stands in for the picture while there is none.
     Ref<Object> emptyIcon;
-    Ref<Camera> itemCamera;
     Ref<Button> changeButton;
     Ref<Text> changeButtonText;
     Ref<Button> stashButton;
 
-    virtual void SetUI(const T& item);
+    virtual void SetUI(const Data& item);
 
 private:
     virtual bool HasItemsInArmory() const;
-    void ShowPicture(const T& item);
+    void SetEmpty();
+    void Set(const Data& item);
+    void ShowPicture(const Data& item);
 
-    std::shared_ptr<RenderTexture> itemRenderTexture;
     /// Nothing before the first redraw.
-    std::optional<T> shown;
+    std::optional<Data> shown;
 };
 
 extern template class LoadoutItemUI<GunData>;

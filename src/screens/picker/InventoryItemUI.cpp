@@ -4,46 +4,43 @@
 #include "engine/scene/Catalogue.h"
 #include "hud/widgets/AmmoInfo.h"
 #include "items/records/ItemNames.h"
-#include "screens/crafting/CraftCategory.h"
-#include "screens/crafting/ItemPicture.h"
-#include "screens/picker/ItemCaption.h"
+#include "screens/parts/ItemLook.h"
+#include "screens/parts/ItemPicture.h"
+#include "screens/parts/Sheet.h"
 
 namespace ironhold {
 namespace {
 
-constexpr float minPictureHeight = 80;
-
-template <class... T>
+template <class... Data>
 void RegisterCards(Catalogue& catalogue) {
-    (catalogue.AddTemplate(InventoryItemUI<T>::TemplateKey(), InventoryItemUI<T>::Build), ...);
+    (catalogue.AddTemplate(InventoryItemUI<Data>::TemplateKey(), InventoryItemUI<Data>::Build), ...);
 }
 
 } // namespace
 
-template <class T>
-std::string InventoryItemUI<T>::TemplateKey() {
-    return fmt::format("Prefabs/Picker/{}", Category<T>::name);
+template <class Data>
+std::string InventoryItemUI<Data>::TemplateKey() {
+    return fmt::format("Prefabs/Picker/{}", Category<Data>::name);
 }
 
-template <class T>
-void InventoryItemUI<T>::Build(Object& root) {
+template <class Data>
+void InventoryItemUI<Data>::Build(Object& root) {
     auto& card = root.Add<InventoryItemUI>();
     const Ui face = Ui{root}.AsCard().Padding(12, 10).Spacing(4).Clickable();
     card.select = face;
-    card.itemName = face.Heading().FontSize(32).Height(32);
-    card.picture = ItemPicture::Build(face, minPictureHeight, CraftCategory<T>::stage);
-    if constexpr (std::same_as<T, GunData>) {
+    card.itemName = face.Heading().FontSize(32).Height(32).Align(Anchor::left);
+    card.picture = ItemPicture::Build(face, ItemLook<Data>::picture, ItemPicture::Use::Picker);
+    if constexpr (std::same_as<Data, GunData>) {
         const Ui ammo = face.Row().Height(26);
         card.ammoType = ammo.Label().FontSize(20).Align(Anchor::left).Grow();
         card.ammoInfo = AmmoInfo::Build(ammo, 22);
     }
-    card.stats = StatsUIOf<T>::Build(face);
-    // The whole card is the button; this strip only says so.
-    face.Plate().Face(Theme::Get().accent).Height(40).Heading("Equip").FontSize(28);
+    card.stats = StatsUIOf<Data>::Build(face);
+    BuildChoiceStrip(face, "Equip");
 }
 
-template <class T>
-void InventoryItemUI<T>::Init(T item, Callback<T> onSelected) {
+template <class Data>
+void InventoryItemUI<Data>::Init(Data item, Callback<Data> onSelected) {
     itemData = std::move(item);
     onItemSelected = std::move(onSelected);
     itemName->text = GetItemCaption(itemData);
@@ -51,9 +48,9 @@ void InventoryItemUI<T>::Init(T item, Callback<T> onSelected) {
                   {this, &InventoryItemUI::SetItemObj});
 }
 
-template <class T>
-void InventoryItemUI<T>::SetItemObj(Object& model) {
-    if constexpr (std::same_as<T, GunData>) {
+template <class Data>
+void InventoryItemUI<Data>::SetItemObj(Object& model) {
+    if constexpr (std::same_as<Data, GunData>) {
         Gun& gun = *model.Get<Gun>();
         gun.SetGunData(itemData);
         ammoType->text = AmmoTypeInfo::GetAmmoTypeName(gun.gunStats->ammoType);

@@ -10,8 +10,8 @@ class AmmoInfo;
 class Catalogue;
 class ItemPicture;
 
-/// A card of the item picker: one item of the armory, whose record is a `T`.
-template <class T>
+/// A card of the item picker: one item of the armory, whose record is a `Data`.
+template <class Data>
 class InventoryItemUI : public Component {
 public:
     static std::string TemplateKey();
@@ -19,15 +19,15 @@ public:
 
     Ref<Text> itemName;
     Ref<ItemPicture> picture;
-    Ref<StatsUIOf<T>> stats;
+    Ref<StatsUIOf<Data>> stats;
     Ref<Button> select;
     /// On a gun's card only.
     Ref<Text> ammoType;
     Ref<AmmoInfo> ammoInfo;
 
-    T itemData;
+    Data itemData;
 
-    void Init(T item, Callback<T> onSelected);
+    void Init(Data item, Callback<Data> onSelected);
 
     void OnCreate() override { select->onClick.Subscribe(this, &InventoryItemUI::OnSelected); }
 
@@ -35,7 +35,7 @@ private:
     void SetItemObj(Object& model);
     void OnSelected() { onItemSelected(itemData); }
 
-    Callback<T> onItemSelected;
+    Callback<Data> onItemSelected;
 };
 
 extern template class InventoryItemUI<GunData>;

@@ -1,42 +1,42 @@
 #include "screens/picker/InventoryItemsUI.h"
 
 #include "items/inventory/InventoryManager.h"
-#include "screens/picker/Sheet.h"
+#include "screens/parts/Sheet.h"
 
 namespace ironhold {
 namespace {
 
-constexpr Vec2 gunCardSize{228, 366};
-constexpr Vec2 itemCardSize{228, 270};
+constexpr Vec2 gunCardSize{228, 372};
+constexpr Vec2 itemCardSize{228, 290};
 
 } // namespace
 
-InventoryItemsUI& InventoryItemsUI::Build(Ui parent) {
-    const Sheet::Parts sheet = Sheet::Build(parent, "Picker");
+InventoryItemsUI& InventoryItemsUI::Build(const Ui& parent) {
+    const Sheet sheet = Sheet::BuildOverlay(parent, "Picker");
     auto& picker = sheet.whole.Add<InventoryItemsUI>();
     picker.titleText = sheet.title;
-    picker.closeButton = sheet.closeButton;
-    picker.gridContent = sheet.content.ScrollGrid(itemCardSize).Padding(0, 8).Spacing(10);
+    picker.closeButton = sheet.backButton;
+    picker.gridContent = sheet.whole.ScrollGrid(itemCardSize).Padding(0, 8).Spacing(10).Align(Anchor::topLeft);
     return picker;
 }
 
-template <class T>
-void InventoryItemsUI::Show(std::string_view title, const std::vector<T>& items, Callback<T> onSelected,
+template <class Data>
+void InventoryItemsUI::Show(std::string_view title, const std::vector<Data>& items, Callback<Data> onSelected,
                             Callback<> onClosed) {
     onClose = std::move(onClosed);
     titleText->text = title;
-    gridContent->Get<Container>()->cellSize = std::same_as<T, GunData> ? gunCardSize : itemCardSize;
+    gridContent->Get<Container>()->cellSize = std::same_as<Data, GunData> ? gunCardSize : itemCardSize;
     GetObject().SetActive(true);
 
-    const auto onPicked = [this, onSelected](T item) {
+    const auto onPicked = [this, onSelected](Data item) {
         onSelected(std::move(item));
         CloseInventory();
     };
-    for (const T& item : items)
-        cards.Add(*gridContent, InventoryItemUI<T>::TemplateKey(),
-                  fmt::format("Error creating inventory {} UI item", Category<T>::name),
+    for (const Data& item : items)
+        cards.Add(*gridContent, InventoryItemUI<Data>::TemplateKey(),
+                  fmt::format("Error creating inventory {} UI item", Category<Data>::name),
                   [this, item, onPicked](Object& card) {
-                      card.Get<InventoryItemUI<T>>()->Init(item, {this, onPicked});
+                      card.Get<InventoryItemUI<Data>>()->Init(item, {this, onPicked});
                   });
 }
 

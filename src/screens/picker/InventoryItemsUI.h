@@ -1,7 +1,7 @@
 #pragma once
 
+#include "screens/parts/CardLoader.h"
 #include "screens/picker/InventoryItemUI.h"
-#include "screens/tables/CardLoader.h"
 
 namespace ironhold {
 
@@ -9,7 +9,7 @@ namespace ironhold {
 class InventoryItemsUI : public Component {
 public:
     /// Fills `parent`, and starts hidden.
-    static InventoryItemsUI& Build(Ui parent);
+    static InventoryItemsUI& Build(const Ui& parent);
 
     Ref<Text> titleText;
     Ref<Button> closeButton;
@@ -28,8 +28,8 @@ public:
     void OnDisable() override { CloseInventory(); }
 
 private:
-    template <class T>
-    void Show(std::string_view title, const std::vector<T>& items, Callback<T> onSelected, Callback<> onClosed);
+    template <class Data>
+    void Show(std::string_view title, const std::vector<Data>& items, Callback<Data> onSelected, Callback<> onClosed);
 
     Callback<> onClose;
     CardLoader cards;

@@ -1,9 +1,9 @@
 #include "screens/pouch/MagPouchUI.h"
 
-#include "core/audio/UIAudio.h"
 #include "core/util/Colors.h"
-#include "engine/scene/Assets.h"
 #include "items/inventory/InventoryManager.h"
+#include "screens/parts/PriceButton.h"
+#include "screens/parts/ScreenSounds.h"
 
 namespace ironhold {
 namespace {
@@ -14,8 +14,8 @@ constexpr const char* noMagsStr = "Empty";
 
 } // namespace
 
-MagPouchUI& MagPouchUI::Build(Ui parent) {
-    const Ui card = parent.Card().Named("MagPouch").Fill().Padding(14, 10).Spacing(4);
+MagPouchUI& MagPouchUI::Build(const Ui& parent) {
+    const Ui card = parent.Card().Named("MagPouch").Fill().Padding(14, 10).Spacing(8);
     auto& pouch = card.Add<MagPouchUI>();
     const Ui heading = card.Row().Spacing(6).Align(Anchor::left);
     heading.Icon("magazine", 28);
@@ -28,13 +28,11 @@ MagPouchUI& MagPouchUI::Build(Ui parent) {
                            .FontSize(20)
                            .Tint(Theme::Get().muted);
 
-    const Ui refill = card.Button(noMagsStr).Height(50).Padding(16, 4).FontSize(28).Outlined(Color{});
-    pouch.refillMagsButton = refill;
-    pouch.refillMagsButtonText = refill;
-    const Ui cost = refill.Row().Spacing(2);
-    cost.Icon("WeaponResources", 30);
-    pouch.refillAmount = cost.Heading().FontSize(28);
-    pouch.resourceHolder = cost;
+    const auto refill = PriceButton::Build(card, noMagsStr, ResourceType::Weapon, PriceButton::Shape::Slim);
+    pouch.refillMagsButton = refill.button;
+    pouch.refillMagsButtonText = refill.header;
+    pouch.refillAmount = refill.amount;
+    pouch.resourceHolder = refill.tag;
     return pouch;
 }
 
@@ -83,10 +81,9 @@ void MagPouchUI::SetRefillButton() {
 
     noRowsHint->SetActive(rows.empty());
     refillMagsButtonText->text = isEmpty ? noMagsStr : cost == 0 ? fullStr : refillMagsStr;
-    refillMagsButtonText->color = isShort ? Colors::disabledColor : Color{};
-    refillMagsButton->interactable = cost > 0 && !isShort;
+    refillMagsButtonText->color = isShort ? Colors::disabledColor : Colors::white;
+    PriceButton::ShowPrice(*refillMagsButton, *refillAmount, cost, cost > 0 && !isShort);
     resourceHolder->SetActive(cost > 0);
-    refillAmount->text = std::to_string(cost);
 }
 
 void MagPouchUI::RefillAllMags() {
@@ -97,7 +94,7 @@ void MagPouchUI::RefillAllMags() {
             InventoryManager::Instance()->RefillLoadoutMagazine(*magazine);
         row->UpdateUI();
     }
-    Assets::Find<const UIAudio>(UIAudio::assetKey)->PlayResourcesSpent();
+    PlayScreenSound(&UIAudio::PlayResourcesSpent);
 }
 
 } // namespace ironhold

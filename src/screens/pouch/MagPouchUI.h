@@ -7,7 +7,7 @@ namespace ironhold {
 /// The spare magazines of a loadout: a row for each ammunition type of its guns, and a button that refills them all.
 class MagPouchUI : public Component {
 public:
-    static MagPouchUI& Build(Ui parent);
+    static MagPouchUI& Build(const Ui& parent);
 
     /// Its children are the rows and nothing else. Every redraw of the editor replaces them.
     Ref<Object> magList;

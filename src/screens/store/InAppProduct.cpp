@@ -1,6 +1,7 @@
 #include "screens/store/InAppProduct.h"
 
 #include "engine/ui/Ui.h"
+#include "screens/parts/Stage.h"
 #include "screens/store/PurchaseManager.h"
 #include "services/Analytics.h"
 
@@ -26,8 +27,7 @@ Ui Amount(const Ui& goods, std::string_view icon) {
 OfferCard OfferCard::Build(Object& root, std::string_view name, std::string_view icon, Color stage) {
     const Ui card = Ui{root}.AsCard().Size(cardSize.x, cardSize.y).Spacing(10);
     const Ui title = card.Heading(name).FontSize(36);
-    const Ui frame = card.Box(Theme::Get().ink).Grow();
-    frame.Backdrop(stage).Fill(3).Touchable(false);
+    const Ui frame = BuildStage(card, stage).Grow();
     const Ui goods = card.Column().Height(goodsHeight).Spacing(4);
     return {.card = card,
             .name = title,

@@ -39,9 +39,8 @@ void PurchaseManager::OnCreate() {
     Singleton::OnCreate();
     if (Registered() != this)
         return;
-    Store::Get().onPurchaseCompleted.Subscribe(this,
-                                               [this](const Product&, const Receipt&) { SettlePendingPurchases(); });
-    Store::Get().onPurchaseFailed.Subscribe(this, OnPurchaseFailed);
+    Store::Get().onPurchaseCompleted.Subscribe(this, &PurchaseManager::PurchaseCompletedHandler);
+    Store::Get().onPurchaseFailed.Subscribe(this, PurchaseFailedHandler);
     // Without a save there is no colony to grant to yet; the store page settles those when it next opens.
     SaveManager::OnSaveLoaded().Subscribe(this, [this](bool newSave) {
         if (!newSave)
@@ -99,7 +98,7 @@ void PurchaseManager::SaveAndConfirm(const std::string& transactionId) {
     SaveManager::Instance()->Save({this, onSaved});
 }
 
-void PurchaseManager::OnPurchaseFailed(const Product& product, std::string_view reason) {
+void PurchaseManager::PurchaseFailedHandler(const Product& product, std::string_view reason) {
     Log::Error("The purchase of product {} has failed with reason: {}", product.name, reason);
     Analytics::LogEvent("iap_transaction_failed", {{"failure_reason", reason}});
 }

@@ -41,7 +41,8 @@ public:
 private:
     /// False when it is not known what the product grants.
     static bool Grant(const Product& product);
-    static void OnPurchaseFailed(const Product& product, std::string_view reason);
+    void PurchaseCompletedHandler(const Product&, const Receipt&) { SettlePendingPurchases(); }
+    static void PurchaseFailedHandler(const Product& product, std::string_view reason);
     void SaveAndConfirm(const std::string& transactionId);
 
     /// The purchases that are in the inventory but not yet known to be in the save.

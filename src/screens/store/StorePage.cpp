@@ -6,9 +6,9 @@
 #include "engine/scene/World.h"
 #include "engine/ui/Ui.h"
 #include "hud/widgets/ResourcesAddedUI.h"
+#include "screens/parts/ScreenSounds.h"
 #include "screens/store/InAppProduct.h"
 #include "screens/store/PurchaseManager.h"
-#include "screens/tables/ScreenSounds.h"
 #include "services/Analytics.h"
 
 namespace ironhold {
@@ -18,7 +18,17 @@ constexpr Color backdropColor = Color::Hex(0x1F4A63);
 constexpr Color videoStage = Color::Hex(0xA3DE9A);
 /// Wide enough for the largest pack beside a large balance.
 constexpr float rewardPanelWidth = 680;
+constexpr Vec2 rewardBurstSize{1080, 600};
 constexpr std::string_view adFormat = "rewarded";
+
+/// Its burst is a button, so that no touch reaches a "Buy" that is hidden behind it.
+Ui BuildRewardSetting(const Ui& screen) {
+    const Ui setting = screen.Layer("RewardSetting").Group(0).Hidden();
+    setting.Dimmer().Touchable(false);
+    setting.Burst(Theme::Get().accent, rewardBurstSize).Rotate(4).Clickable();
+    setting.Banner("Delivered!").FontSize(64).At(Anchor::center, {0, 182}).Rotate(2);
+    return setting;
+}
 
 } // namespace
 
@@ -37,9 +47,12 @@ StorePage& StorePage::Build(Object& parent) {
     page.rewardedAdHolder = video.card;
     page.weaponResourcesRewardText = video.weaponResources;
     page.colonyResourcesRewardText = video.colonyResources;
-    page.rewardedAdButton = Ui{*video.card}.Button("Watch Ad", "play").Height(68).Face(Theme::Get().good);
+    page.rewardedAdButton = Ui{*video.card}.Button("Watch ad", "video").Height(68).Face(Theme::Get().good);
     page.iapProductList = shelf.Row().Named("Products");
 
+    const Ui setting = BuildRewardSetting(screen);
+    page.rewardSetting = setting;
+    setting.Get<Button>().onClick.Subscribe(&page, &StorePage::HideReward);
     page.resourcesAddedUI = Ui{ResourcesAddedUI::Build(screen).GetObject()}.Width(rewardPanelWidth);
     return page;
 }
@@ -54,6 +67,8 @@ void StorePage::OnFirstFrame() {
 
 void StorePage::OnFrame() {
     rewardedAdButton->interactable = Ads::Get().IsRewardedAdReady(adPlacement);
+    rewardSetting->GetObject().SetActive(resourcesAddedUI->IsRunning());
+    rewardSetting->alpha = resourcesAddedUI->background->color.a;
 }
 
 void StorePage::OnEnable() {
@@ -68,6 +83,13 @@ void StorePage::OnEnable() {
 void StorePage::OnDisable() {
     PurchaseManager::OnResourcesAdded().Unsubscribe(this);
     PurchaseManager::OnXPAdded().Unsubscribe(this);
+    // The panel's wait to hide ends with the page, so it would be there for good at the next opening.
+    HideReward();
+}
+
+void StorePage::HideReward() {
+    if (resourcesAddedUI)
+        resourcesAddedUI->GetObject().SetActive(false);
 }
 
 void StorePage::UpdateStorePageUI() {
@@ -88,8 +110,17 @@ void StorePage::RewardedAdClicked() {
 }
 
 void StorePage::OnAdEnded(AdResult result) {
-    if (result == AdResult::Skipped)
-        return Analytics::LogAdEvent("ad_skip", adFormat, adPlacement);
+    if (result == AdResult::Completed)
+        RewardCompleted();
+    else
+        RewardSkipped();
+}
+
+void StorePage::RewardSkipped() {
+    Analytics::LogAdEvent("ad_skip", adFormat, adPlacement);
+}
+
+void StorePage::RewardCompleted() {
     rewardedAdHolder->SetActive(false);
     PurchaseManager::GrantResources(rewardResources.weaponResources, rewardResources.colonyResources);
     SaveManager::Instance()->Save();

@@ -7,6 +7,7 @@
 namespace ironhold {
 
 class Button;
+class CanvasGroup;
 class ResourcesAddedUI;
 class Text;
 
@@ -20,6 +21,8 @@ public:
     Ref<Object> rewardedAdHolder;
     Ref<Button> rewardedAdButton;
     Ref<ResourcesAddedUI> resourcesAddedUI;
+    /// Sets the reward panel off from the shelf, and fades with it.
+    Ref<CanvasGroup> rewardSetting;
     Ref<Button> closeButton;
     Ref<Text> weaponResourcesRewardText;
     Ref<Text> colonyResourcesRewardText;
@@ -36,8 +39,11 @@ public:
 
 private:
     void UpdateStorePageUI();
+    void HideReward();
     void RewardedAdClicked();
     void OnAdEnded(AdResult result);
+    void RewardCompleted();
+    static void RewardSkipped();
     void OnResourcesAdded(int weaponResources, int colonyResources, int addedWeaponResources, int addedColonyResources);
     void OnXPAdded(int currentXp, int addedXp, int startLevel, int newLevel);
 

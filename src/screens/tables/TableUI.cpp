@@ -12,7 +12,6 @@ namespace ironhold {
 namespace {
 
 constexpr Vec2 tabletResolution{800, 800};
-constexpr float margin = 20;
 constexpr float barHeight = 86;
 constexpr float bottomMargin = 12;
 constexpr Vec2 counterSize{232, 54};

@@ -16,6 +16,8 @@ class Ui;
 class TableUI : public Component {
 public:
     static constexpr int sortOrder = 50;
+    /// On either side of the room below the bar.
+    static constexpr float margin = 20;
 
     Ref<Button> finishButton;
     Ref<ResourceHolder> weaponResources;

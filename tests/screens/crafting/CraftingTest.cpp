@@ -10,7 +10,8 @@
 #include "screens/armory/ArmoryMagazineUI.h"
 #include "screens/crafting/CraftButton.h"
 #include "screens/crafting/GunItemUI.h"
-#include "screens/crafting/ItemPicture.h"
+#include "screens/parts/ItemPicture.h"
+#include "screens/store/StorePage.h"
 #include "support/GameApp.h"
 #include "support/Taps.h"
 
@@ -50,7 +51,7 @@ struct CraftingTest : Test {
     }
     GunItemUI& OpenHandgunTile() {
         Press(*screen.gunsToggle);
-        return Nth<GunItemUI>(screen.gunCraftingUI->gunListContent, 0);
+        return Nth<GunItemUI>(screen.gunCraftingUI->list, 0);
     }
     ArmoryGunUI& OpenNewHandgunCard() {
         handgun.Craft();
@@ -121,9 +122,20 @@ TEST_F(CraftingTest, TheButtonStaysBusyWhateverElseChanges) {
     EXPECT_TRUE(TryTap(app, *tile.craftButton)) << "leaving the tab ends the wait";
 }
 
+TEST_F(CraftingTest, XpFromTheStoreLiftsALevelGateBehindIt) {
+    OpenHandgunTile();
+    Press(*screen.openStoreButton);
+    for (const char* label : {"Buy 1.99USD", "Buy"}) {
+        TapText(app, label);
+        app.StepSeconds(1);
+    }
+    Press(*screen.storePage->closeButton);
+    EXPECT_TRUE(TryTap(app, *Nth<GunItemUI>(screen.gunCraftingUI->list, 1).craftButton));
+}
+
 TEST_F(CraftingTest, ATileSaysWhyItCannotCraft) {
     const CraftButton& button = *OpenHandgunTile().craftButton;
-    const auto& locked = Nth<GunItemUI>(screen.gunCraftingUI->gunListContent, 1);
+    const auto& locked = Nth<GunItemUI>(screen.gunCraftingUI->list, 1);
     EXPECT_TRUE(locked.levelGateObj->IsActiveSelf());
     EXPECT_EQ(locked.unlockLevelText->text, std::to_string(locked.inventoryItem->GetUnlockLevel()));
     EXPECT_FALSE(TryTap(app, *locked.craftButton));

@@ -8,6 +8,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "screens/crafting/CraftButton.h"
 #include "screens/crafting/CraftingUI.h"
+#include "screens/parts/ItemPicture.h"
 #include "support/Armory.h"
 #include "support/GameApp.h"
 
@@ -54,7 +55,7 @@ TEST_F(LoadoutEditor, AGunGoesFromTheArmoryOntoTheFigureAndBack) {
     EXPECT_EQ(loadout.gunDataRightHip, handgun);
     EXPECT_EQ(loadoutUpdates, 1);
     EXPECT_EQ(hip.changeButtonText->text, "Swap");
-    EXPECT_TRUE(hip.itemImage->IsEnabled() && hip.itemImage->texture);
+    EXPECT_TRUE(hip.picture->itemImage->IsEnabled() && hip.picture->itemImage->texture);
     EXPECT_TRUE(editor.loadoutText->IsActiveSelf());
     const Object& figure = editor.uiPlayerCamera->uiPlayer->GetObject();
     EXPECT_EQ(figure.GetAllInChildren<Gun>().size(), 1u);
@@ -65,7 +66,7 @@ TEST_F(LoadoutEditor, AGunGoesFromTheArmoryOntoTheFigureAndBack) {
     app.StepFrames(framesToLoad);
     EXPECT_FALSE(loadout.gunDataRightHip.IsValid());
     EXPECT_EQ(inventory.GetCraftedGunCount(), 2);
-    EXPECT_FALSE(hip.itemImage->IsEnabled());
+    EXPECT_FALSE(hip.picture->itemImage->IsEnabled());
     EXPECT_THAT(figure.GetAllInChildren<Gun>(), testing::IsEmpty());
 }
 

@@ -55,6 +55,8 @@ TEST(StorePage, APurchaseIsGrantedShownAndSavedOnce) {
         Tap(visit.app, *visit.page.closeButton);
         visit.Open();
         EXPECT_EQ(visit.page.iapProductList->Children().size(), Store::Get().Products().size());
+        visit.app.StepSeconds(10);
+        EXPECT_FALSE(visit.page.resourcesAddedUI->IsRunning()) << "the reward must not cover the shelf for good";
     }
     const Visit later{folder.path};
     EXPECT_EQ(InventoryManager::WeaponResources(), balance);
@@ -118,19 +120,19 @@ TEST(StorePage, ACancelledPurchaseGrantsNothing) {
 
 TEST(StorePage, TheVideoPaysOnceAndOnlyWhenWatchedToTheEnd) {
     Visit visit;
-    visit.Choose("Watch Ad");
+    visit.Choose("Watch ad");
     visit.Answer("Skip");
     EXPECT_EQ(visit.app.CountEvents("ad_skip"), 1);
     EXPECT_EQ(InventoryManager::WeaponResources(), visit.weaponAtStart);
 
-    visit.Choose("Watch Ad");
+    visit.Choose("Watch ad");
     visit.app.StepSeconds(6);
     const RewardTier tier = XPManager::GetRewardTierAmount();
     EXPECT_EQ(InventoryManager::WeaponResources(), visit.weaponAtStart + tier.weaponResources);
     EXPECT_EQ(InventoryManager::ColonyResources(), visit.colonyAtStart + tier.colonyResources);
     visit.page.CloseStorePage();
     visit.Open();
-    EXPECT_THAT(ScreenTexts(), Not(Contains("Watch Ad")));
+    EXPECT_THAT(ScreenTexts(), Not(Contains("Watch ad")));
 }
 
 TEST(StorePage, WithoutServicesNothingIsOffered) {

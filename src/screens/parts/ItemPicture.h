@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/base/Callback.h"
-#include "engine/base/Color.h"
+#include "engine/render/Texture.h"
 #include "engine/scene/Object.h"
 
 #include <memory>
@@ -12,23 +12,31 @@ namespace ironhold {
 
 class Camera;
 class RawImage;
-class RenderTexture;
 class Ui;
+struct PictureLook;
 
-/// An item's photograph on a stage of beams, as tiles and cards show it.
+/// An item's photograph on a stage of beams.
 class ItemPicture : public Component {
 public:
+    /// A tile's picture, which the armory's cards share, is the largest. A slot's is the cheapest, and does not fade
+    /// in.
+    enum class Use { Tile, Picker, Slot };
+
     Ref<RawImage> itemImage;
     Ref<Camera> itemCamera;
 
-    /// Takes the width of its column, and the height that is left over in it. A picture is twice as wide as
-    /// it is high, so that of a compact item may be `zoom` times as wide as the stage: its sides are clear.
-    static Ui Build(const Ui& parent, float minHeight, Color stage, float zoom = 1);
+    /// Takes the width of its column, and the height that is left over in it.
+    static Ui Build(const Ui& parent, const PictureLook& look, Use use);
 
     /// `onModel` may dress and read the model before it is drawn. Without a model, `error` and the name are logged.
     void Show(const std::string& prefabName, std::string_view error, Callback<Object&> onModel);
+    /// Empties the stage, and drops a picture that is on its way.
+    void Clear();
 
 private:
+    Use use = Use::Tile;
+    Pixels size;
+    std::string shownName;
     std::shared_ptr<RenderTexture> itemRenderTexture;
 };
 
