@@ -1,3 +1,5 @@
+// The specials' overlays, the reticle and the banner.
+
 #include "characters/camera/PlayerCamera.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
@@ -6,6 +8,7 @@
 #include "engine/ui/Text.h"
 #include "hud/PlayerUIManager.h"
 #include "hud/widgets/BannerText.h"
+#include "hud/widgets/HitMarkers.h"
 
 namespace ironhold {
 namespace {
@@ -87,6 +90,11 @@ void PlayerUIManager::OnExecutionUI() {
     Swell(executionText->GetObject(), executionScale, executionTime, Ease::OutExpo);
 }
 
+void PlayerUIManager::ShowHitFrom(Object& attacker) {
+    if (playerTransform)
+        hitMarkers->Show(*playerTransform, attacker);
+}
+
 void PlayerUIManager::BubbleFireButton() {
     PulseFireButton(2 * firePulses);
 }
@@ -121,7 +129,7 @@ void PlayerUIManager::ForceHideReticle() {
 
 void PlayerUIManager::ShowColonyText(std::string_view colonyStr) {
     colonyText->text = colonyStr;
-    PlayBanner(*colonyText, bannerScale);
+    TweenText(*colonyText, bannerScale);
 }
 
 } // namespace ironhold

@@ -12,6 +12,7 @@
 #include "hud/bar/WeaponUI.h"
 #include "hud/bar/WeaponUISlot.h"
 #include "hud/widgets/FillBar.h"
+#include "hud/widgets/HitMarkers.h"
 #include "hud/widgets/KeyHint.h"
 #include "hud/widgets/PromptUI.h"
 #include "hud/widgets/ResourceHolder.h"
@@ -128,6 +129,7 @@ void BuildHudScreen(PlayerUIManager& hud, const Ui& screen) {
     const Ui reticle = whole.Icon("reticle", 96).Named("Reticle").Hidden();
     reticle.Add<ReticleSwing>();
     hud.reticleRectTransform = reticle;
+    hud.hitMarkers = HitMarkers::Build(whole);
 
     const Ui safeArea = whole.Layer("SafeArea");
     safeArea.Add<SafeAreaManager>();

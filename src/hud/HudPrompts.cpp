@@ -1,5 +1,8 @@
+// The interaction prompts and the popup card.
+
 #include "hud/InteractUI.h"
 #include "hud/PlayerUIManager.h"
+#include "hud/widgets/PromptUI.h"
 
 namespace ironhold {
 
@@ -69,6 +72,16 @@ void PlayerUIManager::SetInteractExitUI(const Exit& exit) {
 
 void PlayerUIManager::HideInteractExitUI() {
     interactUI->HideInteractExitUI();
+}
+
+// The popup card
+
+void PlayerUIManager::ShowResourcesPrompt(std::string_view headerStr, int weaponAmount, int colonyAmount) {
+    promptUI->ShowResourcesPrompt(headerStr, weaponAmount, colonyAmount);
+}
+
+void PlayerUIManager::ShowItemPrompt(std::string_view headerStr, const IHasPrefabName& itemData) {
+    promptUI->ShowItemPrompt(headerStr, itemData);
 }
 
 } // namespace ironhold

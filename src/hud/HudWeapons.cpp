@@ -1,3 +1,5 @@
+// The weapon bar and the item buttons.
+
 #include "core/util/Colors.h"
 #include "engine/ui/Image.h"
 #include "hud/PlayerUIManager.h"
@@ -9,7 +11,7 @@ namespace ironhold {
 namespace {
 
 template <class Data>
-void ShowItems(ItemUI& itemUI, std::span<const Data> items) {
+void UpdateItemsUI(ItemUI& itemUI, std::span<const Data> items) {
     if (items.empty())
         itemUI.Clear();
     else
@@ -37,7 +39,7 @@ void PlayerUIManager::RemoveWeaponUI(Holsters holster, Holsters newActiveWeapon)
     GetWeaponUIForHolster(holster)->Clear();
     slot->Clear();
     if (primaryWeapon == slot) {
-        SetWeaponActions(false);
+        HideWeaponActions();
         MoveWeaponSlot(newActiveWeapon, *primaryWeapon);
     }
     if (secondaryWeapon->IsEmpty())
@@ -62,7 +64,7 @@ void PlayerUIManager::SwapPrimary(Holsters toSwap) {
         primaryWeapon->Set(GetWeaponUIForHolster(toSwap));
     }
     primaryWeapon->SetVisibility(true);
-    SetWeaponActions(true);
+    ShowWeaponActions();
 }
 
 void PlayerUIManager::UpdatePrimaryWeaponIcon(Holsters holster, const GunData& weaponData) {
@@ -76,7 +78,7 @@ void PlayerUIManager::UpdatePrimaryWeaponIcon(Holsters holster, const GunData& w
 
 void PlayerUIManager::UpdatePrimaryWeaponHolstered(Holsters /*holster*/) {
     primaryWeapon->SetVisibility(false);
-    SetWeaponActions(false);
+    HideWeaponActions();
 }
 
 void PlayerUIManager::UpdatePrimaryAmmoText(const Magazine& magazine, int magCount) {
@@ -123,11 +125,11 @@ WeaponUISlot& PlayerUIManager::GetNextWeaponUISlot(Holsters holster) const {
 }
 
 void PlayerUIManager::UpdateExplosives(std::span<const ExplosiveData> explosives) {
-    ShowItems(*explosivesUI, explosives);
+    UpdateItemsUI(*explosivesUI, explosives);
 }
 
 void PlayerUIManager::UpdateConsumables(std::span<const ConsumableData> consumables) {
-    ShowItems(*consumablesUI, consumables);
+    UpdateItemsUI(*consumablesUI, consumables);
 }
 
 void PlayerUIManager::UpdateArmor(const ArmorData& armorData) {

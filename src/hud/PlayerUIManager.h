@@ -16,6 +16,7 @@ class Catalogue;
 class Element;
 class Exit;
 class FillBar;
+class HitMarkers;
 class Image;
 class InteractUI;
 class ItemUI;
@@ -179,6 +180,7 @@ public:
     Ref<Object> bangOne, bangTwo, bangThree;
     Ref<Text> executionText;
     Ref<Element> reticleRectTransform;
+    Ref<HitMarkers> hitMarkers;
 
     void SetSpecialBerserk() { SetSpecial(0); }
     void SetSpecialStealth() { SetSpecial(1); }
@@ -192,6 +194,7 @@ public:
     void EnableBang(int count);
     void DisableBangs();
     void OnExecutionUI();
+    void ShowHitFrom(Object& attacker);
     void BubbleFireButton();
     /// These three do nothing outside the top-down view, and may be called every frame.
     void ShowReticle();
@@ -216,6 +219,8 @@ private:
     WeaponUISlot* GetWeaponUISlotForHolster(Holsters holster) const;
     WeaponUISlot& GetNextWeaponUISlot(Holsters holster) const;
     void MoveWeaponSlot(Holsters toMove, WeaponUISlot& moveTo);
+    void ShowWeaponActions() { SetWeaponActions(true); }
+    void HideWeaponActions() { SetWeaponActions(false); }
     void SetWeaponActions(bool shown);
 
     // Effects

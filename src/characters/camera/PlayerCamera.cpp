@@ -33,6 +33,8 @@ constexpr float framingStartDamping = 0.5f;
 constexpr Vec3 shoulderOffset{0, 6, 4};
 constexpr float verticalArmLength = 2;
 constexpr Vec3 composedOffset{0, 2.6f, 0};
+constexpr Vec3 lowShoulderOffset{0.8f, 2.5f, shoulderOffset.z};
+constexpr Vec3 lowComposedOffset{0, 1.6f, 0};
 /// A view is set up tight, so that it finds its place quickly, and loosens over this time.
 constexpr float looseningTime = 1;
 
@@ -45,9 +47,16 @@ constexpr float lookAheadRate = 0.8f;
 constexpr Seconds resetDelay{2};
 constexpr Seconds resetTime{4};
 
-Vec2 ScreenPositionFacing(Vec3 forward) {
-    const float modifierZ = forward.z < 0 ? screenDirModifierZ * screenDirModifierZDown : screenDirModifierZ;
-    return Vec2{0.5f} + Vec2{-screenDirModifierX * forward.x, modifierZ * forward.z};
+float GetScreenDirection(float axis, float modifier) {
+    return 0.5f + axis * modifier;
+}
+
+float GetScreenDirectionX(float axis) {
+    return GetScreenDirection(axis, -screenDirModifierX);
+}
+
+float GetScreenDirectionZ(float axis) {
+    return GetScreenDirection(axis, axis < 0 ? screenDirModifierZ * screenDirModifierZDown : screenDirModifierZ);
 }
 
 struct ChosenView {
@@ -91,7 +100,8 @@ void PlayerCamera::OnFrame() {
     if (!TopDownCamera() || eventPlaying || !target)
         return;
     Vec2& position = playerCamera->framing.screenPosition;
-    position = Lerp(position, ScreenPositionFacing(target->Forward()), Clamp01(Time::Delta() * lookAheadRate));
+    const Vec2 wanted{GetScreenDirectionX(target->Forward().x), GetScreenDirectionZ(target->Forward().z)};
+    position = Lerp(position, wanted, Clamp01(Time::Delta() * lookAheadRate));
 }
 
 void PlayerCamera::OnCameraAimed(const CameraPose& pose) {
@@ -117,13 +127,18 @@ void PlayerCamera::SetUpView(bool topDown) {
         Tween::Value(rig, framingStartDamping, restDamping, looseningTime,
                      [&rig](float damping) { rig.framing.damping = Vec3{damping}; });
     } else {
-        rig.thirdPerson.shoulderOffset = shoulderOffset;
+        SetShoulder(false);
         rig.thirdPerson.verticalArmLength = verticalArmLength;
         rig.thirdPerson.distance = view.startCamDistance;
-        rig.composer.trackedOffset = composedOffset;
         Tween::Value(rig, 0, restDamping, looseningTime,
                      [&rig](float damping) { rig.composer.verticalDamping = damping; });
     }
+}
+
+void PlayerCamera::SetShoulder(bool low) {
+    playerCamera->thirdPerson.shoulderOffset = low ? lowShoulderOffset : shoulderOffset;
+    playerCamera->composer.trackedOffset = low ? lowComposedOffset : composedOffset;
+    playerCamera->composer.verticalDamping = low ? 0 : restDamping;
 }
 
 void PlayerCamera::SetCameraDistance(float distance) {
@@ -148,8 +163,8 @@ void PlayerCamera::SwitchCameraView() {
 }
 
 void PlayerCamera::ResetCamera() {
-    if (!pendingReset)
-        pendingReset = StartRoutine(ResetCameraRot());
+    if (!resetPending)
+        resetPending = StartRoutine(ResetCameraRot());
 }
 
 Routine PlayerCamera::ResetCameraRot() {

@@ -85,6 +85,8 @@ private:
 
     // Views
     void SetUpView(bool topDown);
+    /// In third person. From low down a close view still shows whoever the player faces, however far away.
+    void SetShoulder(bool low);
     void HideHud();
     void ShowHud();
     Routine ResetCameraRot();
@@ -106,7 +108,7 @@ private:
     std::deque<CameraEvent> queuedEvents;
     /// The playing distance of the current view.
     float camDistance = 0;
-    RoutineHandle pendingReset;
+    RoutineHandle resetPending;
     bool eventPlaying = false;
     bool promptOpen = false;
 };

@@ -64,6 +64,7 @@ Routine PlayerCamera::DeadeyeOpening() {
     Tween::Cancel(GetObject());
     playerCamera->blendStyle = BlendStyle::Cut;
     playerCamera->framing.damping.z = 0;
+    SetShoulder(true);
     for (int step = 1; step <= deadEyeShots; ++step) {
         DeadEyeStep(step);
         co_await deadEyeStepTime;
@@ -75,6 +76,7 @@ Routine PlayerCamera::DeadeyeOpening() {
     }
     playerCamera->blendStyle = BlendStyle::EaseInOut;
     playerCamera->framing.damping = Vec3{restDamping};
+    SetShoulder(false);
     EndOpening();
 }
 

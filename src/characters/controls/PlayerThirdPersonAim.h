@@ -7,10 +7,11 @@
 
 namespace ironhold {
 
-/// A drag pad: it reports how far a finger has moved over its element since the last report. It ignores the mouse.
+/// A drag pad: it reports how far a finger moves over its element in a sixtieth of a second, so that a swipe turns the
+/// player by the same angle at any frame rate. It ignores the mouse.
 class PlayerThirdPersonAim : public Component, public PointerHandler {
 public:
-    /// The movement, in the canvas's units, that is reported as 1. More than that in one report is cut off.
+    /// The movement, in the canvas's units, that is reported as 1. More than that is cut off.
     float movementRange = 8;
     std::string controlPath = "<Gamepad>/rightStick";
 
@@ -21,6 +22,7 @@ public:
 
 private:
     Vec2 pointerStartPos;
+    double pointerStartTime = 0;
 };
 
 } // namespace ironhold

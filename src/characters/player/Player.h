@@ -97,7 +97,7 @@ public:
     void OnArmorDropped() override;
     void OnExplosivesUpdated(const std::vector<ExplosiveData>& carried) override;
     void OnConsumablesUpdated(const std::vector<ConsumableData>& carried) override;
-    void OnDamageTaken(int /*damage*/, Human* /*attacker*/) override { SetHealthBar(); }
+    void OnDamageTaken(int damage, Human* attacker) override;
     void OnDamageGiven(int damage) override;
     void OnDamageHealed(int /*healAmount*/) override { SetHealthBar(); }
     void OnRevived() override { SetHealthBar(); }
@@ -163,12 +163,15 @@ private:
     bool IsIn(Activity activity) const { return activities.test(static_cast<std::size_t>(activity)); }
 
     // HUD
+    void OnLoadingFinished();
     void SetHealthBar();
     void AddXP(int xp, XPType type);
+    void ExecutionReward();
     void UpdateAmmoTexts();
 
     // Surroundings
     void NoteExecutionTarget(Human& human);
+    void ExecutionTargetTimedOut(Ref<Human> human);
     bool CanExecute(const Human& human) const;
     bool CanPreview(const Item& item) const;
     void SetInteractItemUI(const Item& item);
@@ -187,6 +190,7 @@ private:
     void OnExecuteTargetDone();
 
     // Specials
+    void SetSpecialImage();
     bool StartSpecial();
     void SetSpecialAvailable(bool available);
     void SetSpeedBonus(float bonus);
@@ -213,12 +217,13 @@ private:
     /// False when the player is on its way out already: a raid ends once, by the first road taken.
     bool StartLeaving();
     void EndRaid(MatchOverReason reason, const char* scene);
+    void LoadScene(const char* scene);
 
     /// Empty on every copy but the local player, and once the scene has begun to go.
     Ref<PlayerUIManager> ui;
     Ref<Object> craftingHammer;
     std::bitset<static_cast<std::size_t>(Activity::Count)> activities;
-    /// What the player carries has changed, and with it what the nearest item would replace.
+    /// What picking up the nearest item would do has changed, with what is carried or with an exit in reach.
     bool previewOutOfDate = false;
     bool sneaking = false;
 };

@@ -15,7 +15,7 @@ namespace ironhold {
 namespace {
 
 constexpr float lockOnRaySegmentLength = 16;
-constexpr Vec3 lockOnStartOffset{0, 1.6f, 0};
+constexpr float lockOnStartY = 1.6f;
 /// What hides whoever stands behind it.
 constexpr LayerMask coverLayers = LayerMasks::buildings | LayerMasks::interiors | MaskOf(LayerMasks::defaultLayer);
 constexpr float aimAssistAngle = 10;
@@ -52,10 +52,11 @@ void Player::AimAssist() {
 }
 
 Human* Player::FindTargetAlong(Vec3 direction) const {
-    const Vec3 start = Position() + lockOnStartOffset;
+    const Vec3 lockOnStartPos = Position() + Axis::up * lockOnStartY;
     const Partition partition = GetObject().GetPartition();
-    const auto hit = Physics::Raycast(start, direction, lockOnRaySegmentLength, {partition, LayerMasks::target});
-    if (!hit || Physics::Linecast(start, hit->point, {partition, coverLayers, Triggers::Ignore}))
+    const auto hit =
+        Physics::Raycast(lockOnStartPos, direction, lockOnRaySegmentLength, {partition, LayerMasks::target});
+    if (!hit || Physics::Linecast(lockOnStartPos, hit->point, {partition, coverLayers, Triggers::Ignore}))
         return nullptr;
     return hit->object->GetInParents<Human>();
 }
@@ -73,10 +74,6 @@ bool Player::CanLockOn(const Human& human) const {
 void Player::LockOn(Human& human) {
     target = human;
     human.SetHightlight(true);
-    if (ui) {
-        ui->SetReticleTarget(human.GetObject());
-        ui->ShowReticle();
-    }
     rotationSpeed = aimAssistRotateSpeed;
     targetRotation = GetObject().Rotation();
 }
@@ -86,8 +83,11 @@ void Player::PullTowardTarget() {
     const Freedom freedom = PlayerCamera::TopDownCamera() ? topDownFreedom : thirdPersonFreedom;
     const float t = std::clamp(Angle(GetObject().Forward(), targetDir) / aimAssistAngle, freedom.min, freedom.max);
     targetRotation = Slerp(LookRotation(targetDir), targetRotation.value_or(GetObject().Rotation()), t);
-    if (ui)
+    // In every frame, since the view that has a reticle may be switched to during a lock.
+    if (ui) {
+        ui->ShowReticle();
         ui->SetReticleTarget(target->GetObject());
+    }
 }
 
 void Player::LockOnTargetLost() {

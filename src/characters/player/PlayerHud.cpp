@@ -23,15 +23,27 @@ constexpr int itemXP = 50;
 
 void Player::OnInit() {
     playerCameraScript->Init();
-    if (ui) {
-        ui->LoadingFinished(GetObject());
-        SetHealthBar();
-        UpdateXPUI(0);
-        const bool inRaid = NetworkManager::CurrentAs<NetworkMatchManager>() != nullptr;
-        ui->SetWeaponResourcesText(inRaid ? 0 : InventoryManager::WeaponResources());
-        ui->SetColonyResourcesText(inRaid ? 0 : InventoryManager::ColonyResources());
-    }
+    OnLoadingFinished();
     Analytics::LogEvent(AnalyticsEvent::levelStart, {{AnalyticsParam::levelName, World::ActiveScene().name}});
+}
+
+void Player::OnLoadingFinished() {
+    if (!ui)
+        return;
+    ui->LoadingFinished(GetObject());
+    SetHealthBar();
+    UpdateXPUI(0);
+    const bool inRaid = NetworkManager::CurrentAs<NetworkMatchManager>() != nullptr;
+    ui->SetWeaponResourcesText(inRaid ? 0 : InventoryManager::WeaponResources());
+    ui->SetColonyResourcesText(inRaid ? 0 : InventoryManager::ColonyResources());
+}
+
+// Health
+
+void Player::OnDamageTaken(int /*damage*/, Human* attacker) {
+    SetHealthBar();
+    if (ui && attacker && attacker != this)
+        ui->ShowHitFrom(attacker->GetObject());
 }
 
 void Player::SetHealthBar() {
@@ -156,6 +168,10 @@ void Player::LootExplosive(const ExplosiveData& explosiveData) {
 
 void Player::OnDamageGiven(int damage) {
     AddXP(damage, XPType::Damage);
+}
+
+void Player::ExecutionReward() {
+    AddXP(executionXPReward, XPType::Execution);
 }
 
 void Player::AddXP(int xp, XPType type) {

@@ -88,6 +88,10 @@ void Player::EndRaid(MatchOverReason reason, const char* scene) {
     MatchResults::SetMatchOverReason(reason);
     Analytics::LogEvent(AnalyticsEvent::levelEnd,
                         {{AnalyticsParam::levelName, World::ActiveScene().name}, {AnalyticsParam::success, success}});
+    LoadScene(scene);
+}
+
+void Player::LoadScene(const char* scene) {
     MatchResults::SetMatchResources(Extensions::SaturatingAdd(weaponResources, leftBehind.weaponResources),
                                     Extensions::SaturatingAdd(colonyResources, leftBehind.colonyResources));
     Save();

@@ -62,6 +62,10 @@ void RestoreMeshes(const std::vector<Ref<MeshRenderer>>& meshes) {
 
 void Player::SetSpecial(int newSpecial) {
     special = newSpecial;
+    SetSpecialImage();
+}
+
+void Player::SetSpecialImage() {
     if (!ui)
         return;
     switch (special) {
@@ -181,7 +185,9 @@ Routine Player::RunDeadEye(Ref<Gun> gun, std::vector<Ref<Human>> victims) {
 }
 
 void Player::DeadEyeShootTarget(Human& victim, int damage) {
+    // The camera cuts with each shot, which leaves no time to turn.
     RotateTowardsPosition(victim.Position());
+    SetRotation(targetRotation.value_or(GetObject().Rotation()));
     victim.CmdTakeDamage(damage, Vec3{0}, DamageType::Bullet, Identity());
     CmdGaveDamage(damage);
 }

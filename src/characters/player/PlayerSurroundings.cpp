@@ -18,7 +18,6 @@
 #include "items/inventory/InventoryManager.h"
 #include "raid/exits/Exit.h"
 #include "raid/loot/Loot.h"
-#include "raid/results/MatchResults.h"
 #include "screens/tables/Table.h"
 
 namespace ironhold {
@@ -40,7 +39,8 @@ bool HasLapsed(const Ref<T>& noted, Test qualifies) {
 
 } // namespace
 
-// Noting
+// Noting. An exit and an item share one action, as do a container and a table. Only the one that the action would take
+// gets a prompt, or a tap on "Pickup" would end the raid.
 
 void Player::OnContactEnter(const Contact& contact) {
     if (!IsLocalPlayer() || triggerCollider != &contact.own || contact.other.isTrigger ||
@@ -61,9 +61,10 @@ void Player::OnContactStay(const Contact& contact) {
     if (LayerMasks::IsLayerLoot(other.layer) && !nearbyLoot) {
         if (Loot* loot = other.Get<Loot>(); loot && loot->HasLoot(*this)) {
             nearbyLoot = loot;
+            ForgetTable();
             ui->SetInteractLootUI(loot->GetName());
         }
-    } else if (LayerMasks::IsLayerCrafter(other.layer) && !nearbyTable) {
+    } else if (LayerMasks::IsLayerCrafter(other.layer) && !nearbyTable && !nearbyLoot) {
         if (Table* table = other.Get<Table>()) {
             nearbyTable = table;
             ui->SetInteractTableUI(table->GetInteractText());
@@ -74,19 +75,21 @@ void Player::OnContactStay(const Contact& contact) {
     } else if (LayerMasks::IsLayerExit(other.layer) && !nearbyExit) {
         if (Exit* exit = other.Get<Exit>()) {
             nearbyExit = exit;
+            previewOutOfDate = true;
             ui->SetInteractExitUI(*exit);
         }
     }
 }
 
 void Player::NoteExecutionTarget(Human& human) {
-    const auto onTimedOut = [this, bleeding = Ref<Human>{human}] {
-        if (executionTarget == bleeding)
-            ForgetExecutionTarget();
-    };
     executionTarget = human;
-    human.SetOnExecutableTimeout({this, onTimedOut});
+    human.SetOnExecutableTimeout({this, [this, bleeding = Ref<Human>{human}] { ExecutionTargetTimedOut(bleeding); }});
     ui->SetInteractExecuteUI();
+}
+
+void Player::ExecutionTargetTimedOut(Ref<Human> human) {
+    if (executionTarget == human)
+        ForgetExecutionTarget();
 }
 
 bool Player::CanExecute(const Human& human) const {
@@ -146,6 +149,7 @@ void Player::ForgetExecutionTarget() {
 
 void Player::ForgetExit() {
     nearbyExit = nullptr;
+    previewOutOfDate = true;
     if (ui)
         ui->HideInteractExitUI();
 }
@@ -193,7 +197,7 @@ void Player::UpdateInteractItemUI() {
     if (!ui)
         return;
     ui->HidePickupUI();
-    if (!nearbyItems.empty() && nearbyItems.back())
+    if (!nearbyExit && !nearbyItems.empty() && nearbyItems.back())
         SetInteractItemUI(*nearbyItems.back());
 }
 
@@ -279,7 +283,7 @@ void Player::OnExecution() {
     impulseSource->GenerateImpulse(executionShake);
     if (ui)
         ui->OnExecutionUI();
-    AddXP(executionXPReward, XPType::Execution);
+    ExecutionReward();
     ForgetExecutionTarget();
 }
 

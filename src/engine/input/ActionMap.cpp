@@ -166,7 +166,8 @@ void ActionMap::OnControlChanged(const ControlChange& change) {
             } else {
                 (onScreen ? control.onScreenValue : control.deviceValue) = change.value;
                 const float pressure = std::max(control.onScreenValue.x, control.deviceValue.x);
-                if (!action.isStick && control.Press(pressure) && enabled && (onScreen || control.WorksIn(mode)))
+                const bool works = (enabled || control.binding->always) && (onScreen || control.WorksIn(mode));
+                if (!action.isStick && control.Press(pressure) && works)
                     action.Perform(*control.binding, control.NextButtonValue());
             }
             // A path that is bound once for each mode must still count only once.

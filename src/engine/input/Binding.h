@@ -21,6 +21,8 @@ struct Binding {
     /// The number that a button sends or, with `cycles`, the last of the numbers from 1 that it sends in turn.
     int sends = 1;
     bool cycles = false;
+    /// A button that also works while its map is disabled.
+    bool always = false;
 
     /// What a key adds to a stick action.
     std::optional<Vec2> push;
@@ -33,7 +35,7 @@ struct Binding {
     /// steers toward a goal ahead of itself and takes zero to mean no news.
     bool brakes = false;
 
-    FIELDS(path, name, mode, sends, cycles, push, rampSeconds, deadZone, curve, brakes)
+    FIELDS(path, name, mode, sends, cycles, always, push, rampSeconds, deadZone, curve, brakes)
 
     void Validate(const JsonReader& json) const;
 

@@ -23,7 +23,6 @@ WeaponUISlot& WeaponUISlot::Build(const Ui& parent, int button) {
     card.Add<TouchButton>().controlPath = primary ? "<Touch>/equip" : "<Touch>/weapon" + std::to_string(button);
 
     auto& slot = card.Add<WeaponUISlot>();
-    slot.activeAlpha = primary ? 1 : inactiveAlpha;
     slot.backgroundImage = card;
     const auto place = [&](const Ui& part, Vec2 corner, Vec2 offset) { return part.At(corner, offset * scale); };
     slot.weaponImage = place(card.Picture(Vec2{156, 58} * scale), Anchor::topLeft, {18, -9});
@@ -34,8 +33,10 @@ WeaponUISlot& WeaponUISlot::Build(const Ui& parent, int button) {
     slot.ammoInfo = AmmoInfo::Build(card, 30 * scale);
     place(Ui{slot.ammoInfo->GetObject()}, Anchor::bottomRight, {-18, 7});
     KeyHint& key = KeyHint::Build(card, primary ? "Equip" : "EquipWeapon", Anchor::top);
-    if (!primary)
+    if (!primary) {
+        slot.SetSecondary();
         slot.holsterKey = key;
+    }
     slot.Clear();
     return slot;
 }
@@ -66,11 +67,11 @@ void WeaponUISlot::Clear() {
     nameText->text.clear();
 }
 
-void WeaponUISlot::SetVisibility(bool isActive) {
+void WeaponUISlot::TweenAlpha(float alpha) {
     for (Graphic* part : std::initializer_list<Graphic*>{weaponImage.Get(), nameText.Get(), ammoInfo->roundsImage.Get(),
                                                          ammoInfo->roundsText.Get(), magsInfo->magsImage.Get(),
                                                          magsInfo->magsText.Get()})
-        part->FadeTo(isActive ? activeAlpha : inactiveAlpha, alphaTweenTime).With(Ease::InCubic);
+        part->FadeTo(alpha, alphaTweenTime).With(Ease::InCubic);
 }
 
 void WeaponUISlot::Show(WeaponUI* weaponUI) {

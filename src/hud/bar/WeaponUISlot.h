@@ -36,9 +36,11 @@ public:
     void Set(WeaponUI* weaponUI);
     void UpdateAmmoText();
     void Clear();
-    void SetVisibility(bool isActive);
+    void SetVisibility(bool isActive) { TweenAlpha(isActive ? activeAlpha : inactiveAlpha); }
 
 private:
+    void SetSecondary() { activeAlpha = inactiveAlpha; }
+    void TweenAlpha(float alpha);
     void Show(WeaponUI* weaponUI);
 
     Ref<WeaponUI> weapon;

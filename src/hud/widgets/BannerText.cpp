@@ -20,7 +20,7 @@ void ThinAway(Text& text) {
 
 } // namespace
 
-void PlayBanner(Text& text, float scale) {
+void TweenText(Text& text, float scale) {
     Object& object = text.GetObject();
     Tween::Cancel(object);
     text.faceDilate = 0;

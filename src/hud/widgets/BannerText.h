@@ -6,6 +6,6 @@ class Text;
 
 /// For four seconds `text` swells to `scale`, while it fades in, stands, thins and fades out. Playing it again starts
 /// it over.
-void PlayBanner(Text& text, float scale);
+void TweenText(Text& text, float scale);
 
 } // namespace ironhold

@@ -2,6 +2,7 @@
 
 #include "core/menus/ClickSounds.h"
 #include "engine/ui/Ui.h"
+#include "hud/widgets/ConfirmKey.h"
 #include "hud/widgets/ResourcesAddedUI.h"
 
 namespace ironhold {
@@ -23,7 +24,7 @@ PromptUI& PromptUI::Build(const Ui& parent) {
     prompt.headerText->wrap = true;
     Ui{prompt.headerText->GetObject()}.Grow();
     prompt.resourcesAddedUI = ResourcesAddedUI::Build(card);
-    prompt.closeButton = card.Button("Close", "check").Width(240);
+    prompt.closeButton = ConfirmKey::AddTo(card.Button("Close", "check").Width(240));
     return prompt;
 }
 

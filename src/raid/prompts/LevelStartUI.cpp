@@ -24,8 +24,8 @@ LevelStartUI& LevelStartUI::Build(const Ui& parent) {
 void LevelStartUI::ShowLevelStartUI() {
     levelText->text = Text::Literal(Scenes::GetSceneName());
     levelInfoText->text = GetLevelInfo();
-    PlayBanner(*levelText, scaleSize);
-    PlayBanner(*levelInfoText, scaleSize);
+    TweenText(*levelText, scaleSize);
+    TweenText(*levelInfoText, scaleSize);
 }
 
 std::string LevelStartUI::GetLevelInfo() {

@@ -4,6 +4,7 @@
 #include "engine/base/Time.h"
 #include "engine/ui/Ui.h"
 #include "hud/PlayerUIManager.h"
+#include "hud/widgets/ConfirmKey.h"
 #include "services/Ads.h"
 #include "services/Analytics.h"
 
@@ -29,7 +30,7 @@ RevivePromptUI& RevivePromptUI::Build(Object& parent) {
     prompt.reviveHeader = dialog;
     prompt.reviveTimer = dialog.Burst(Theme::Get().danger, {190, 150}).Label().FontSize(72).Outlined();
     dialog.Label("Watch an ad to get back up.");
-    prompt.reviveButton = dialog.Button("Revive", "video");
+    prompt.reviveButton = ConfirmKey::AddTo(dialog.Button("Revive", "video"));
     return prompt;
 }
 
@@ -44,7 +45,7 @@ void RevivePromptUI::ShowPrompt(Callback<> onReviveChosen, Callback<> onNoRevive
     asking = true;
     reviveStarted = false;
     if (!Ads::Get().IsRewardedAdReady())
-        return Answer(false);
+        return NoRevive();
     GetObject().SetActive(true);
     StartRoutine(StartPromptCountdown());
 }
@@ -58,10 +59,13 @@ Routine RevivePromptUI::StartPromptCountdown() {
         co_await NextPhysicsStep{};
     }
     co_await NextFrame{};
-    if (!reviveStarted) {
-        Log::Info("Revive Prompt Countdown ended");
-        Answer(false);
-    }
+    if (!reviveStarted)
+        PromptCountdownOver();
+}
+
+void RevivePromptUI::PromptCountdownOver() {
+    Log::Info("Revive Prompt Countdown ended");
+    NoRevive();
 }
 
 void RevivePromptUI::ShowTime(int seconds) {
@@ -72,21 +76,28 @@ void RevivePromptUI::OnReviveClicked() {
     if (std::exchange(reviveStarted, true))
         return;
     if (!Ads::Get().IsRewardedAdReady())
-        return Answer(false);
+        return NoRevive();
     LogAd("ad_start");
-    Ads::Get().ShowRewardedAd({this, &RevivePromptUI::OnAdEnded});
+    const auto onEnded = [this](AdResult result) {
+        result == AdResult::Completed ? RewardCompleted() : RewardSkipped();
+    };
+    Ads::Get().ShowRewardedAd({this, onEnded});
 }
 
-void RevivePromptUI::OnAdEnded(AdResult result) {
-    const bool completed = result == AdResult::Completed;
-    Answer(completed);
-    LogAd(completed ? "ad_complete" : "ad_skip");
+void RevivePromptUI::RewardCompleted() {
+    Revived();
+    LogAd("ad_complete");
 }
 
-void RevivePromptUI::Answer(bool revived) {
+void RevivePromptUI::RewardSkipped() {
+    NoRevive();
+    LogAd("ad_skip");
+}
+
+void RevivePromptUI::Answer(Callback<>& answer) {
     GetObject().SetActive(false);
     if (std::exchange(asking, false))
-        (revived ? onRevive : onNoRevive).CallOnce();
+        answer.CallOnce();
 }
 
 } // namespace ironhold

@@ -7,7 +7,6 @@ namespace ironhold {
 
 class Button;
 class Text;
-enum class AdResult;
 
 /// Offers a downed player a revive in exchange for watching an ad, for a few seconds.
 class RevivePromptUI : public Singleton<RevivePromptUI> {
@@ -28,8 +27,12 @@ public:
 private:
     Routine StartPromptCountdown();
     void ShowTime(int seconds);
-    void OnAdEnded(AdResult result);
-    void Answer(bool revived);
+    void PromptCountdownOver();
+    void RewardCompleted();
+    void RewardSkipped();
+    void Revived() { Answer(onRevive); }
+    void NoRevive() { Answer(onNoRevive); }
+    void Answer(Callback<>& answer);
 
     Callback<> onRevive;
     Callback<> onNoRevive;

@@ -55,6 +55,27 @@ TEST_F(PlayerControls, ThirdPersonTurnsByDragAndKeysButNotByTheMouse) {
     EXPECT_NEAR(Heading(), released, 1);
 }
 
+TEST_F(PlayerControls, ASwipeTurnsByTheSameAngleAtAnyFrameRate) {
+    const auto turnBySwipe = [&](int framesPerSecond, int framesPerReport) {
+        const float before = Heading();
+        const float frameSeconds = 1.0f / static_cast<float>(framesPerSecond);
+        for (int frame = 0; frame <= framesPerSecond; ++frame) {
+            const Vec2 finger = aimSpot + Vec2{150 * frameSeconds * static_cast<float>(frame), 0};
+            if (frame % framesPerReport == 0)
+                Input::Inject(TouchEvent{0, frame == 0 ? PointerPhase::Down : PointerPhase::Move, finger});
+            app.Step(frameSeconds);
+        }
+        Input::Inject(TouchEvent{0, PointerPhase::Up, aimSpot + Vec2{150, 0}});
+        app.StepSeconds(1);
+        return std::remainder(Heading() - before, 360.0f);
+    };
+    const float usual = turnBySwipe(60, 1);
+    EXPECT_GT(usual, 45);
+    EXPECT_NEAR(turnBySwipe(30, 1), usual, 3);
+    EXPECT_NEAR(turnBySwipe(120, 1), usual, 3);
+    EXPECT_NEAR(turnBySwipe(120, 2), usual, 3);
+}
+
 TEST_F(PlayerControls, TopDownFacesTheFloatingStickOrTheCursor) {
     app.Press("v", 2);
     for (const auto& [push, heading] : {std::pair{Vec2{90, 0}, 90.0f}, {{-60, 60}, -45.0f}, {{10, -10}, 135.0f}}) {

@@ -4,6 +4,8 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Highlight.h"
 #include "engine/render/MeshRenderer.h"
+#include "hud/InteractUI.h"
+#include "hud/widgets/HitMarkers.h"
 #include "raid/exits/Exit.h"
 #include "raid/loot/Loot.h"
 #include "raid/prompts/RevivePromptUI.h"
@@ -72,6 +74,27 @@ TEST_F(PlayerTest, PicksUpTheNewestItemFirstAndForgetsOneThatHasGone) {
     app.Press("space", 0.5f);
     EXPECT_EQ(player.GetNextConsumable().prefabName, "Bandage");
     EXPECT_TRUE(player.nearbyItems.empty());
+}
+
+TEST_F(PlayerTest, OffersNoPickupWhileTheSameButtonWouldEndTheRaid) {
+    const Object& pickupPrompt = *PlayerYard::Hud().interactUI->pickupUI;
+    app.Spawn(ItemKeys::Networked("Bandage"), {0, 0.3f, 0.5f});
+    Exit& exit = AddOpenExit();
+    EXPECT_FALSE(pickupPrompt.IsActiveSelf());
+    exit.CloseExit();
+    app.StepSeconds(0.2f);
+    EXPECT_TRUE(pickupPrompt.IsActiveSelf());
+}
+
+TEST_F(PlayerTest, AHitFromOffTheScreenPointsAtTheAttacker) {
+    const Human& attacker = app.AddBystander({12, 0, -12});
+    player.CmdTakeDamage(5, {}, DamageType::Bullet, attacker.Identity());
+    app.StepSeconds(0.2f);
+    const Object& dial = PlayerYard::Hud().hitMarkers->markers.front().dial->GetObject();
+    ASSERT_TRUE(dial.IsActiveSelf());
+    EXPECT_LT(Angle(dial.Rotation() * Axis::up, Vec3{1, -1, 0}), 2) << "Down the screen and to the right";
+    app.StepSeconds(2);
+    EXPECT_FALSE(dial.IsActiveSelf());
 }
 
 TEST_F(PlayerTest, LootsForXPAndIsNotHeldUpByACrateThatAnotherHasEmptied) {

@@ -66,7 +66,7 @@ TEST_F(ActionMapTest, AButtonPerformsOncePerPress) {
     EXPECT_THAT(Frame("EquipWeapon", {KeyEvent{"2"}, KeyEvent{"2", true, true}}), ElementsAre(Vec2{2, 0}));
 
     for (int i = 0; i < 4; ++i)
-        Input::SendClick("<Touch>/nextSpecial");
+        Input::SendClick("<Gamepad>/dpadDown");
     EXPECT_THAT(Frame("SetSpecial"), ElementsAre(Vec2{1, 0}, Vec2{2, 0}, Vec2{3, 0}, Vec2{1, 0}));
 
     map.Disable();
