@@ -14,7 +14,7 @@ namespace {
 constexpr const char* addCompanionStr = "Add\nCompanion";
 constexpr const char* removeCompanionStr = "Remove\nCompanion";
 constexpr const char* swapCompanionStr = "Switch\nCompanion";
-constexpr float arrowSize = 60;
+constexpr float arrowSize = 52;
 
 void BuildPaging(ColonistInventoryUI& editor, const Ui& side) {
     const Ui card = side.Card().Named("Paging").Padding(12, 8).Spacing(4);

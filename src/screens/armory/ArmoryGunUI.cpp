@@ -11,7 +11,7 @@ namespace ironhold {
 namespace {
 
 constexpr float cardWidth = 380;
-constexpr Vec2 holsterCardSize{776, 424};
+constexpr Vec2 holsterCardSize{764, 424};
 constexpr float holsterButtonsWidth = 330;
 constexpr float buttonWidth = 174;
 constexpr float buttonSpacing = 8;

@@ -11,14 +11,14 @@ constexpr float slideSeconds = 0.25f;
 } // namespace
 
 Ui FaceButton(const Ui& row, std::string_view text, std::string_view icon) {
-    const Ui button = row.PlainButton(text, icon).Height(buttonHeight).Padding(12, 4).Spacing(5).FontSize(27).Grow();
+    const Ui button = row.PlainButton(text, icon).Height(buttonHeight).Padding(12, 4).Spacing(4).FontSize(26).Grow();
     Ui{*button.GetObject().Children().front()}.Size(iconSize, iconSize);
     button.Get<Element>().minSize.x = 0;
     return button;
 }
 
 Ui CountBadge(const Ui& button) {
-    const Ui badge = button.Circle(Theme::Get().heading, badgeDiameter).Border(3).At(Anchor::topRight, {8, 14});
+    const Ui badge = button.Circle(Theme::Get().heading, badgeDiameter).Border(3).At(Anchor::topRight, {10, 18});
     return badge.Hidden().Heading().FontSize(24).Outlined();
 }
 
