@@ -143,13 +143,14 @@ void AIHuman::StartExecuteForTarget(Human& human) {
     if (executingTarget || !equippedGun)
         return;
     executingTarget = true;
-    const auto onTargetExecutionFinished = [this] {
-        executingTarget = false;
-        // Someone who only passed by goes on facing the way that they walk.
-        if (agent->updateRotation)
-            targetRotation.reset();
-    };
-    ExecuteDownedTarget(&human, {}, {this, onTargetExecutionFinished});
+    ExecuteDownedTarget(&human, {}, {this, &AIHuman::OnTargetExecutionFinished});
+}
+
+void AIHuman::OnTargetExecutionFinished() {
+    executingTarget = false;
+    // Someone who only passed by goes on facing the way that they walk.
+    if (agent->updateRotation)
+        targetRotation.reset();
 }
 
 void AIHuman::StartLoot(Loot& loot) {
@@ -190,8 +191,11 @@ void AIHuman::OnDamageTaken(int, Human* attacker) {
 }
 
 void AIHuman::OnCompanionDamaged(Human* attacker) {
-    if (IsServer() && GetCurrentState() != AIKeys::Engage)
-        DamageTakenEvent(attacker);
+    if (!IsServer() || GetCurrentState() == AIKeys::Engage)
+        return;
+    // As after a hit of its own, or it would fight crouched over the container.
+    CancelLooting();
+    DamageTakenEvent(attacker);
 }
 
 void AIHuman::DamageTakenEvent(Human* attacker) {

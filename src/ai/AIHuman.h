@@ -77,6 +77,10 @@ public:
     bool ValidTarget(const Human* human) const;
     bool CanSeeTarget() const;
     bool PositionInVision(const Object& object, bool isHuman) const;
+    /// Whether it would see its target from `position`, facing it.
+    bool CouldSeeTargetFrom(Vec3 position) const;
+    /// Its leader or its companion stands between it and its target.
+    bool IsFriendInLineOfFire() const;
 
     /// Picks it up at once when it is within reach.
     Object* FindClosestGun();
@@ -93,6 +97,8 @@ public:
     void HolsterGun();
     void SwitchToGunWithAmmo();
     bool HasAmmoForOtherGun() const { return holsteredGuns.GunHasAmmo(); }
+    /// Finds one more full magazine for the gun in hand, and loads it.
+    void ReloadFromPocket();
 
     // One of these runs at a time, until it calls `onFinished` or `EngageFinished` stops it.
     void Shoot(Step onFinished);
@@ -105,7 +111,6 @@ public:
 
     /// Ignored without a gun, and while another is under way.
     void StartExecuteForTarget(Human& human);
-    bool IsExecutingTarget() const { return executingTarget; }
     void StartLoot(Loot& loot);
     /// Makes whatever is within reach already count as newly touched, for a state that waits for a touch.
     void RenewContacts();
@@ -122,11 +127,13 @@ private:
     void Tell(AIEvent event);
     void DamageTakenEvent(Human* attacker);
     void OnAnimatorMove(Vec3 motion);
+    void OnTargetExecutionFinished();
     void OnLootEnd();
     Routine Despawn();
 
     Routine CheckForTargets();
     Human* FindVisibleTarget() const;
+    bool IsInSightFrom(Vec3 position, const Object& object, bool isHuman) const;
 
     void RunEngageRoutine(Routine routine);
     void WhenHandsAreFree(std::function<void()> act);

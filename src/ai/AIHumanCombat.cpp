@@ -4,6 +4,7 @@
 
 #include "characters/weapons/Gun.h"
 #include "engine/base/Random.h"
+#include "items/inventory/InventoryManager.h"
 
 namespace ironhold {
 namespace {
@@ -44,6 +45,14 @@ void AIHuman::SwitchToGunWithAmmo() {
     });
 }
 
+void AIHuman::ReloadFromPocket() {
+    if (!equippedGun)
+        return EquipActiveGun();
+    if (const GunKind* kind = InventoryManager::Instance()->GetInventoryGun(equippedGun->GetGunData()))
+        AddMagazineToInventory(kind->CreateMagazine());
+    ReloadEquippedGun();
+}
+
 void AIHuman::WhenHandsAreFree(std::function<void()> act) {
     // Only the latest wish counts.
     handsRoutine.Stop();
@@ -73,7 +82,7 @@ void AIHuman::Shoot(Step onFinished) {
 Routine AIHuman::ShootRoutine(Step onFinished) {
     if (equippedGun) {
         co_await Seconds{SecondsPerPull(*equippedGun->gunStats) + GetValueBetween(aiData.shootDelay)};
-        if (!IsIncapacitated())
+        if (!IsIncapacitated() && !IsFriendInLineOfFire())
             UseEquippedGun();
     } else {
         co_await unarmedPause;

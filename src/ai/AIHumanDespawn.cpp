@@ -26,8 +26,6 @@ Routine AIHuman::Despawn() {
         Tween::Value(*renderer, 1, 0, fadeSeconds, setOpacity).With(Ease::InOutSine);
     }
     co_await removalDelay;
-    if (!IsServer())
-        co_return;
     if (auto* manager = NetworkManager::CurrentAs<NetworkMatchManager>())
         manager->OnAIHumanDeath(*Identity());
     NetworkServer::Destroy(GetObject());

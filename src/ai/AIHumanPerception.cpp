@@ -12,6 +12,9 @@ namespace {
 constexpr Vec3 eyeHeight{0, 1.5f, 0};
 constexpr int ignoredByCastsLayer = 2;
 
+/// How far from the middle of a friend a shot must pass: a body's radius, and room for the spread.
+constexpr float friendClearance = 0.8f;
+
 constexpr int scanGroups = 8;
 constexpr float scanStagger = 0.25f;
 /// How many of the nearest colliders a scan considers.
@@ -62,18 +65,42 @@ bool AIHuman::CanSeeTarget() const {
 }
 
 bool AIHuman::PositionInVision(const Object& object, bool isHuman) const {
-    const Vec3 offset = object.Position() - Position();
-    if (Angle(offset, GetObject().Forward()) >= aiData.sightAngle)
-        return false;
-    const float distance = glm::length(offset);
+    return Angle(object.Position() - Position(), GetObject().Forward()) < aiData.sightAngle &&
+           IsInSightFrom(Position(), object, isHuman);
+}
+
+bool AIHuman::CouldSeeTargetFrom(Vec3 position) const {
+    return target && IsInSightFrom(position, target->GetObject(), true);
+}
+
+bool AIHuman::IsInSightFrom(Vec3 position, const Object& object, bool isHuman) const {
+    const float distance = glm::distance(position, object.Position());
     if (distance < aiData.closeDistance)
         return true;
     if (distance >= aiData.sightDistance)
         return false;
     const QueryFilter filter{GetObject().GetPartition(), ~MaskOf(ignoredByCastsLayer), Triggers::Ignore};
     const auto hit =
-        Physics::Linecast(Position() + eyeHeight, object.Position() + (isHuman ? eyeHeight : Vec3{0}), filter);
+        Physics::Linecast(position + eyeHeight, object.Position() + (isHuman ? eyeHeight : Vec3{0}), filter);
+    // From a place behind itself, the line of sight goes on from where it stands.
+    if (hit && hit->object == &GetObject() && position != Position())
+        return IsInSightFrom(Position(), object, isHuman);
     return !hit || hit->object == &object;
+}
+
+bool AIHuman::IsFriendInLineOfFire() const {
+    if (!target)
+        return false;
+    const Vec3 line = Flat(target->Position() - Position());
+    const Vec3 along = Normalized(line);
+    const auto isInTheWay = [&](const Human* ally) {
+        if (!ally || ally->IsIncapacitated())
+            return false;
+        const Vec3 offset = Flat(ally->Position() - Position());
+        const float ahead = glm::dot(offset, along);
+        return ahead > 0 && ahead < glm::length(line) && glm::distance(offset, along * ahead) < friendClearance;
+    };
+    return isInTheWay(leader.Get()) || isInTheWay(companion.Get());
 }
 
 Object* AIHuman::FindClosestGun() {

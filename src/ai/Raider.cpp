@@ -19,11 +19,15 @@ Raider::Raider() {
 
 void Raider::OnAuthorityStart() {
     AIHuman::OnAuthorityStart();
-    ArmWith(InventoryManager::Instance()->BuildRaiderLoadout());
+    GetRaiderLoadout();
     if (leader)
         UsePlanner<CompanionPlanner>();
     else
         UsePlanner<RaiderPlanner>();
+}
+
+void Raider::GetRaiderLoadout() {
+    ArmWith(InventoryManager::Instance()->BuildRaiderLoadout());
 }
 
 void RegisterRaider(Catalogue& catalogue) {

@@ -13,6 +13,9 @@ public:
 
     void OnAuthorityStart() override;
     void OnLeaderDeath() override { SwitchToRaiderPlanner(); }
+
+private:
+    void GetRaiderLoadout();
 };
 
 void RegisterRaider(Catalogue& catalogue);

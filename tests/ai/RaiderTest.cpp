@@ -4,6 +4,9 @@
 #include "raid/loot/Loot.h"
 #include "support/FiringRange.h"
 #include "support/Matchers.h"
+#include "support/Raids.h"
+
+#include <map>
 
 namespace ironhold {
 namespace {
@@ -149,6 +152,55 @@ TEST_F(RaiderTest, ACompanionKeepsItsPlaceJoinsInAndGoesItAloneWhenItsLeaderFall
     Hit(leader, nullptr, FiringRange::fullHealth);
     EXPECT_TRUE(range.StepUntil([&] { return companion.GetObject().Get<RaiderPlanner>(); }, 1));
     EXPECT_FALSE(companion.leader);
+}
+
+TEST_F(RaiderTest, ACompanionHoldsItsFireBehindItsLeaderAndChangesTargetsWithIt) {
+    Human& leader = range.AddHuman({});
+    Human& first = range.AddHuman({0, 0, 10});
+    Human& second = range.AddHuman({8, 0, 2});
+    Raider& companion = AddRaider({0, 0, -3}, &leader);
+    leader.target = first;
+    // Rooted to the spot, so that it cannot step aside.
+    ASSERT_TRUE(Reaches(companion, AIKeys::CompanionEngage));
+    companion.SetMovementSpeed(0);
+    companion.GetObject().SetPosition({0, 0, -6});
+    range.StepSeconds(6);
+    EXPECT_EQ(FiringRange::Wounds(leader), 0);
+
+    leader.target = second;
+    EXPECT_TRUE(range.StepUntil([&] { return FiringRange::Wounds(second) > 0; }));
+}
+
+TEST_F(RaiderTest, ACompanionThatHasRunDryStaysBackUnlessItsLeaderIsARaider) {
+    Human& enemy = range.AddHuman({0, 0, 10});
+    for (Human* leader : {&range.AddHuman({-4, 0, 0}), static_cast<Human*>(&AddRaider({4, 0, 0}))}) {
+        Raider& companion = AddRaider(leader->Position() - Axis::forward * 2.0f, leader);
+        companion.ArmWith({.gunDataRightHip = FiringRange::Record("M1911", 1)});
+        leader->target = enemy;
+        Hit(*leader, &enemy);
+        ASSERT_TRUE(Reaches(companion, AIKeys::CompanionEngage));
+        ASSERT_TRUE(Reaches(companion, AIKeys::FollowLeader));
+        EXPECT_EQ(Reaches(companion, AIKeys::CompanionEngage, 2), dynamic_cast<Raider*>(leader) != nullptr);
+    }
+}
+
+TEST(Raiders, FightEachOtherAmongRealWallsWithoutDithering) {
+    GameApp app;
+    EnterLocalRaid(app, 14);
+    std::map<const Raider*, std::string_view> states;
+    int sightsLost = 0, hits = 0;
+    std::map<const Raider*, int> health;
+    for (int frame = 0; frame < 60 * 60; ++frame) {
+        World::Find<Player>()->stats = HumanStats{};
+        app.StepFrames();
+        for (const Raider* raider : World::FindAll<Raider>()) {
+            const std::string_view state = raider->GetCurrentState();
+            sightsLost += std::exchange(states[raider], state) == AIKeys::Engage && state == AIKeys::Search;
+            hits += std::exchange(health[raider], raider->stats.health) > raider->stats.health;
+        }
+    }
+    EXPECT_GT(hits, 10);
+    EXPECT_LT(sightsLost, hits);
 }
 
 } // namespace

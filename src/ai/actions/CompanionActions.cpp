@@ -41,6 +41,21 @@ void FallIn(AIHuman& companion) {
     companion.SetDestination(GetNavMeshRandomPointSphere(PlaceOf(companion, Post::Behind), followRadius));
 }
 
+void SwapSides(AIHuman& companion) {
+    using enum AICompanionPosition;
+    companion.aiPosition = companion.aiPosition == Left ? Right : Left;
+}
+
+bool IsFacingLeader(const AIHuman& companion) {
+    const Human* leader = companion.GetLeader();
+    return leader &&
+           Angle(leader->Position() - companion.Position(), companion.GetObject().Forward()) < lineOfFireAngle;
+}
+
+bool CanJoinIn(AIHuman& companion) {
+    return LeaderEngaging(companion) && !OutOfAmmo(companion);
+}
+
 void Stroll(AIHuman& colonist) {
     colonist.SetDestination(GetNavMeshRandomPointSphere(colonist.Position(), strollDistance));
 }
@@ -55,14 +70,18 @@ void SetPace(AIHuman& colonist, float speed, float speedScale) {
 // FollowLeader. Its first condition makes sure that there is a leader for each update.
 
 ConditionMap FollowLeader::GetConditionMap() const {
-    return {{AIKeys::LeaderDead, LeaderDead}, {AIKeys::CompanionEngage, LeaderEngaging}};
+    return {{AIKeys::LeaderDead, LeaderDead}, {AIKeys::CompanionEngage, CanJoinIn}};
 }
 
 void FollowLeader::OnEnter(AIHuman& companion) {
     companion.TakeOverTurning();
     companion.SetMovementSpeed(1);
-    if (companion.leader)
-        FallIn(companion);
+    if (!companion.leader)
+        return;
+    FallIn(companion);
+    // Raiders never run dry for good, while a player's companion has only what it set out with.
+    if (OutOfAmmo(companion) && dynamic_cast<AIHuman*>(companion.GetLeader()))
+        companion.ReloadFromPocket();
 }
 
 void FollowLeader::OnExit(AIHuman& companion, std::string_view newState) {
@@ -80,7 +99,9 @@ void FollowLeader::OnUpdate(AIHuman& companion) {
 
     const Vec3 destination = companion.agent->Destination();
     if (companion.AtDestination() || glm::distance(destination, leader.Position()) > staleDestinationDistance) {
-        if (glm::distance(companion.Position(), PlaceOf(companion, Post::Behind)) > followCatchUpDistance)
+        // Its place may be inside a wall, and it would then dance about in front of that.
+        const Vec3 place = NavMeshUtils::GetNavMeshPoint(PlaceOf(companion, Post::Behind));
+        if (glm::distance(companion.Position(), place) > followCatchUpDistance)
             FallIn(companion);
     } else if (glm::distance(companion.Position(), destination) > facePathDistance) {
         companion.TurnWithAgent();
@@ -97,6 +118,8 @@ ConditionMap CompanionEngage::GetConditionMap() const {
 }
 
 void CompanionEngage::OnUpdate(AIHuman& companion) {
+    // A leader can go from one enemy to the next without a pause.
+    companion.target = companion.leader->target;
     Engage::OnUpdate(companion);
     const float distance = glm::distance(companion.Position(), companion.leader->Position());
     if (companion.AtDestination() && (distance > engageCatchUpDistance || distance < followDistance))
@@ -114,8 +137,10 @@ void CompanionEngage::OnEvent(AIEvent event, AIPlanner& planner, AIHuman& compan
 }
 
 void CompanionEngage::HandleEngageStep(AIHuman& companion) {
-    const Human* leader = companion.GetLeader();
-    if (leader && Angle(leader->Position() - companion.Position(), companion.GetObject().Forward()) < lineOfFireAngle)
+    // When it has no clear shot even from its place, as behind a leader who is up against a wall, it tries the other.
+    if (companion.AtDestination() && companion.IsFriendInLineOfFire())
+        SwapSides(companion);
+    if (IsFacingLeader(companion))
         UpdateRaiderDestination(companion);
     Engage::HandleEngageStep(companion);
 }

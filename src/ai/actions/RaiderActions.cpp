@@ -2,10 +2,8 @@
 
 #include "ai/AIHuman.h"
 #include "ai/planner/Conditions.h"
-#include "characters/weapons/Gun.h"
 #include "core/util/NavMeshUtils.h"
 #include "engine/base/Random.h"
-#include "items/inventory/InventoryManager.h"
 
 namespace ironhold {
 namespace {
@@ -13,17 +11,26 @@ namespace {
 using namespace Conditions;
 using NavMeshUtils::GetNavMeshRandomPointSphere;
 
+/// How often a state draws a random point in search of one that suits it.
+constexpr int pointAttempts = 6;
+
 constexpr float patrolDistance = 16;
+constexpr float shortestPatrol = 2;
 
 constexpr float surveyTime = 3.4f;
 constexpr float surveyRotationSpeed = 2;
 constexpr Seconds lookTime{1.6f};
 
 constexpr float lootTime = 20;
+/// Standing this long as near as it can get without having begun, it gives a container up.
+constexpr float lootPatience = 1;
 constexpr float searchDistance = 4;
 
 constexpr float engageDistance = 12;
 constexpr float engagedRadius = 4;
+/// Time to turn round, or for whatever is in between to pass. Without it a raider at a corner or at the edge of its
+/// sight would swing between fighting and searching, and never get a shot off.
+constexpr float sightGrace = 1;
 constexpr float shootRatherThanThrowChance = 0.9f;
 
 constexpr float gunSearchTime = 6;
@@ -50,12 +57,32 @@ Routine DrawNewGun(Ref<AIHuman> raider, Ref<AIPlanner> planner) {
         planner->SetNewAction(AIKeys::Search);
 }
 
-void ReloadFromPocket(AIHuman& raider) {
-    if (!raider.equippedGun)
-        return raider.EquipActiveGun();
-    if (const GunKind* kind = InventoryManager::Instance()->GetInventoryGun(raider.equippedGun->GetGunData()))
-        raider.AddMagazineToInventory(kind->CreateMagazine());
-    raider.ReloadEquippedGun();
+/// In a corner most points fall outside the mesh, and come back as the corner itself.
+Vec3 DrawPatrolPoint(Vec3 from) {
+    Vec3 point = from;
+    for (int attempt = 0; attempt < pointAttempts && glm::distance(point, from) < shortestPatrol; ++attempt)
+        point = GetNavMeshRandomPointSphere(from, patrolDistance);
+    return point;
+}
+
+/// Straight back from a target that the raider faces and is faced by. There must be a target.
+Vec3 DodgeOffset(const AIHuman& raider) {
+    return raider.target->GetObject().Forward() - raider.GetObject().Forward();
+}
+
+Vec3 FleePoint(const AIHuman& raider) {
+    const Vec3 away = Normalized(raider.Position() - raider.target->Position());
+    const Vec3 offset = DodgeOffset(raider) * fleeDistance;
+    // Once it has turned its back on a pursuer the offset comes to nothing, and it would mill about under fire.
+    return raider.Position() + (glm::dot(offset, away) > evadeDistance ? offset : away * fleeDistance);
+}
+
+bool IsIdleAtDestination(AIHuman& raider) {
+    return raider.AtDestination() && !raider.isLooting;
+}
+
+bool IsTargetInStealth(AIHuman& raider) {
+    return raider.target && raider.target->stealthActive;
 }
 
 } // namespace
@@ -72,7 +99,7 @@ ConditionMap Patrol::GetConditionMap() const {
 }
 
 void Patrol::OnEnter(AIHuman& raider) {
-    raider.SetDestination(GetNavMeshRandomPointSphere(raider.Position(), patrolDistance));
+    raider.SetDestination(DrawPatrolPoint(raider.Position()));
     raider.EquipActiveGun();
     raider.target = nullptr;
 }
@@ -98,7 +125,7 @@ void Survey::OnExit(AIHuman& raider, std::string_view) {
 // GetLoot
 
 ConditionMap GetLoot::GetConditionMap() const {
-    return {{AIKeys::Patrol, TimePassed(lootTime)}};
+    return {{AIKeys::Patrol, TimePassed(lootTime)}, {AIKeys::Patrol, Lasting(IsIdleAtDestination, lootPatience)}};
 }
 
 void GetLoot::OnEnter(AIHuman& raider) {
@@ -130,11 +157,9 @@ void Searching::OnEnter(AIHuman& raider) {
 // Engage
 
 ConditionMap Engage::GetConditionMap() const {
-    return {{AIKeys::Patrol, NoTarget},
-            {AIKeys::Patrol, TargetDead},
-            {AIKeys::Search, TargetNotVisible},
-            {AIKeys::Execute, TargetDowned},
-            {AIKeys::Flee, LowHealth}};
+    return {{AIKeys::Patrol, NoTarget},          {AIKeys::Patrol, TargetDead},
+            {AIKeys::Search, IsTargetInStealth}, {AIKeys::Search, Lasting(TargetNotVisible, sightGrace)},
+            {AIKeys::Execute, TargetDowned},     {AIKeys::Flee, LowHealth}};
 }
 
 void Engage::OnEnter(AIHuman& raider) {
@@ -164,6 +189,8 @@ void Engage::OnEvent(AIEvent event, AIPlanner& planner, AIHuman& raider) {
 }
 
 void Engage::HandleEngageStep(AIHuman& raider) {
+    if (raider.AtDestination() && raider.IsFriendInLineOfFire())
+        UpdateRaiderDestination(raider);
     if (raider.HasExplosive() && Random::Value() > shootRatherThanThrowChance)
         raider.ThrowExplosive({this, &Engage::HandleEngageStep});
     else
@@ -175,7 +202,11 @@ void Engage::UpdateRaiderDestination(AIHuman& raider) {
         return;
     const Vec3 from = raider.target->Position();
     const Vec3 standOff = from + Normalized(raider.Position() - from) * engageDistance;
-    raider.SetDestination(GetNavMeshRandomPointSphere(standOff, engagedRadius));
+    for (int attempt = 0; attempt < pointAttempts; ++attempt)
+        if (const Vec3 point = GetNavMeshRandomPointSphere(standOff, engagedRadius); raider.CouldSeeTargetFrom(point))
+            return raider.SetDestination(point);
+    // With nowhere back there to fire from, it holds its ground.
+    raider.SetDestination(raider.Position());
 }
 
 bool Engage::Rearm(AIHuman& raider) {
@@ -224,7 +255,7 @@ void FindNewGun::OnEnter(AIHuman& raider) {
     if (gun)
         raider.SetDestination(gun->Position());
     else
-        ReloadFromPocket(raider);
+        raider.ReloadFromPocket();
 }
 
 void FindNewGun::OnUpdate(AIHuman& raider) {
@@ -233,7 +264,7 @@ void FindNewGun::OnUpdate(AIHuman& raider) {
         return;
     walkingToGun = false;
     if (!raider.PickupNearbyItem())
-        ReloadFromPocket(raider);
+        raider.ReloadFromPocket();
 }
 
 void FindNewGun::OnEvent(AIEvent event, AIPlanner& planner, AIHuman& raider) {
@@ -261,8 +292,7 @@ void Flee::OnEnter(AIHuman& raider) {
     if (!raider.target)
         return;
     const bool canHeal = raider.HasConsumable();
-    const Vec3 away = raider.target->GetObject().Forward() - raider.GetObject().Forward();
-    const Vec3 refuge = raider.Position() + away * (canHeal ? evadeDistance : fleeDistance);
+    const Vec3 refuge = canHeal ? raider.Position() + DodgeOffset(raider) * evadeDistance : FleePoint(raider);
     raider.SetDestination(GetNavMeshRandomPointSphere(refuge, fleeRadius));
     if (canHeal)
         raider.Heal();

@@ -23,6 +23,10 @@ public:
 } // namespace
 
 void AIPlanner::OnCreate() {
+    BuildActionMap();
+}
+
+void AIPlanner::BuildActionMap() {
     actionMap = GetActions();
     actionMap.push_back(std::make_unique<Downed>());
 }

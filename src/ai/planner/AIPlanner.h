@@ -42,6 +42,7 @@ protected:
     }
 
 private:
+    void BuildActionMap();
     bool IsDriving() const;
 
     Actions actionMap;

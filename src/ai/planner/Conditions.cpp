@@ -69,6 +69,13 @@ bool Conditions::HasAmmo(AIHuman& character) {
     return character.equippedGun && character.equippedGun->magazine->HasAmmo();
 }
 
+bool Conditions::OutOfAmmo(AIHuman& character) {
+    if (character.activeHolster == Holsters::None || character.HasAmmoForOtherGun())
+        return false;
+    const Gun* gun = character.holsteredGuns.GetGunForHolster(character.activeHolster);
+    return gun && !character.HasAmmoForType(gun->gunStats->ammoType);
+}
+
 bool Conditions::LeaderDead(AIHuman& character) {
     return !character.leader || character.leader->IsIncapacitated();
 }
@@ -85,6 +92,14 @@ bool Conditions::LeaderNotEngaging(AIHuman& character) {
 
 AIStateCondition Conditions::TimePassed(float seconds) {
     return [waitTill = Time::Now() + seconds](AIHuman&) { return Time::Now() > waitTill; };
+}
+
+AIStateCondition Conditions::Lasting(AIStateCondition condition, float seconds) {
+    return [condition = std::move(condition), seconds, since = Time::Now()](AIHuman& character) mutable {
+        if (!condition(character))
+            since = Time::Now();
+        return Time::Now() - since > seconds;
+    };
 }
 
 AIStateCondition Conditions::LootNearby() {

@@ -23,6 +23,8 @@ bool TargetNotDowned(AIHuman& character);
 bool LowHealth(AIHuman& character);
 bool Healed(AIHuman& character);
 bool HasAmmo(AIHuman& character);
+/// The active gun is empty, with no magazine for it and no loaded gun to switch to.
+bool OutOfAmmo(AIHuman& character);
 
 /// Downed, dead or gone.
 bool LeaderDead(AIHuman& character);
@@ -31,6 +33,8 @@ bool LeaderNotEngaging(AIHuman& character);
 
 /// Counts from this call.
 AIStateCondition TimePassed(float seconds);
+/// Met once `condition` has held for `seconds` without a break.
+AIStateCondition Lasting(AIStateCondition condition, float seconds);
 /// Looks only the first time that it is asked.
 AIStateCondition LootNearby();
 

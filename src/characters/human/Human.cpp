@@ -12,8 +12,8 @@
 namespace ironhold {
 
 void Human::OnCreate() {
-    explosives.onChanged.Subscribe(this, [this] { Controller().OnExplosivesUpdated(explosives.Items()); });
-    consumables.onChanged.Subscribe(this, [this] { Controller().OnConsumablesUpdated(consumables.Items()); });
+    explosives.onChanged.Subscribe(this, &Human::ExplosivesUpdated);
+    consumables.onChanged.Subscribe(this, &Human::ConsumablesUpdated);
     animator->OnEvent(HumanAnimations::Events::WeaponInHand).Subscribe(this, &Human::WeaponInHand);
     animator->OnEvent(HumanAnimations::Events::WeaponInHolster).Subscribe(this, &Human::WeaponInHolster);
     animator->OnEvent(HumanAnimations::Events::GrenadeInHand).Subscribe(this, &Human::GrenadeInHand);
@@ -35,6 +35,8 @@ void Human::OnLateFrame() {
     // After a long frame the turn would otherwise swing past its target.
     if (targetRotation)
         SetRotation(Slerp(GetObject().Rotation(), *targetRotation, Clamp01(rotationSpeed * Time::Delta())));
+    if (!HasAuthority())
+        CatchUpHands();
     if (!IsServer()) {
         AdoptLinkedCompanion();
         ReportTarget();

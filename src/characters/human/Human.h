@@ -22,7 +22,9 @@ class Blood;
 class Catalogue;
 class CharacterCollider;
 class Collider;
+class Consumable;
 class ExecutionWords;
+class Explosive;
 class Highlight;
 class Loot;
 class NetworkAnimator;
@@ -308,6 +310,8 @@ private:
     // Core
     /// The controller, or one that ignores everything.
     IHumanController& Controller() const;
+    void ExplosivesUpdated() { Controller().OnExplosivesUpdated(explosives.Items()); }
+    void ConsumablesUpdated() { Controller().OnConsumablesUpdated(consumables.Items()); }
     void ReportTarget();
 
     // Companion
@@ -352,6 +356,7 @@ private:
     /// Null for a holster that takes no gun.
     Synced<GunData>* GunRecord(Holsters holster);
     void FollowGunRecord(Holsters holster, const GunData& oldGunData, const GunData& newGunData);
+    void UpdateGun(Holsters holster, const GunData& newGunData);
     void SpawnGun(Holsters holster, const GunData& gunData);
     void DiscardGun(Holsters holster);
     void PickupGun(Gun& gun, Holsters holster);
@@ -363,15 +368,21 @@ private:
     void SwitchEquippedGun(Gun& newGun);
     void EquipGun(Gun& gun, bool animate);
     void SetEquippedGun(Gun& gun);
+    void ApplyEquippedGunStats();
     void HolsterEquippedGun();
     void PutInHolster(Gun& gun);
     void SetGunEquipAnimation(GunType gunType, bool equipped, bool withTrigger);
     void WeaponInHand();
     void WeaponInHolster();
     void FinishEquipping();
+    /// Puts the right gun in the hand of a remote copy whose animation event is not going to come.
+    void CatchUpHands();
     void DropEqippedGun();
     void DropGunForHolster(Holsters holster, bool swapping);
     void DropGun(const GunData& gunData);
+
+    // Shooting
+    void FireEquippedGun();
 
     // Armor
     void SpawnArmor(const ArmorData& newArmorData);
@@ -379,6 +390,8 @@ private:
 
     // Items
     bool AddItemToInventory(Item& item);
+    bool AddExplosive(Explosive& explosive);
+    bool AddConsumable(Consumable& consumable);
     void GrenadeInHand();
     void DropItem(const IHasPrefabName& item);
     /// Makes a world item in front of the character, lets `prepare` dress it, spawns it and tosses it.
@@ -406,6 +419,7 @@ private:
     Ref<Gun> gunToSwitch;
     /// `equippedHolster` changed at a moment when the hands could not follow.
     bool holsterOutOfDate = false;
+    float secondsEquipping = 0;
     Holsters reloadingHolster = Holsters::None;
     MagazineStore magazines;
     int armorOrder = 0;

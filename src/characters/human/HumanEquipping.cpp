@@ -6,11 +6,15 @@
 #include "characters/weapons/Gun.h"
 #include "engine/animation/Animator.h"
 #include "engine/base/Log.h"
+#include "engine/base/Time.h"
 
 namespace ironhold {
 namespace {
 
 namespace Params = HumanAnimations::Params;
+
+/// A switch, the longest of the movements, takes less than half a second.
+constexpr float longestEquipSeconds = 0.8f;
 
 std::optional<AnimatorId> SwitchTrigger(GunType from, GunType to) {
     if (from == GunType::LongGun && to == GunType::LongGun)
@@ -81,6 +85,20 @@ void Human::FinishEquipping() {
         FollowEquippedHolster(equippedHolster);
 }
 
+// The driving copy's flags and triggers travel apart from `equippedHolster`, and may have played out before it came.
+void Human::CatchUpHands() {
+    Gun* wanted = GunRecord(equippedHolster) ? holsteredGuns.GetGunForHolster(equippedHolster) : nullptr;
+    secondsEquipping = equipping || equippedGun != wanted ? secondsEquipping + Time::Delta() : 0;
+    if (secondsEquipping < longestEquipSeconds)
+        return;
+    if (Gun* held = std::exchange(equippedGun, nullptr).Get())
+        PutInHolster(*held);
+    gunToSwitch = nullptr;
+    if (wanted)
+        SetEquippedGun(*wanted);
+    WeaponInHand();
+}
+
 void Human::StartEquipGun(Gun* gun) {
     if (!gun || equippedGun == gun)
         return;
@@ -113,8 +131,12 @@ void Human::EquipGun(Gun& gun, bool animate) {
 void Human::SetEquippedGun(Gun& gun) {
     equippedGun = gun;
     activeHolster = gun.holster;
-    animator->SetLayerWeight(HumanAnimations::Layers::Shooting, gun.GetRecoil());
+    ApplyEquippedGunStats();
     Controller().OnEquippedGunChanged(gun.holster, gun);
+}
+
+void Human::ApplyEquippedGunStats() {
+    animator->SetLayerWeight(HumanAnimations::Layers::Shooting, equippedGun->GetRecoil());
 }
 
 void Human::HolsterEquippedGun() {

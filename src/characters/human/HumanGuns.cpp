@@ -73,10 +73,17 @@ void Human::FollowGunRecord(Holsters holster, const GunData& oldGunData, const G
     } else if (!DiffersOnlyInMagazine(oldGunData, newGunData)) {
         DiscardGun(holster);
         SpawnGun(holster, newGunData);
-    } else if (Gun* gun = holsteredGuns.GetGunForHolster(holster)) {
+    } else {
+        UpdateGun(holster, newGunData);
+    }
+}
+
+void Human::UpdateGun(Holsters holster, const GunData& newGunData) {
+    if (Gun* gun = holsteredGuns.GetGunForHolster(holster)) {
         gun->Reload(newGunData.magazine);
         Controller().OnEquippedGunUpdated(holster, newGunData);
     } else {
+        // It is still being loaded, and will be dressed from its order.
         gunOrders[IndexOf(holster)].gunData = newGunData;
     }
 }

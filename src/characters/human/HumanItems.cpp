@@ -66,15 +66,23 @@ bool Human::AddItemToInventory(Item& item) {
         return AddGun(*gun);
     if (auto* armor = dynamic_cast<Armor*>(&item))
         return AddArmor(*armor);
-    if (const auto* explosive = dynamic_cast<Explosive*>(&item); explosive && !explosive->IsLive()) {
-        CmdPickupExplosive(item.GetObject());
-        return true;
-    }
-    if (dynamic_cast<Consumable*>(&item)) {
-        CmdPickupConsumable(item.GetObject());
-        return true;
-    }
+    if (auto* explosive = dynamic_cast<Explosive*>(&item))
+        return AddExplosive(*explosive);
+    if (auto* consumable = dynamic_cast<Consumable*>(&item))
+        return AddConsumable(*consumable);
     return false;
+}
+
+bool Human::AddExplosive(Explosive& explosive) {
+    if (explosive.IsLive())
+        return false;
+    CmdPickupExplosive(explosive.GetObject());
+    return true;
+}
+
+bool Human::AddConsumable(Consumable& consumable) {
+    CmdPickupConsumable(consumable.GetObject());
+    return true;
 }
 
 void Human::OnCmdPickupExplosive(Ref<Object> explosiveObj) {

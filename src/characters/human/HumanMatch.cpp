@@ -1,4 +1,7 @@
+// Bringing what a character drops or throws into its match, and taking what it picks up out.
+
 #include "characters/human/Human.h"
+
 #include "raid/match/MatchInterestManager.h"
 #include "raid/match/MatchManager.h"
 #include "raid/match/NetworkMatchManager.h"

@@ -4,6 +4,7 @@
 
 #include "characters/body/HumanAnimations.h"
 #include "characters/weapons/Gun.h"
+#include "items/inventory/InventoryItem.h"
 
 namespace ironhold {
 namespace {
@@ -24,6 +25,10 @@ void Human::OnCmdShootEquippedGun() {
 }
 
 void Human::OnRpcShootEquippedGun() {
+    FireEquippedGun();
+}
+
+void Human::FireEquippedGun() {
     if (!equippedGun)
         return;
     equippedGun->Fire();
@@ -50,6 +55,9 @@ bool Human::ReloadEquippedGun() {
 void Human::OnCmdUpdateGunMagazine(const SharedMagazine& newMagazine, Holsters holster) {
     GunData gunData = GetGunData(holster);
     if (!gunData.IsValid() || !newMagazine || !newMagazine->IsValid())
+        return;
+    // A pickup sent just before it may have put another kind of gun into the holster.
+    if (newMagazine->ammoType != ItemTuning::Stats<GunStats>(gunData.prefabName)->ammoType)
         return;
     gunData.magazine = newMagazine;
     *GunRecord(holster) = std::move(gunData);

@@ -50,7 +50,7 @@ void BaseBullet::ShootInDirection(Vec3 dir) {
     const Vec3 direction = dir + GetObject().Forward() * barrelLean;
     const std::optional<RayHit> hit = Trace(direction);
     if (hit)
-        BulletCollisionCallback(*hit->object, 1, hit->point);
+        OnBulletCollision(*hit);
     CreateBulletTrail(hit ? hit->point : GetObject().Position() + direction * missedTrailLength, hit.has_value());
 }
 

@@ -44,6 +44,7 @@ protected:
 
 private:
     void ShootInDirection(Vec3 dir);
+    void OnBulletCollision(const RayHit& hit) { BulletCollisionCallback(*hit.object, 1, hit.point); }
     std::optional<RayHit> Trace(Vec3 direction) const;
     QueryFilter Filter() const { return {GetObject().GetPartition(), bulletLayerMask, Triggers::Ignore}; }
     void CreateBulletTrail(Vec3 to, bool hit);

@@ -49,11 +49,11 @@ bool Loot::HasAnyLoot() const {
 void Loot::GetNextLoot(ILootProcessor& lootProcessor) {
     LootNetwork& held = *lootNetwork;
     if (const int weaponResources = held.weaponResources; weaponResources > 0) {
-        SetLootText(weaponPrefixStr + std::to_string(weaponResources));
+        ShowWeaponText(weaponResources);
         held.CmdClearWeaponResources();
         lootProcessor.LootWeaponResources(weaponResources);
     } else if (const int colonyResources = held.colonyResources; colonyResources > 0) {
-        SetLootText(colonyPrefixStr + std::to_string(colonyResources));
+        ShowColonyText(colonyResources);
         held.CmdClearColonyResources();
         lootProcessor.LootColonyResources(colonyResources);
     } else if (const Magazines magazines = held.magazines.Items(); !magazines.empty()) {
@@ -62,12 +62,12 @@ void Loot::GetNextLoot(ILootProcessor& lootProcessor) {
         lootProcessor.LootMagazines(magazines);
     } else if (const ConsumableData consumable = held.consumable;
                consumable.IsValid() && !lootProcessor.ConsumableSlotsFull()) {
-        SetLootText("+ " + InventoryManager::GetConsumableName(consumable));
+        ShowConsumableText(consumable);
         held.CmdClearConsumable();
         lootProcessor.LootConsumable(consumable);
     } else if (const ExplosiveData explosive = held.explosive;
                explosive.IsValid() && !lootProcessor.ExplosiveSlotsFull()) {
-        SetLootText("+ " + InventoryManager::GetExplosiveName(explosive));
+        ShowExplosiveText(explosive);
         held.CmdClearExplosive();
         lootProcessor.LootExplosive(explosive);
     }
@@ -86,14 +86,33 @@ void Loot::OpenLid() {
 }
 
 void Loot::ShowLooted() {
+    GetObject().layer = LayerMasks::defaultLayer;
     OpenLid();
     glint->Stop();
     if (contents)
         contents->SetActive(false);
 }
 
+// Floating texts
+
 void Loot::SetLootText(std::string text) {
     lootText->ShowLootText(std::move(text));
+}
+
+void Loot::ShowWeaponText(int amount) {
+    SetLootText(weaponPrefixStr + std::to_string(amount));
+}
+
+void Loot::ShowColonyText(int amount) {
+    SetLootText(colonyPrefixStr + std::to_string(amount));
+}
+
+void Loot::ShowConsumableText(const ConsumableData& consumable) {
+    SetLootText("+ " + InventoryManager::GetConsumableName(consumable));
+}
+
+void Loot::ShowExplosiveText(const ExplosiveData& explosive) {
+    SetLootText("+ " + InventoryManager::GetExplosiveName(explosive));
 }
 
 void Loot::ShowMagazineText(const Magazines& magazines) {

@@ -42,11 +42,15 @@ public:
     void StopLoot();
 
     void OpenLid();
-    /// Open and empty, as every peer sees one that has been looted.
+    /// Open, empty and no longer on offer, as every peer sees one that has been looted.
     void ShowLooted();
 
 private:
     void SetLootText(std::string text);
+    void ShowWeaponText(int amount);
+    void ShowColonyText(int amount);
+    void ShowConsumableText(const ConsumableData& consumable);
+    void ShowExplosiveText(const ExplosiveData& explosive);
     void ShowMagazineText(const Magazines& magazines);
 };
 

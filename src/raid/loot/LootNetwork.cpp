@@ -25,8 +25,8 @@ void LootNetwork::SetLootValues(const LootValues& values) {
 }
 
 void LootNetwork::StopLoot() {
-    if (!HasLoot())
-        CmdSetIsLooted(true);
+    // Only the server can tell: this copy may not have heard yet that the last thing has been taken.
+    CmdSetIsLooted(true);
 }
 
 void LootNetwork::IsLooted(bool, bool newIsLooted) {
@@ -40,7 +40,7 @@ Routine LootNetwork::DelayedDespawn() {
 }
 
 void LootNetwork::OnCmdSetIsLooted(bool newIsLooted) {
-    isLooted = newIsLooted;
+    isLooted = newIsLooted && !HasLoot();
     if (isLooted && despawnAfterLooted && !despawn)
         despawn = StartRoutine(DelayedDespawn());
 }

@@ -1,6 +1,8 @@
+#include "characters/body/HumanAnimations.h"
 #include "characters/explosives/Explosive.h"
 #include "characters/items/Armor.h"
 #include "core/util/LayerMasks.h"
+#include "engine/animation/Animator.h"
 #include "engine/base/Random.h"
 #include "raid/loot/Loot.h"
 #include "support/FiringRange.h"
@@ -187,6 +189,34 @@ TEST_F(HumanTest, LootingTakesAStepAtATimeAndAHitEndsIt) {
     EXPECT_EQ(ends, 1);
     range.StepSeconds(5);
     EXPECT_EQ(std::tuple(human.weaponResources, human.colonyResources, ends), std::tuple(10, 0, 1));
+}
+
+TEST(RemoteHuman, EndsUpHoldingWhatTheServerSaysOverASlowAndLossyLink) {
+    WatchedRange game;
+    Human& human = game.host.AddHuman({});
+    human.SetLoadout(
+        {FiringRange::Record("AK47", 1), FiringRange::Record("Shotgun", 1), FiringRange::Record("M1911", 1)});
+    const Human& copy = game.CopyOf(human);
+    game.network.simulated->delaySeconds = 0.15f;
+    game.network.simulated->lossChance = 0.25f;
+
+    RandomStream random{7};
+    for (int round = 0; round < 100; ++round) {
+        Holsters wanted{};
+        for (int i = 0; i < 3; ++i) {
+            game.host.MakeCurrent();
+            human.SetEquippedHolster(wanted = static_cast<Holsters>(random.Range(0, 4)));
+            game.network.StepFrames(random.Range(1, 50));
+        }
+        game.network.StepSeconds(4);
+        game.client.MakeCurrent();
+        const Gun* gun = copy.equippedGun.Get();
+        const std::string_view pose = !gun ? "Unarmed" : wanted == Holsters::RightHip ? "HoldHandgun" : "HoldRifle";
+        ASSERT_FALSE(copy.equipping) << round;
+        ASSERT_EQ(gun ? gun->holster : Holsters::None, wanted) << round;
+        ASSERT_TRUE(!gun || copy.body.rightHand == gun->GetObject().Parent()) << round;
+        ASSERT_EQ(copy.animator->StateName(HumanAnimations::Layers::WeaponHandling), pose) << round;
+    }
 }
 
 } // namespace

@@ -86,5 +86,17 @@ TEST(Loot, ABackpackKeepsWhatDoesNotFitAndGoesTenSecondsAfterItIsEmptied) {
     EXPECT_FALSE(backpack);
 }
 
+TEST(Loot, ABackpackGoesEvenWhenLootingIsCutShortAsTheLastThingIsTaken) {
+    FiringRange range;
+    Human& looter = range.Host().AddHuman({});
+    const Ref<Loot> backpack = Place(range, "Backpack", {10, 0});
+    looter.StartLooting(*backpack, {});
+    looter.CancelLooting();
+    range.StepSeconds(1);
+    EXPECT_EQ(backpack->GetObject().layer, LayerMasks::defaultLayer);
+    range.StepSeconds(10);
+    EXPECT_FALSE(backpack);
+}
+
 } // namespace
 } // namespace ironhold
