@@ -3,6 +3,7 @@
 #include "ai/planner/Planners.h"
 #include "characters/body/HumanAnimations.h"
 #include "characters/camera/PlayerCamera.h"
+#include "characters/player/Player.h"
 #include "colony/ColonyManager.h"
 #include "core/startup/Scenes.h"
 #include "core/util/LayerMasks.h"
@@ -105,9 +106,16 @@ void Colonist::OnLeaderRevived() {
 // Dying
 
 void Colonist::OnReady() {
+    StartRoutine(DieIfSpent());
+}
+
+Routine Colonist::DieIfSpent() {
+    // Behind a table's screen the scene would go unseen, and a heal bought during it would be lost.
+    while (Player::Local() && Player::Local()->IsAtTable())
+        co_await NextFrame{};
     PlayerCamera* camera = PlayerCamera::Main();
     if (!camera || !colonistData || colonistData->health != 0)
-        return;
+        co_return;
     nameText->GetObject().SetActive(false);
     camera->AddEvent({.target = GetObject(),
                       .eventTime = deathSceneSeconds,

@@ -43,6 +43,7 @@ private:
     void MournLocalCompanion();
 
     void OnReady();
+    Routine DieIfSpent();
     void StartDying();
     void ColonistDead();
 

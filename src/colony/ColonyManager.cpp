@@ -5,6 +5,7 @@
 #include "characters/player/Player.h"
 #include "colony/Colonist.h"
 #include "core/notifications/NotificationManager.h"
+#include "engine/storage/Dates.h"
 #include "items/CharacterStaticData.h"
 #include "items/inventory/InventoryManager.h"
 #include "services/Analytics.h"
@@ -20,6 +21,11 @@ constexpr float colonistRecruitCostMod = 0.8f;
 constexpr int healCostPerPoint = 5;
 /// What each colonist adds to the reward of a raid.
 constexpr float colonyBonus = 0.1f;
+
+SharedColonist CreateColonist() {
+    const std::string skin = CharacterStaticData::GetRandomSkin();
+    return std::make_shared<ColonistData>(skin, CharacterStaticData::GetRandomNameForSkin(skin));
+}
 
 /// Takes the first record that equals `colonist` out of the roster. Null when there is none.
 SharedColonist TakeFromRoster(const ColonistData& colonist) {
@@ -71,10 +77,7 @@ SharedColonist ColonyManager::GetColonistAtIndex(int index) {
 }
 
 SharedColonist ColonyManager::AddColonist() {
-    const std::string skin = CharacterStaticData::GetRandomSkin();
-    auto colonist = std::make_shared<ColonistData>(skin, CharacterStaticData::GetRandomNameForSkin(skin));
-    ColonyData::Live().colonists.push_back(colonist);
-    return colonist;
+    return ColonyData::Live().colonists.emplace_back(CreateColonist());
 }
 
 void ColonyManager::RemoveColonist(const ColonistData& colonist) {
@@ -118,6 +121,11 @@ SharedColonist ColonyManager::RecruitColonistTutorial() {
     else
         Log::Error("Error recruiting tutorial colonist");
     return colonist;
+}
+
+void ColonyManager::OnColonistCreated(const ColonistData& colonist) {
+    colonist.UpdateHealthNotification();
+    NotificationManager::SetColonistLootNotification(colonist, Dates::ParseOrNow(colonist.nextLootReturnTime));
 }
 
 int ColonyManager::GetHealCost(int missingHealth) {

@@ -46,8 +46,8 @@ public:
     static SharedColonist RecruitColonist();
     /// Likewise, but the recruit arrives in need of healing.
     static SharedColonist RecruitColonistTutorial();
-    /// For when the player has confirmed a recruit's name.
-    static void OnColonistCreated(const ColonistData& colonist) { colonist.UpdateHealthNotification(); }
+    /// Sets a recruit's reminders. They quote its name, so this is for when the player has confirmed that.
+    static void OnColonistCreated(const ColonistData& colonist);
     /// In colony resources.
     static int GetColonistHealAmount(const ColonistData& colonist) {
         return GetHealCost(ColonistData::maxHealth - colonist.health);

@@ -33,7 +33,7 @@ void ColonyNetworkManager::OnServerStart() {
     PlayerUIManager::OnUIReady().Subscribe(this, &ColonyNetworkManager::StartTutorial);
 }
 
-void ColonyNetworkManager::OnClientConnect() {
+void ColonyNetworkManager::SendPlayerMessage() {
     // The companion is the colony manager's to spawn.
     NetworkClient::Send(InitPlayerMessage{.skin = ColonyManager::GetLeaderSkin()});
 }
@@ -54,18 +54,25 @@ void ColonyNetworkManager::StartTutorial() {
     Assets::CreateNow(TutorialManager::templateKey);
 }
 
-void ColonyNetworkManager::SpawnTutorialRaider() {
-    const auto onCreated = [](Object* raider) {
-        if (!raider) {
-            Log::Error("Error spawning network reference");
-            return;
-        }
-        NetworkServer::Spawn(*raider);
-        raider->Get<Human>()->skin = tutorialRaiderSkin;
-        raider->Get<NetworkIdentity>()->GiveAuthorityToServer();
+void ColonyNetworkManager::SpawnAsset(std::string key, Vec3 position, std::function<void(Object&)> onAssetCreated) {
+    const auto onCreated = [onAssetCreated = std::move(onAssetCreated)](Object* object) {
+        if (!object)
+            return Log::Error("Error spawning network reference");
+        // The host may have stopped during the load.
+        if (!NetworkServer::IsActive())
+            return object->Destroy();
+        NetworkServer::Spawn(*object);
+        onAssetCreated(*object);
     };
+    Assets::Create(std::move(key), {.position = position}, {this, onCreated});
+}
+
+void ColonyNetworkManager::SpawnTutorialRaider() {
     const Vec3 here = GetObject().Position();
-    Assets::Create(TutorialRaider::templateKey, {.position = Vec3{here.x, 0, here.z}}, {this, onCreated});
+    SpawnAsset(TutorialRaider::templateKey, {here.x, 0, here.z}, [](Object& raider) {
+        raider.Get<Human>()->skin = tutorialRaiderSkin;
+        raider.Get<NetworkIdentity>()->GiveAuthorityToServer();
+    });
 }
 
 } // namespace ironhold

@@ -22,10 +22,13 @@ public:
 
 private:
     void OnServerStart() override;
-    void OnClientConnect() override;
+    void OnClientConnect() override { SendPlayerMessage(); }
 
+    static void SendPlayerMessage();
     void OnCreatePlayer(Connection& connection, const InitPlayerMessage& message);
     void StartTutorial();
+    /// Calls back only when the object is on the network.
+    void SpawnAsset(std::string key, Vec3 position, std::function<void(Object&)> onAssetCreated);
 };
 
 } // namespace ironhold

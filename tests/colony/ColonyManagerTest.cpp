@@ -80,6 +80,15 @@ TEST_F(ColonyManagerTest, TheCompanionLeavesTheRosterAndReturnsToItsHead) {
     EXPECT_THAT(roster, ElementsAre(b, a));
 }
 
+TEST_F(ColonyManagerTest, TheFirstSuppliesAreAnnouncedUnderTheNameThatThePlayerGave) {
+    const SharedColonist colonist = ColonyManager::AddColonist();
+    colonist->name = "Renamed";
+    ColonyManager::OnColonistCreated(*colonist);
+    Time::SkipWallClock(25h);
+    app.StepSeconds(2);
+    EXPECT_THAT(ScreenTexts(), testing::Contains("Renamed Brought Back Supplies"));
+}
+
 TEST_F(ColonyManagerTest, NobodyIsAskedToHealTheDead) {
     const SharedColonist colonist = ColonyManager::AddColonist();
     ColonyManager::OnColonistCreated(*colonist);

@@ -6,8 +6,11 @@
 #include "engine/net/NetworkManager.h"
 #include "engine/storage/Dates.h"
 #include "engine/ui/WorldText.h"
+#include "hud/InteractUI.h"
 #include "hud/widgets/PromptUI.h"
 #include "items/records/Messages.h"
+#include "screens/tables/Table.h"
+#include "screens/tables/TableUI.h"
 #include "support/TestNetwork.h"
 
 namespace ironhold {
@@ -69,6 +72,25 @@ TEST_F(HubTest, DaysAwayBringRemindersSuppliesAndDeaths) {
 
     GameApp nextRun{Managers::Standing, app.DataDirectory()};
     EXPECT_EQ(ColonyManager::GetColonistCount(), 3);
+}
+
+TEST_F(HubTest, NobodyDiesBehindTheTableThatThePlayerRushedTo) {
+    const SharedColonist saved = Add("Saved", 0);
+    Add("Lost", 0);
+    SceneLoader::Load(Scenes::colonyScene);
+    ASSERT_TRUE(app.StepUntil([] { return Player::Local() && !Player::Local()->IsBusy(); }));
+    Player::Local()->GetObject().SetPosition(World::Find<ColonyTable>()->GetObject().Position() - Axis::forward);
+    ASSERT_TRUE(app.StepUntil([&] { return TryTap(app, *PlayerUIManager::Instance()->interactUI->craftUI); }));
+    app.StepSeconds(20);
+    ASSERT_EQ(ColonyManager::GetColonistCount(), 2);
+
+    ColonyManager::HealColonist(*saved);
+    Input::Inject(KeyEvent{"escape", true});
+    EXPECT_TRUE(AwaitText("Lost Died"));
+    EXPECT_FALSE(World::Find<TableUI>());
+    EXPECT_FALSE(PlayerUIManager::Instance()->pauseMenu->IsActiveSelf());
+    app.StepSeconds(10);
+    EXPECT_THAT(ColonyData::Live().colonists, ElementsAre(saved));
 }
 
 TEST_F(HubTest, TheNineWeakestAppearAndAnyOfThemCanBeTheCompanion) {

@@ -151,10 +151,12 @@ class OpenGunSelectMenu final : public EditorStep {
 };
 
 class EquipGunStep final : public EditorStep {
-    Control* FindControl() const override {
-        const InventoryGunUI* card = Editor().inventoryItemsUI->gridContent->GetInChildren<InventoryGunUI>();
-        return card ? card->select.Get() : nullptr;
+    InventoryGunUI* FirstCard() const {
+        return Editor().inventoryItemsUI->gridContent->GetInChildren<InventoryGunUI>();
     }
+    Control* FindControl() const override { return FirstCard() ? FirstCard()->select.Get() : nullptr; }
+    /// The list would cut off the edges of a card that grew whole.
+    void Emphasize(Control&) override { ScaleObjectPeriodically(*FirstCard()->equipStrip); }
     bool IsMet() const override { return clicks > 0 && !Editor().inventoryItemsUI->IsRunning(); }
 };
 
@@ -200,7 +202,7 @@ TutorialBase& BuildCraftGunTutorial(Object& object) {
     tutorial.AddStep<EquipGunStep>("EquipGunStep", {"There she is", "{Tap} your new gun to take it."}).pinAbove = true;
     tutorial.AddStep<OpenModifyMenu>("OpenModifyMenu", {"Keep it in shape", "{Tap} here to look your gun over."});
     tutorial.AddStep<AddMagazineToPouch>(
-        "AddMagazineToPouch", {"Refill and upgrade here", "It's in fine shape today. {Tap} here to go back."});
+        "AddMagazineToPouch", {"Refill and upgrade here", "It's in fine shape today.\n{Tap} here to go back."});
     tutorial.AddStep<CloseTableStep>("CloseCraftingTableStep", {"All set", "{Tap} here to leave the table."});
     return tutorial;
 }

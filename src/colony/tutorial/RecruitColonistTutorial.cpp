@@ -69,10 +69,10 @@ TutorialBase& BuildRecruitColonistTutorial(Object& object) {
     tutorial.AddStep<OpenColonyTableStep>(
         "OpenColonyTableStep",
         {"Call the roll", "Stand at the table and tap its button.", "Press {Loot/Craft} at the table to use it."});
-    tutorial
-        .AddStep<RecruitColonistStep>("RecruitColonistStep",
-                                      {"More hands, more loot", "{Tap} Recruit to take in your first colonist."})
-        .hint->staysAtRest = true;
+    const HintText recruit{"More hands, more loot", "{Tap} Recruit to take in your first colonist."};
+    TutorialHint& recruitHint = *tutorial.AddStep<RecruitColonistStep>("RecruitColonistStep", recruit).hint;
+    recruitHint.restingPlace = TutorialHint::underfoot;
+    recruitHint.staysAtRest = true;
     tutorial.AddStep<NameColonistStep>("NameColonistStep", {"A new face", "Keep the name or type one, then go on."})
         .pinAbove = true;
     tutorial.AddStep<HealColonistStep>("HealColonistStep",

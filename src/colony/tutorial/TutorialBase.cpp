@@ -6,6 +6,7 @@
 #include "engine/ui/Ui.h"
 #include "raid/exits/Exit.h"
 #include "services/Analytics.h"
+#include "services/Dialogs.h"
 
 namespace ironhold {
 namespace {
@@ -13,6 +14,7 @@ namespace {
 constexpr Seconds deadEndCheckInterval{0.5f};
 /// Longer than a screen takes to fill, a button stays busy or a reload lasts.
 constexpr double deadEndSeconds = 4;
+constexpr float deadEndNoticeSeconds = 6;
 
 constexpr float titleSize = 92;
 constexpr float titleTilt = 3;
@@ -82,6 +84,10 @@ Routine TutorialBase::WatchForDeadEnd() {
             possibleTime = Time::Now();
     }
     Log::Info("Passing over the rest of the tutorial {}: {} cannot be done", TutorialID, currentStep->GetName());
+    DialogQueue::Banners().Show({.label = "Brannock",
+                                 .title = "Never mind, boss",
+                                 .body = "We lack what this lesson takes. You'll pick it up as you go.",
+                                 .seconds = deadEndNoticeSeconds});
     End();
 }
 

@@ -49,9 +49,10 @@ std::string WithControlNames(std::string text) {
 } // namespace
 
 TutorialHint& TutorialHint::Build(const Ui& parent, HintText text) {
-    const Ui box = parent.Panel().Named(objectName).AsRow().Padding(22, 8).Face(captionColor).Touchable(false);
+    const Ui box =
+        parent.Panel().Named(objectName).AsRow().Spacing(0).Padding(24, 12).Face(captionColor).Touchable(false);
     box.Icon("brannock", portraitSize);
-    const Ui words = box.Column().Spacing(0).Align(Anchor::left);
+    const Ui words = box.Column().Spacing(0).Padding(14, 0).Align(Anchor::left);
 
     auto& hint = box.Add<TutorialHint>();
     hint.text = std::move(text);

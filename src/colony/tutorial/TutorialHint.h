@@ -29,7 +29,7 @@ public:
     // Places to rest, as fractions of the safe area.
     static constexpr Vec2 overhead{0.5f, 0.8f};
     static constexpr Vec2 aside{0, 0.68f};
-    static constexpr Vec2 underfoot{0.5f, 0.15f};
+    static constexpr Vec2 underfoot{0.5f, 0};
 
     /// Makes the box and its arrow children of `parent`, which fills the screen.
     static TutorialHint& Build(const Ui& parent, HintText text);

@@ -42,6 +42,7 @@ Routine TutorialStep::Pulse() {
 void TutorialStep::StopPulse() {
     pulse.Stop();
     if (Object* pulsed = std::exchange(scaleObj, nullptr).Get()) {
+        // The screen's other tweens must finish, or its bars and pictures would stop half way.
         Tween::Cancel(*pulsed);
         pulsed->SetLocalScale(scaleFrom);
     }

@@ -7,25 +7,30 @@ namespace ironhold {
 namespace {
 
 constexpr float dialogWidth = 1060;
-constexpr float pageHeight = 390;
+constexpr float pageHeight = 420;
+constexpr std::array<float, 4> columnWidths{200, 200, 200, 300};
 
 struct ControlHelp {
     std::string_view purpose;
     std::string_view action;
     std::string_view byTouch;
+    /// How many values the action has a control for.
+    int choices = 1;
 };
 
-constexpr std::array<ControlHelp, 12> controls{{
+constexpr std::array<ControlHelp, 14> controls{{
     {"Move", "Movement", "Drag on the left"},
     {"Aim", "Rotation", "Drag on the right"},
     {"Fire, execute", "Fire", "Fire button"},
     {"Reload", "Reload", "Reload button"},
     {"Draw or holster", "Equip", "Tap a gun's card"},
+    {"Choose a gun", "EquipWeapon", "Tap its card", 3},
     {"Pick up, exit", "Interact", "Tap the prompt"},
     {"Loot, use a table", "Loot/Craft", "Tap the prompt"},
     {"Explosive", "Grenade", "Tap its picture"},
     {"Heal", "Consumable", "Tap its picture"},
     {"Special", "Special", "Special button"},
+    {"Choose a special", "SetSpecial", "Arrows button", 3},
     {"Change view", "SwitchCamera", "Eye button"},
     {"Menu", "Pause", "Pause button"},
 }};
@@ -50,21 +55,31 @@ constexpr std::array<Tip, 4> battleTips{{
     {"exit", "Get out", "Reach an exit before time is up, or lose your gear and most of your loot."},
 }};
 
+std::string ControlNames(const ControlHelp& control, DeviceKind device) {
+    const ActionMap& map = ActionMap::Find("Player");
+    std::string names{map.DisplayName(control.action, device)};
+    for (int value = 2; value <= control.choices; ++value)
+        // One control may step through all the values.
+        if (const std::string_view name = map.DisplayName(control.action, device, value); name != names)
+            names.append(", ").append(name);
+    return names;
+}
+
 Ui BuildControlsPage(const Ui& pages) {
     const Ui page = pages.Card().Fill().Spacing(0).Padding(20, 8);
     const Ui header = page.Row();
-    for (const std::string_view title : {"", "Touch", "Keys and mouse", "Gamepad"})
-        header.Heading(title).FontSize(28).Width(220).Align(Anchor::left);
+    const std::array titles{"", "Touch", "Keys and mouse", "Gamepad"};
+    for (std::size_t i = 0; i < titles.size(); ++i)
+        header.Heading(titles[i]).FontSize(28).Width(columnWidths[i]).Align(Anchor::left);
 
-    const ActionMap& map = ActionMap::Find("Player");
     bool shaded = true;
     for (const ControlHelp& control : controls) {
-        const Ui row = page.Box(Theme::Get().well.WithAlpha(shaded ? 0.5f : 0)).AsRow().Height(28);
-        const std::string purpose = "<b>" + std::string{control.purpose} + "</b>";
-        for (const std::string_view text :
-             {std::string_view{purpose}, control.byTouch, map.DisplayName(control.action, DeviceKind::KeyboardAndMouse),
-              map.DisplayName(control.action, DeviceKind::Gamepad)})
-            row.Label(text).FontSize(21).Width(220).Align(Anchor::left);
+        const Ui row = page.Box(Theme::Get().well.WithAlpha(shaded ? 0.5f : 0)).AsRow().Height(26);
+        const std::array cells{"<b>" + std::string{control.purpose} + "</b>", std::string{control.byTouch},
+                               ControlNames(control, DeviceKind::KeyboardAndMouse),
+                               ControlNames(control, DeviceKind::Gamepad)};
+        for (std::size_t i = 0; i < cells.size(); ++i)
+            row.Label(cells[i]).FontSize(21).Width(columnWidths[i]).Align(Anchor::left);
         shaded = !shaded;
     }
     return page;

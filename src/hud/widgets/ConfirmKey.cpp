@@ -7,23 +7,32 @@
 #include "hud/widgets/KeyHint.h"
 
 namespace ironhold {
-namespace {
-
-constexpr std::string_view action = "Confirm";
-
-} // namespace
 
 Ui ConfirmKey::AddTo(const Ui& button) {
-    button.Add<ConfirmKey>();
-    KeyHint::Build(button, action, Anchor::right);
+    return Add(button, "Confirm", Anchor::right);
+}
+
+Ui ConfirmKey::AddCloseTo(const Ui& button) {
+    return Add(button, "Close", Anchor::bottom);
+}
+
+Ui ConfirmKey::Add(const Ui& button, std::string_view action, Vec2 capAnchor) {
+    button.Add<ConfirmKey>(action);
+    KeyHint::Build(button, action, capAnchor);
     return button;
 }
 
 void ConfirmKey::OnCreate() {
     PlayerInputHandler::Actions().OnPerformed(action).Subscribe(this, [this](const ActionContext&) {
         if (IsRunning() && UiSystem::FindTapPoint(GetObject()))
-            GetObject().Get<Button>()->onClick.Raise();
+            StartRoutine(Press());
     });
+}
+
+Routine ConfirmKey::Press() {
+    // At once, the same stroke could also reach whatever the button uncovers.
+    co_await NextFrame{};
+    GetObject().Get<Button>()->OnClick({});
 }
 
 } // namespace ironhold

@@ -11,9 +11,8 @@ namespace ironhold {
 
 ColonistData::ColonistData(std::string skin, std::string name)
     : id(GetCraftingId()), skin(std::move(skin)), name(std::move(name)), health(maxHealth),
-      lastHealedTime(Dates::Now()) {
-    SetNextLootReturnTime(ColonyData::Live().ColonistCount() + 1);
-}
+      lastHealedTime(Dates::Now()),
+      nextLootReturnTime(Dates::Format(Time::WallNow() + std::chrono::days{ColonyData::Live().ColonistCount() + 1})) {}
 
 void ColonistData::SetNextLootReturnTime(int days) {
     const WallTime time = Time::WallNow() + std::chrono::days{days};

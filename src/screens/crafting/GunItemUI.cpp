@@ -43,7 +43,7 @@ void GunItemUI::Build(Object& root) {
     for (int slot = 0; slot < InventoryGunUpgrades::maxMagazineCount; ++slot)
         slots.Box(theme.ink.WithAlpha(0.1f)).Icon("magazine").Alpha(0.18f);
     tile.magazineList = MagazineGrid(slots).Fill();
-    tile.magazineCraftButton = MagCraftButton::Build(drawer.whole);
+    tile.magazineCraftButton = MagCraftButton::Build(drawer.whole).Width(400);
 }
 
 void GunItemUI::OnCreate() {

@@ -36,7 +36,7 @@ void InventoryItemUI<Data>::Build(Object& root) {
         card.ammoInfo = AmmoInfo::Build(ammo, 22);
     }
     card.stats = StatsUIOf<Data>::Build(face);
-    BuildChoiceStrip(face, "Equip");
+    card.equipStrip = BuildChoiceStrip(face, "Equip");
 }
 
 template <class Data>

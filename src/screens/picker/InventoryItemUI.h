@@ -21,6 +21,7 @@ public:
     Ref<ItemPicture> picture;
     Ref<StatsUIOf<Data>> stats;
     Ref<Button> select;
+    Ref<Object> equipStrip;
     /// On a gun's card only.
     Ref<Text> ammoType;
     Ref<AmmoInfo> ammoInfo;

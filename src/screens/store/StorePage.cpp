@@ -5,6 +5,7 @@
 #include "core/settings/SafeAreaManager.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Ui.h"
+#include "hud/widgets/ConfirmKey.h"
 #include "hud/widgets/ResourcesAddedUI.h"
 #include "screens/parts/ScreenSounds.h"
 #include "screens/store/InAppProduct.h"
@@ -40,7 +41,7 @@ StorePage& StorePage::Build(Object& parent) {
     const Ui safeArea = screen.Layer("SafeArea");
     safeArea.Add<SafeAreaManager>();
     safeArea.Banner("Store").FontSize(64).At(Anchor::top, {0, -28}).Rotate(2);
-    page.closeButton = safeArea.IconButton("close").At(Anchor::topRight, {-20, -11});
+    page.closeButton = ConfirmKey::AddCloseTo(safeArea.IconButton("close")).At(Anchor::topRight, {-20, -11});
 
     const Ui shelf = safeArea.Child("Shelf").Fill(20, 110, 20, 30).ScrollRow().Align(Anchor::center);
     const OfferCard video = OfferCard::Build(shelf.Child("Video").GetObject(), "Free Supplies", "video", videoStage);

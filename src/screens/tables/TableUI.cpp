@@ -4,6 +4,7 @@
 #include "core/settings/DeviceInfo.h"
 #include "core/settings/SafeAreaManager.h"
 #include "engine/ui/Ui.h"
+#include "hud/widgets/ConfirmKey.h"
 #include "hud/widgets/ResourceHolder.h"
 #include "items/inventory/InventoryManager.h"
 #include "screens/store/StorePage.h"
@@ -37,7 +38,7 @@ Ui TableUI::BuildFrame(std::string_view title) {
     weaponResources = BuildCounter(bar, ResourceType::Weapon);
     colonyResources = BuildCounter(bar, ResourceType::Colony);
     openStoreButton = bar.PlainButton("Store", "store");
-    finishButton = bar.IconButton("close");
+    finishButton = ConfirmKey::AddCloseTo(bar.IconButton("close"));
 
     storePage = StorePage::Build(GetObject());
     return safeArea.Child("Body").Fill(margin, barHeight, margin, bottomMargin);

@@ -163,6 +163,7 @@ TEST_F(TutorialTest, RunningOutOfResourcesFreesTheScreenAndTheExits) {
     // The next one waits for the player to leave the table.
     app.StepSeconds(1);
     EXPECT_EQ(Pupil::StepName(), "");
+    EXPECT_THAT(ScreenTexts(), Contains("Never mind, boss"));
     Tap(app, *World::Find<TableUI>()->finishButton);
     EXPECT_TRUE(pupil.PlayUntil("GoToColonyTableStep"));
 }
