@@ -1,7 +1,6 @@
 // The specials' overlays, the reticle and the banner.
 
 #include "characters/camera/PlayerCamera.h"
-#include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Tween.h"
 #include "engine/ui/Image.h"
@@ -13,14 +12,6 @@
 namespace ironhold {
 namespace {
 
-struct SpecialLook {
-    std::string_view sprite;
-    /// The control that chooses it.
-    std::string_view controlPath;
-};
-
-constexpr std::array<SpecialLook, 3> specials{
-    {{"berserk", "<Touch>/special1"}, {"stealth", "<Touch>/special2"}, {"deadeye", "<Touch>/special3"}}};
 constexpr float unavailableAlpha = 0.25f;
 
 constexpr Vec3 executionScale{3, 3, 1};
@@ -45,13 +36,8 @@ void Swell(Object& object, Vec3 scale, float time, Ease ease) {
 
 } // namespace
 
-void PlayerUIManager::SetSpecial(int special) {
-    shownSpecial = special;
-    specialImage->sprite = specials[special].sprite;
-}
-
-void PlayerUIManager::ChooseNextSpecial() const {
-    Input::SendClick(specials[(shownSpecial + 1) % specials.size()].controlPath);
+void PlayerUIManager::SetSpecialSprite(std::string_view sprite) {
+    specialImage->sprite = sprite;
 }
 
 void PlayerUIManager::SetSpecialAvailable(bool available) {

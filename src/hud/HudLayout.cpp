@@ -106,9 +106,9 @@ void BuildActionButtons(PlayerUIManager& hud, const Ui& parent) {
     hud.explosivesUI = ItemUI::Build(addButton("", "<Touch>/grenade", "Grenade", 84, {-250, 172}).Face(plain));
     hud.consumablesUI = ItemUI::Build(addButton("", "<Touch>/consumable", "Consumable", 84, {-174, 250}).Face(plain));
     hud.specialImage = addButton("berserk", "<Touch>/special", "Special", 92, {-70, 256});
-
-    const Ui next = parent.IconButton("swap", 48).Named("NextSpecial").Face(plain).At(Anchor::bottomRight, {-14, 304});
-    next.OnClick({&hud, &PlayerUIManager::ChooseNextSpecial});
+    const Ui next = parent.TouchButton("swap", "<Touch>/nextSpecial", 48).Named("NextSpecial").Face(plain);
+    KeyHint& nextKey = KeyHint::Build(next.At(Anchor::bottomRight, {-14, 304}), "NextSpecial", Anchor::left);
+    Ui{nextKey.GetObject()}.Pivot(Anchor::right);
 }
 
 void BuildWeaponBar(PlayerUIManager& hud, const Ui& parent) {

@@ -182,12 +182,10 @@ public:
     Ref<Element> reticleRectTransform;
     Ref<HitMarkers> hitMarkers;
 
-    void SetSpecialBerserk() { SetSpecial(0); }
-    void SetSpecialStealth() { SetSpecial(1); }
-    void SetSpecialDeadeye() { SetSpecial(2); }
+    void SetSpecialBerserk() { SetSpecialSprite(berserkSprite); }
+    void SetSpecialStealth() { SetSpecialSprite(stealthSprite); }
+    void SetSpecialDeadeye() { SetSpecialSprite(deadEyeSprite); }
     void SetSpecialAvailable(bool available);
-    /// Asks the player for the special after the one shown.
-    void ChooseNextSpecial() const;
     void ShowBerserk(float scale, float time);
     void ShowStealth(int characters, float time);
     void SetDeadEyeHeight(float height);
@@ -205,6 +203,8 @@ public:
     void ShowColonyText(std::string_view colonyStr);
 
 private:
+    static constexpr std::string_view berserkSprite = "berserk", stealthSprite = "stealth", deadEyeSprite = "deadeye";
+
     // Visibility
     void UpdateVisibility();
 
@@ -224,7 +224,7 @@ private:
     void SetWeaponActions(bool shown);
 
     // Effects
-    void SetSpecial(int special);
+    void SetSpecialSprite(std::string_view sprite);
     void PulseFireButton(int halfPulsesLeft);
 
     Ref<Object> playerTransform;
@@ -234,7 +234,6 @@ private:
     RoutineHandle targetPointerUpdate;
     RoutineHandle matchTimerCountdown;
     Callback<> onPromptClosed;
-    int shownSpecial = 0;
     bool uiWanted = true;
 };
 

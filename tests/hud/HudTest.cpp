@@ -224,12 +224,11 @@ TEST_F(Hud, EveryActionHasAButtonOfItsOwnOnEveryShapeOfScreen) {
     hud.SwapPrimary(RightShoulder);
     hud.UpdateExplosives(std::vector<ExplosiveData>{{1, "Grenade"}});
     hud.UpdateConsumables(std::vector<ConsumableData>{{1, "Bandage"}});
-    hud.SetSpecialStealth();
     hud.SetSwapGunUI(GunOf("AK47"), GunOf("Vector"));
     hud.SetInteractLootUI("Crate");
     hud.SetInteractExecuteUI();
     Listen({"Fire", "Reload", "Equip", "EquipWeaponTouch", "Interact", "Loot/Craft", "Grenade", "Consumable", "Special",
-            "SetSpecial", "SwitchCamera", "ToggleRaiders"});
+            "NextSpecial", "SwitchCamera", "ToggleRaiders"});
 
     for (const Pixels& size : {Pixels{960, 720}, Pixels{1280, 720}, Pixels{1680, 720}}) {
         Display::SetSize(size);
@@ -241,10 +240,10 @@ TEST_F(Hud, EveryActionHasAButtonOfItsOwnOnEveryShapeOfScreen) {
             if (&control->GetObject() != &hud.pauseButton->GetObject())
                 TapAt(app, rect.Center());
         }
-        EXPECT_THAT(performed, testing::UnorderedElementsAre("ToggleRaiders", "SwitchCamera", "Fire", "Reload",
-                                                             "Grenade", "Consumable", "Special", "SetSpecial 3",
-                                                             "Equip", "EquipWeaponTouch 2", "EquipWeaponTouch 3",
-                                                             "Interact", "Loot/Craft", "Fire"));
+        EXPECT_THAT(performed,
+                    testing::UnorderedElementsAre("ToggleRaiders", "SwitchCamera", "Fire", "Reload", "Grenade",
+                                                  "Consumable", "Special", "NextSpecial", "Equip", "EquipWeaponTouch 2",
+                                                  "EquipWeaponTouch 3", "Interact", "Loot/Craft", "Fire"));
     }
 }
 

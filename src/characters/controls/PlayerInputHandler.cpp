@@ -71,6 +71,7 @@ void PlayerInputHandler::Listen() {
     onPress("Consumable", &Player::UpdateUseConsumable);
     onPress("Special", &Player::UpdateSpecial);
     onNumber("SetSpecial", [](Player& self, int number) { self.SetSpecial(number - 1); });
+    onPress("NextSpecial", [](Player& self) { self.SetSpecial((self.special + 1) % Player::specialCount); });
     onPress("SwitchCamera", [](Player& self) { self.playerCameraScript->SwitchCameraView(); });
     onPress("ToggleRaiders", [](Player&) { Display::CaptureScreen(screenshotFile); });
     listening = true;

@@ -9,12 +9,16 @@
 #include "core/util/LayerMasks.h"
 #include "engine/camera/Impulse.h"
 #include "engine/physics/Collider.h"
+#include "engine/render/Highlight.h"
 #include "engine/scene/Assets.h"
 #include "hud/PlayerUIManager.h"
 #include "items/inventory/InventoryManager.h"
 
 namespace ironhold {
 namespace {
+
+/// Rocks and walls do not turn see-through as buildings do, and would hide a player who stands close behind them.
+constexpr HighlightProfile silhouette{.color = Color::Hex(0x4FC3F7), .width = 0, .glow = 0, .showsThrough = true};
 
 struct LocalPlayer {
     Ref<Player> player;
@@ -46,6 +50,7 @@ void Player::OnLocalPlayerStart() {
     for (Object* child : GetObject().Children())
         child->layer = LayerMasks::playerLayer;
     itemHighlighter->SetActive(true);
+    GetObject().Add<Highlight>(silhouette).highlighted = true;
     UpdatePlayerLoadout();
 }
 

@@ -28,6 +28,7 @@ public:
 
     /// The values of `special`.
     enum Special : int { berserk, stealth, deadeye };
+    static constexpr int specialCount = 3;
 
     /// The local player, or null before there is one.
     static Player* Local();

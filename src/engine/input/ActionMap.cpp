@@ -28,7 +28,6 @@ struct BoundControl {
     Vec2 deviceValue;
     Vec2 onScreenValue;
     float heldSeconds = 0;
-    int lastSent = 0;
     bool down = false;
 
     bool WorksIn(std::string_view mode) const { return binding->mode.empty() || binding->mode == mode; }
@@ -38,11 +37,6 @@ struct BoundControl {
         const bool wasDown = down;
         down = pressure >= (wasDown ? releasePoint : pressPoint);
         return down && !wasDown;
-    }
-
-    Vec2 NextButtonValue() {
-        lastSent = binding->cycles ? lastSent % binding->sends + 1 : binding->sends;
-        return {lastSent, 0};
     }
 };
 
@@ -139,8 +133,7 @@ void ActionMap::Unsubscribe(const Tracked* owner) {
 std::string_view ActionMap::DisplayName(std::string_view action, DeviceKind device, int value) const {
     for (const BoundControl& control : actions[IndexOf(action)].controls) {
         const Binding& binding = *control.binding;
-        if (binding.Kind() == device && control.WorksIn(mode) && !binding.name.empty() &&
-            (binding.cycles || binding.sends == value))
+        if (binding.Kind() == device && control.WorksIn(mode) && !binding.name.empty() && binding.sends == value)
             return binding.name;
     }
     return {};
@@ -168,7 +161,7 @@ void ActionMap::OnControlChanged(const ControlChange& change) {
                 const float pressure = std::max(control.onScreenValue.x, control.deviceValue.x);
                 const bool works = (enabled || control.binding->always) && (onScreen || control.WorksIn(mode));
                 if (!action.isStick && control.Press(pressure) && works)
-                    action.Perform(*control.binding, control.NextButtonValue());
+                    action.Perform(*control.binding, {control.binding->sends, 0});
             }
             // A path that is bound once for each mode must still count only once.
             if (onScreen)

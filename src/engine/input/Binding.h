@@ -18,9 +18,8 @@ struct Binding {
     /// The only mode of the map in which it works, if any.
     std::string mode;
 
-    /// The number that a button sends or, with `cycles`, the last of the numbers from 1 that it sends in turn.
+    /// The number that a button sends.
     int sends = 1;
-    bool cycles = false;
     /// A button that also works while its map is disabled.
     bool always = false;
 
@@ -35,7 +34,7 @@ struct Binding {
     /// steers toward a goal ahead of itself and takes zero to mean no news.
     bool brakes = false;
 
-    FIELDS(path, name, mode, sends, cycles, always, push, rampSeconds, deadZone, curve, brakes)
+    FIELDS(path, name, mode, sends, always, push, rampSeconds, deadZone, curve, brakes)
 
     void Validate(const JsonReader& json) const;
 

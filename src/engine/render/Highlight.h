@@ -11,6 +11,8 @@ struct HighlightProfile {
     float width = 4;
     /// How far the surface itself pulses toward the colour, 0 to 1.
     float glow = 0.15f;
+    /// Where something hides the meshes, their silhouette shows through it in the colour.
+    bool showsThrough = false;
 };
 
 /// While it is highlighted, draws a bright rim round every mesh on and below its object.

@@ -39,6 +39,8 @@ struct Paint {
     /// The strength of the ink lines, 0 to 1.
     float ink = 1;
     Rim rim;
+    /// Where they are hidden, the meshes show in the rim's colour.
+    bool showsThrough = false;
     /// Of a see-through building: the point that it opens round, at floor height, and the seconds since it began to.
     Vec4 opening;
 

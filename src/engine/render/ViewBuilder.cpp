@@ -331,6 +331,7 @@ Paint ViewBuilder::PaintOf(const MeshRenderer& renderer) const {
         const HighlightProfile& profile = highlight->profile;
         const float pulse = 0.6f + 0.4f * std::sin(view.time * glowPulsesPerSecond * 2 * pi);
         paint.rim = {profile.color, profile.width, profile.width};
+        paint.showsThrough = profile.showsThrough;
         paint.glow = profile.color.WithAlpha(profile.glow * pulse);
     }
     return paint;

@@ -43,6 +43,7 @@ private:
 
     void DrawShadows(const RenderView& view);
     void DrawSolids(const RenderView& view, const GlTarget& target);
+    void DrawShowingThrough(const RenderView& view);
     void DrawInk(const RenderView& view, const GlTarget& scene);
     void DrawTranslucents(const RenderView& view);
     void DrawSurface(const RenderView& view, const MeshDraw& draw, Features features);

@@ -5,6 +5,10 @@ namespace {
 
 using Surface = Paint::Surface;
 
+/// How far in front a thing must be for a silhouette to show through it, so that grass round the feet brings out none.
+/// It is a few tenths of a metre at the distances that the game is seen from.
+constexpr float silhouetteDepthUnits = 8000;
+
 void SetUniform(GLint location, Vec4 value) {
     glUniform4fv(location, 1, &value.x);
 }
@@ -58,9 +62,10 @@ void GlDevice::DrawSolids(const RenderView& view, const GlTarget& target) {
     for (const MeshDraw& draw : view.solid) {
         const bool isCut = draw.paint.surface == Surface::Xray;
         (isCut ? glDisable : glEnable)(GL_CULL_FACE);
-        if (!HasRim(draw))
+        if (!HasRim(draw) && !draw.paint.showsThrough)
             DrawSurface(view, draw, Lighting(view) | Feature::If(isCut, Feature::xray));
     }
+    DrawShowingThrough(view);
 
     // A mesh marks its pixels, so that its rim goes round the whole of it and not round each of its pieces.
     glEnable(GL_CULL_FACE);
@@ -84,6 +89,24 @@ void GlDevice::DrawSolids(const RenderView& view, const GlTarget& target) {
         glDepthMask(GL_TRUE);
     }
     glDisable(GL_DEPTH_TEST);
+}
+
+// These come after what can hide them, and all silhouettes before any surface, or a mesh would show through itself.
+void GlDevice::DrawShowingThrough(const RenderView& view) {
+    glEnable(GL_CULL_FACE);
+    glEnable(GL_POLYGON_OFFSET_FILL);
+    glPolygonOffset(0, -silhouetteDepthUnits);
+    glDepthFunc(GL_GREATER);
+    glDepthMask(GL_FALSE);
+    for (const MeshDraw& draw : view.solid)
+        if (draw.paint.showsThrough)
+            DrawRim(view, draw, {draw.paint.rim.color}, 0);
+    glDepthMask(GL_TRUE);
+    glDepthFunc(GL_LEQUAL);
+    glDisable(GL_POLYGON_OFFSET_FILL);
+    for (const MeshDraw& draw : view.solid)
+        if (draw.paint.showsThrough && !HasRim(draw))
+            DrawSurface(view, draw, Lighting(view));
 }
 
 void GlDevice::DrawInk(const RenderView& view, const GlTarget& scene) {

@@ -215,6 +215,19 @@ TEST_F(PlayerTest, DeadeyeNeedsAGunAndAnEnemyAndSparesTheCompanion) {
     EXPECT_EQ(before - second.stats.health, player.equippedGun->gunStats->baseDamage * 3 / 2);
 }
 
+TEST_F(PlayerTest, DeadeyeKeepsAFarVictimBetweenItsBarsInThirdPerson) {
+    const Human& victim = app.AddBystander({-13, 0, -13}, 1000);
+    app.Press("6");
+    app.Press("1", 1);
+    app.Press("x", 0.3f);
+    for (int shot = 0; shot < PlayerCamera::deadEyeShots; ++shot) {
+        const Vec2 bar{0, PlayerYard::Hud().deadEyeBottom->ScreenRect().max.y};
+        const Rect picture{bar, Vec2{Camera::Main()->TargetSize()} - bar};
+        EXPECT_TRUE(picture.Contains(Vec2{Camera::Main()->WorldToScreen(victim.GetExecutionPosition().Position())}));
+        app.StepSeconds(PlayerCamera::deadEyeStepTime.value);
+    }
+}
+
 // The end of a raid
 
 TEST_F(PlayerTest, LeavesThroughAnOpenExitOnceWithWhatItCarries) {

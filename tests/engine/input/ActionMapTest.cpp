@@ -22,7 +22,7 @@ struct LeftPanel final : InputReceiver {
 class ActionMapTest : public testing::Test {
 protected:
     ActionMapTest() {
-        for (const char* action : {"Movement", "Rotation", "Fire", "Reload", "EquipWeapon", "SetSpecial"})
+        for (const char* action : {"Movement", "Rotation", "Fire", "Reload", "EquipWeapon", "Confirm"})
             map.OnPerformed(action).Subscribe(&app.owner, [this, action](const ActionContext& context) {
                 performed[action].push_back(context.value);
                 lastControl = std::string{context.device} + " " + std::string{context.control};
@@ -65,12 +65,9 @@ TEST_F(ActionMapTest, AButtonPerformsOncePerPress) {
     EXPECT_EQ(Frame("Fire", {pull(0.6f), pull(0.45f), pull(1), pull(0), pull(1)}).size(), 2u);
     EXPECT_THAT(Frame("EquipWeapon", {KeyEvent{"2"}, KeyEvent{"2", true, true}}), ElementsAre(Vec2{2, 0}));
 
-    for (int i = 0; i < 4; ++i)
-        Input::SendClick("<Gamepad>/dpadDown");
-    EXPECT_THAT(Frame("SetSpecial"), ElementsAre(Vec2{1, 0}, Vec2{2, 0}, Vec2{3, 0}, Vec2{1, 0}));
-
     map.Disable();
     EXPECT_THAT(Frame("Reload", {KeyEvent{"r"}}), IsEmpty());
+    EXPECT_EQ(Frame("Confirm", {KeyEvent{"enter"}}).size(), 1u) << "It is bound to work always";
     map.Enable();
     EXPECT_THAT(Frame("Reload", {KeyEvent{"r", false}}), IsEmpty());
     Input::StartTextEntry();

@@ -149,6 +149,19 @@ TEST_F(Picture, AHighlightOrAWideOutlineDrawsARimAndLeavesTheMeshVisible) {
     EXPECT_GT(Count(app.Capture(), IsGreen), narrow + 200);
 }
 
+TEST_F(Picture, ASilhouetteShowsThroughWhatHidesAMeshButNotThroughTheMeshItself) {
+    Object& figure = Object::Create("Figure");
+    AddBox({}, Vec3{2}, red, &figure);
+    AddBox({0, 0, 2}, Vec3{1}, red, &figure);
+    figure.Add<Highlight>(HighlightProfile{.color = green, .width = 0, .glow = 0, .showsThrough = true}).highlighted =
+        true;
+    EXPECT_EQ(Count(app.Capture(), IsGreen), 0);
+
+    AddBox({0, 0, -3}, {4, 4, 0.2f}, blue);
+    EXPECT_PRED1(IsGreen, At({}));
+    EXPECT_EQ(Count(app.Capture(), IsRed), 0);
+}
+
 TEST_F(Picture, SceneryAndMovingThingsThrowShadowsAtEveryQuality) {
     LookDownOnGround();
     Object::Create("Air").Add<Environment>(Atmosphere{.sunDirection{1, -1, 0}});
