@@ -15,6 +15,7 @@ namespace ironhold {
 namespace {
 
 constexpr int ampleHealth = 10'000;
+constexpr double searchSeconds = 2;
 constexpr double planSeconds = 0.3;
 constexpr double shotSeconds = 0.4;
 constexpr double throwSeconds = 10;
@@ -69,7 +70,10 @@ void Fighter::RequireFight() const {
 
 void Fighter::Plan(Player& player) {
     nextPlan = Time::Now() + planSeconds;
-    quarry = NearestRaider(player.Position());
+    if (Time::Now() >= nextSearch || (quarry && quarry->IsIncapacitated())) {
+        nextSearch = Time::Now() + searchSeconds;
+        quarry = NearestRaider(player.Position());
+    }
     if (!quarry)
         return;
     seesQuarry = CanHit(player, *quarry);

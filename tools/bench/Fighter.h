@@ -26,6 +26,7 @@ private:
     Ref<Human> quarry;
     bool seesQuarry = false;
     Vec3 waypoint;
+    double nextSearch = 0;
     double nextPlan = 0;
     double nextShot = 0;
     double nextThrow = 0;

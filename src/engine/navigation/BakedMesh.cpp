@@ -9,6 +9,7 @@
 #include <Recast.h>
 
 #include <algorithm>
+#include <map>
 #include <memory>
 
 namespace ironhold {
@@ -140,6 +141,24 @@ bool Load(rcPolyMesh& polygons, dtNavMesh& mesh) {
     return dtCreateNavMeshData(&params, &data, &size) && dtStatusSucceed(mesh.init(data, size, DT_TILE_FREE_DATA));
 }
 
+/// Null when there is no walkable ground. The polygons follow from the grid alone and never change, so those of a place
+/// are worked out once for all the visits to it, and for every app of the process.
+const dtNavMesh* MeshOf(Grid& grid) {
+    static std::map<std::tuple<float, float, int, std::size_t>, dtNavMesh> meshes;
+    const std::string_view cells{reinterpret_cast<const char*>(grid.cells.data()), grid.cells.size()};
+    const auto [entry, isNew] =
+        meshes.try_emplace({grid.origin.x, grid.origin.y, grid.size.x, std::hash<std::string_view>{}(cells)});
+    if (!isNew)
+        return &entry->second;
+
+    grid.KeepLargestPiece();
+    const auto polygons = Own(rcAllocPolyMesh(), rcFreePolyMesh);
+    if (BuildPolygons(grid, *polygons) && Load(*polygons, entry->second))
+        return &entry->second;
+    meshes.erase(entry);
+    return nullptr;
+}
+
 } // namespace
 
 BakedMesh::BakedMesh(Rect area) : id(App::Current().NextInstanceId()) {
@@ -149,11 +168,9 @@ BakedMesh::BakedMesh(Rect area) : id(App::Current().NextInstanceId()) {
     const Bounds bodyHeight{{min.x, CharacterCollider::stepHeight, min.y}, {max.x, NavMesh::headroom, max.y}};
     for (const PlacedCollider* solid : PhysicsWorld::Get().StaticSolidsIn(bodyHeight))
         grid.Block(*solid);
-    grid.KeepLargestPiece();
 
-    const auto polygons = Own(rcAllocPolyMesh(), rcFreePolyMesh);
-    valid =
-        BuildPolygons(grid, *polygons) && Load(*polygons, mesh) && dtStatusSucceed(query.init(&mesh, maxSearchNodes));
+    const dtNavMesh* mesh = MeshOf(grid);
+    valid = mesh && dtStatusSucceed(query.init(mesh, maxSearchNodes));
     if (!valid)
         Log::Error("The navigation mesh has no walkable ground");
 }

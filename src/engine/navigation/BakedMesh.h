@@ -38,7 +38,6 @@ public:
     dtQueryFilter filter;
 
 private:
-    dtNavMesh mesh;
     std::array<dtPolyRef, maxPathLength> path{};
     int id;
     bool valid = false;
