@@ -59,6 +59,8 @@ void GlDevice::DrawSolids(const RenderView& view, const GlTarget& target) {
     glClearColor(clear.r * clear.a, clear.g * clear.a, clear.b * clear.a, clear.a);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
     glEnable(GL_DEPTH_TEST);
+    // A mesh's uppermost details come first, and must win where depth cannot tell them from what they lie on.
+    glDepthFunc(GL_LESS);
     for (const MeshDraw& draw : view.solid) {
         const bool isCut = draw.paint.surface == Surface::Xray;
         (isCut ? glDisable : glEnable)(GL_CULL_FACE);
@@ -75,6 +77,7 @@ void GlDevice::DrawSolids(const RenderView& view, const GlTarget& target) {
     for (const MeshDraw& draw : view.solid)
         if (HasRim(draw))
             DrawSurface(view, draw, Lighting(view) | Feature::If(draw.paint.surface == Surface::Xray, Feature::xray));
+    glDepthFunc(GL_LEQUAL);
     glStencilFunc(GL_EQUAL, 0, 1);
     glDisable(GL_CULL_FACE);
     for (const MeshDraw& draw : view.solid)

@@ -92,6 +92,11 @@ const GlGeometry& GlMeshes::Get(std::span<const MeshDraw::Part> parts) {
         merged.parts.emplace_back(*part.mesh, part.bones);
         firstMatrix += matrices;
     }
+    // A model lays its details over what came before. Drawn from the last triangle to the first, what is covered fails
+    // the depth test instead of being painted and painted over.
+    std::ranges::reverse(indices);
+    for (std::size_t i = 0; i < indices.size(); i += 3)
+        std::swap(indices[i], indices[i + 2]);
     merged.geometry.Fill(vertices, indices);
     return merged.geometry;
 }
