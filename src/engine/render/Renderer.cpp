@@ -4,6 +4,8 @@
 
 namespace ironhold {
 
+const Material Renderer::plain;
+
 void Renderer::OnEnable() {
     Graphics::Add(*this);
 }
@@ -13,9 +15,11 @@ void Renderer::OnDisable() {
 }
 
 Material& Renderer::GetMaterial() {
+    if (!own)
+        own = std::make_unique<Material>();
     if (shared)
-        own = *std::exchange(shared, nullptr);
-    return own;
+        *own = *std::exchange(shared, nullptr);
+    return *own;
 }
 
 } // namespace ironhold

@@ -20,7 +20,7 @@ public:
     void SetSharedMaterial(std::shared_ptr<const Material> value) { shared = std::move(value); }
     const std::shared_ptr<const Material>& SharedMaterial() const { return shared; }
     /// Whichever of the two it draws with.
-    const Material& CurrentMaterial() const { return shared ? *shared : own; }
+    const Material& CurrentMaterial() const { return shared ? *shared : own ? *own : plain; }
 
     /// Holds all that it draws. Nothing is drawn when it is empty.
     virtual Bounds WorldBounds() const = 0;
@@ -33,7 +33,9 @@ protected:
 private:
     friend class Graphics;
 
-    Material own;
+    static const Material plain;
+
+    std::unique_ptr<Material> own; // Most never need one.
     std::shared_ptr<const Material> shared;
     Kind kind;
     std::size_t listIndex = 0;
