@@ -5,6 +5,16 @@
 #include <algorithm>
 
 namespace ironhold {
+namespace {
+
+bool WantsStay(const Ref<Collider>& collider) {
+    bool wanted = false;
+    if (collider)
+        collider->GetObject().ForEach([&](const Component& each) { wanted |= each.Overrides(Hook::ContactStay); });
+    return wanted;
+}
+
+} // namespace
 
 void ContactList::Report(Collider& a, Collider& b, Vec3 point, RigidBody* body) {
     const bool inOrder = a.InstanceId() < b.InstanceId();
@@ -16,9 +26,16 @@ void ContactList::Dispatch() {
     for (Touch& touch : touches)
         if (!touch.holds)
             Exit(touch);
-    for (Touch& touch : touches)
-        if (touch.holds)
-            Notify(touch, std::exchange(touch.entered, true) ? Hook::ContactStay : Hook::ContactEnter);
+    for (Touch& touch : touches) {
+        if (!touch.holds)
+            continue;
+        if (!std::exchange(touch.entered, true)) {
+            Notify(touch, Hook::ContactEnter);
+            touch.wantsStay = WantsStay(touch.first) || WantsStay(touch.second);
+        } else if (touch.wantsStay) {
+            Notify(touch, Hook::ContactStay);
+        }
+    }
 }
 
 void ContactList::EndAll(const Collider& collider) {

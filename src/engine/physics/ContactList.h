@@ -26,6 +26,8 @@ private:
         bool isTrigger = false;
         bool holds = true;
         bool entered = false;
+        /// Found out as it begins. Few listen to that hook, and a step would spend most of its time on asking.
+        bool wantsStay = false;
 
         bool operator<(const Touch& other) const {
             return first == other.first ? second < other.second : first < other.first;
