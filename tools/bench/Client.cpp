@@ -19,11 +19,16 @@ namespace ironhold {
 namespace {
 
 constexpr double longestWait = 30;
+/// The game seeds itself from the date, and a local raid is to be the same on every run.
+constexpr std::chrono::sys_days wallClockStart{std::chrono::year{2030} / 6 / 15};
 
 } // namespace
 
 QuietApp::QuietApp(std::filesystem::path dataDirectory, std::uint64_t seed)
-    : App({.dataDirectory = std::move(dataDirectory), .seed = seed, .logToConsole = false}) {
+    : App({.dataDirectory = std::move(dataDirectory),
+           .seed = seed,
+           .wallClockStart = wallClockStart + std::chrono::days{seed},
+           .logToConsole = false}) {
     Log::OnLine().Subscribe(&listener, [](const Log::Line& line) {
         if (line.level == Log::Level::Error)
             Abandon(line.text);

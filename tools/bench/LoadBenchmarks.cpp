@@ -5,23 +5,16 @@
 #include "bench/ChildProcess.h"
 #include "bench/Client.h"
 #include "bench/Gauges.h"
-#include "bench/Reinforcements.h"
 #include "bench/Samples.h"
 #include "bench/Veteran.h"
 #include "engine/base/Time.h"
+#include "engine/net/NetworkServer.h"
 #include "engine/scene/SceneLoader.h"
-#include "raid/match/MatchManager.h"
-#include "raid/match/NetworkMatchManager.h"
 
 #include <unistd.h>
 
 namespace ironhold {
 namespace {
-
-bool IsFirstWaveOut() {
-    return Client::IsInRaid() &&
-           NetworkMatchManager::Current()->matches->GetMatches().front()->HumanCount() >= Reinforcements::fullMatch;
-}
 
 double SecondsToLoad(const Veteran& veteran, const RaidMap& map) {
     Client client{{.dataDirectory = veteran.NewCopy(), .hasWindow = true}};
@@ -36,10 +29,13 @@ double SecondsToLoad(const Veteran& veteran, const RaidMap& map) {
             start = WallSeconds();
         return NetworkServer::IsActive();
     });
-    client.StepUntil("the raiders", [&] {
+    client.StepUntil("the map", [&] {
         client.Draw();
-        return IsFirstWaveOut();
+        return Client::IsInRaid();
     });
+    // The map's components start in the next frame, and the navigation mesh is baked then at the latest.
+    client.Step();
+    client.Draw();
     return WallSeconds() - start;
 }
 

@@ -7,9 +7,9 @@
 #include "bench/Client.h"
 #include "bench/Fighter.h"
 #include "bench/Gauges.h"
-#include "bench/Reinforcements.h"
 #include "bench/Samples.h"
 #include "bench/Veteran.h"
+#include "characters/human/Human.h"
 #include "core/startup/GameManager.h"
 #include "engine/base/Time.h"
 #include "raid/match/MatchManager.h"
@@ -29,19 +29,19 @@ constexpr int fewMatches = 8;
 constexpr int manyMatches = 64;
 constexpr int clientProcessCount = 4;
 /// For the players and the raiders to find each other.
-constexpr double approachSeconds = 8;
-constexpr double measuredSeconds = 15;
+constexpr double approachSeconds = 6;
+constexpr double measuredSeconds = 12;
 constexpr double longestJoin = 120;
+constexpr int ampleHealth = 10'000;
 
 /// What the server and the clients' processes tell each other.
 struct Board {
     std::atomic<int> port;
-    std::atomic<int> matchesWanted;
     std::atomic<bool> measuring;
 
     struct Report {
         std::atomic<int> playersIn;
-        /// Of the last measurement: the most that any of its clients received.
+        /// The most that any of its clients received. 0 until the measurement is over.
         std::atomic<double> bytesPerSecond;
     };
     std::array<Report, clientProcessCount> reports;
@@ -64,20 +64,22 @@ private:
 
 // The clients
 
-/// One process's share of the players, who set out in pairs as they are asked for.
+/// One process's share of the players, who set out in pairs.
 class Crowd {
 public:
     Crowd(const Veteran& veteran, Board& board, int index) : veteran(veteran), board(board), index(index) {}
 
-    [[noreturn]] void Play() {
-        for (;;) {
-            if (std::ssize(members) < board.matchesWanted * Match::maxPlayerCount / clientProcessCount)
-                AddPair();
-            else if (board.measuring)
-                MeasureTraffic();
-            else
-                PlayFrame();
-        }
+    /// Plays until the process is ended.
+    [[noreturn]] void Play(int pairCount) {
+        while (board.port == 0)
+            metronome.AwaitBeat();
+        for (int pair = 0; pair < pairCount; ++pair)
+            AddPair();
+        while (!board.measuring)
+            PlayFrame();
+        MeasureTraffic();
+        for (;;)
+            PlayFrame();
     }
 
 private:
@@ -151,6 +153,17 @@ private:
 
 // The server
 
+std::vector<Match*> Matches() {
+    return NetworkMatchManager::Current()->matches->GetMatches();
+}
+
+void ForEachRaider(void (*visit)(Human&)) {
+    for (const Match* match : Matches())
+        for (const Ref<NetworkIdentity>& raider : match->AIHumans())
+            if (Human* human = raider->GetObject().Get<Human>(); !human->IsIncapacitated())
+                visit(*human);
+}
+
 class MeasuredServer {
 public:
     explicit MeasuredServer(Board& board) : board(board) {
@@ -163,7 +176,6 @@ public:
 
     /// The time that each step takes, once that many matches are in a fight.
     Samples Measure(int matchCount) {
-        board.matchesWanted = matchCount;
         for (const double end = WallSeconds() + longestJoin; PlayersIn() < matchCount * Match::maxPlayerCount;) {
             Step();
             if (WallSeconds() > end)
@@ -171,14 +183,16 @@ public:
         }
         ServeFor(approachSeconds);
 
+        // From here on the raiders can die, and are replaced by the game's own waves.
+        ForEachRaider([](Human& raider) { raider.stats.health = raider.stats.maxHealth; });
         board.measuring = true;
         const Samples steps = ServeFor(measuredSeconds);
         board.measuring = false;
-        ServeFor(0.2);
+        while (std::ranges::any_of(board.reports, [](const auto& report) { return report.bytesPerSecond == 0; }))
+            Step();
 
-        const std::vector<Match*> matches = NetworkMatchManager::Current()->matches->GetMatches();
         const auto isPair = [](const Match* match) { return std::ssize(match->Players()) == Match::maxPlayerCount; };
-        if (std::ranges::count_if(matches, isPair) != matchCount)
+        if (std::ranges::count_if(Matches(), isPair) != matchCount)
             Abandon("the players were not all in matches of two");
         return steps;
     }
@@ -193,7 +207,9 @@ private:
 
     double Step() {
         metronome.AwaitBeat();
-        reinforcements.Send();
+        // So that the first match to start is as full as the last when the measurement begins.
+        if (!board.measuring)
+            ForEachRaider([](Human& raider) { raider.stats.health = ampleHealth; });
         const double start = ThreadSeconds();
         app.Step(Time::physicsStep);
         return ThreadSeconds() - start;
@@ -208,7 +224,6 @@ private:
 
     Board& board;
     QuietApp app;
-    Reinforcements reinforcements;
     Metronome metronome{Time::physicsStep};
 };
 
@@ -224,26 +239,34 @@ double IdleMegabytes() {
     return megabytes;
 }
 
-std::vector<double> MeasureServer(const Veteran& veteran) {
-    const double programMegabytes = IdleMegabytes();
+struct ServerCosts {
+    double stepP99Seconds;
+    double stepSecondsPerMatch;
+    double megabytesPerMatch;
+    double clientBytesPerSecond;
+};
 
+ServerCosts Serve(const Veteran& veteran, int matchCount) {
     const std::shared_ptr<Board> board = MakeSharedWithChildren<Board>();
     std::list<ChildProcess> crowds;
     for (int index = 0; index < clientProcessCount; ++index)
-        crowds.emplace_back([&] { Crowd{veteran, *board, index}.Play(); });
+        crowds.emplace_back([&] { Crowd{veteran, *board, index}.Play(matchCount / clientProcessCount); });
 
     MeasuredServer server{*board};
     const double idleMegabytes = ResidentMegabytes(getpid());
-    const Samples few = server.Measure(fewMatches);
-    const Samples many = server.Measure(manyMatches);
-    const double busyMegabytes = ResidentMegabytes(getpid());
-    crowds.clear();
-
+    const Samples steps = server.Measure(matchCount);
     Samples traffic;
     for (const Board::Report& report : board->reports)
         traffic.Add(report.bytesPerSecond);
-    return {many.Percentile(99) * 1000, (many.Mean() / manyMatches) / (few.Mean() / fewMatches),
-            (busyMegabytes - idleMegabytes) / manyMatches, programMegabytes, traffic.Max() / 1000};
+    return {steps.Percentile(99), steps.Mean() / matchCount, (ResidentMegabytes(getpid()) - idleMegabytes) / matchCount,
+            traffic.Max()};
+}
+
+std::vector<double> MeasureServer(const Veteran& veteran) {
+    const ServerCosts few = InChild([&] { return Serve(veteran, fewMatches); });
+    const ServerCosts many = InChild([&] { return Serve(veteran, manyMatches); });
+    return {many.stepP99Seconds * 1000, many.stepSecondsPerMatch / few.stepSecondsPerMatch, many.megabytesPerMatch,
+            IdleMegabytes(), many.clientBytesPerSecond / 1000};
 }
 
 } // namespace
