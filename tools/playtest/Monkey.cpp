@@ -5,6 +5,7 @@
 #include "core/startup/Scenes.h"
 #include "engine/render/Display.h"
 #include "engine/scene/World.h"
+#include "engine/ui/Element.h"
 #include "engine/ui/UiSystem.h"
 #include "hud/PlayerUIManager.h"
 #include "playtest/Hub.h"
@@ -112,9 +113,12 @@ void Monkey::TapAt(Vec2 pixel) {
 
 void Monkey::TapAControl() {
     const std::vector<Control*> controls = World::FindAll<Control>();
-    for (int tries = 0; tries < triesForAControl && !controls.empty(); ++tries)
-        if (const std::optional<Vec2> pixel = UiSystem::FindTapPoint(Any(controls)->GetObject()))
-            return TapAt(*pixel);
+    for (int tries = 0; tries < triesForAControl && !controls.empty(); ++tries) {
+        const Control* control = Any(controls);
+        const Vec2 pixel = control->GetObject().Get<Element>()->ScreenRect().Center();
+        if (const Object* hit = UiSystem::HitTest(pixel); hit && hit->GetInParents<Control>() == control)
+            return TapAt(pixel);
+    }
 }
 
 void Monkey::WorkAFinger() {
