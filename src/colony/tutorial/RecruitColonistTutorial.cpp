@@ -64,14 +64,14 @@ class HealColonistStep final : public ScreenStep<ColonyUI> {
 TutorialBase& BuildRecruitColonistTutorial(Object& object) {
     auto& tutorial = object.Add<RecruitColonistTutorial>();
     tutorial.AddStep<GoToColonyTableStep>("GoToColonyTableStep",
-                                          {"One last thing", "Nobody makes it alone. Walk to the colony table."},
+                                          {"One last thing", "Nobody makes it alone.\nWalk to the colony table."},
                                           "Grow Your Colony");
     tutorial.AddStep<OpenColonyTableStep>(
         "OpenColonyTableStep",
         {"Call the roll", "Stand at the table and tap its button.", "Press {Loot/Craft} at the table to use it."});
     const HintText recruit{"More hands, more loot", "{Tap} Recruit to take in your first colonist."};
     TutorialHint& recruitHint = *tutorial.AddStep<RecruitColonistStep>("RecruitColonistStep", recruit).hint;
-    recruitHint.restingPlace = TutorialHint::underfoot;
+    recruitHint.restingPlace = Anchor::bottomLeft;
     recruitHint.staysAtRest = true;
     tutorial.AddStep<NameColonistStep>("NameColonistStep", {"A new face", "Keep the name or type one, then go on."})
         .pinAbove = true;

@@ -12,12 +12,15 @@ namespace {
 
 /// Where a table's prompt appears.
 constexpr float tableReach = 1.4f;
+/// For a hint that would otherwise hide the table ahead of the player.
+constexpr Vec2 besidePlayer{0, 0.5f};
 
 } // namespace
 
 // Going to a table
 
 void GoToTableStep::LeadTo(Table& table, std::string label) {
+    hint->restingPlace = besidePlayer;
     pointedPlace = table.GetObject();
     table.SetHightlight(true);
     LookAt(table.GetObject());

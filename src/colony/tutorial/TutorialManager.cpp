@@ -6,6 +6,7 @@
 #include "engine/scene/Catalogue.h"
 #include "screens/tables/TableUI.h"
 #include "services/Analytics.h"
+#include "services/Dialogs.h"
 
 namespace ironhold {
 
@@ -36,8 +37,9 @@ Routine TutorialManager::StartTutorial() {
         Analytics::LogEvent(AnalyticsEvent::tutorialComplete, {{"tutorial_id", "All_Tutorials"}});
         co_return;
     }
-    // Every tutorial begins out in the open, and what is done at a table may decide whether it is needed.
-    while (!Player::Local() || World::Find<TableUI>())
+    // Every tutorial begins out in the open, and what is done at a table may decide whether it is needed. A banner
+    // would cover its first hint.
+    while (!Player::Local() || World::Find<TableUI>() || DialogQueue::Banners().Front())
         co_await NextFrame{};
 
     currentTutorial = tutorials[static_cast<std::size_t>(TutorialData::Live().tutorialIndex)];

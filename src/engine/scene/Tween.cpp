@@ -79,17 +79,6 @@ void Tween::Cancel(const Object& target) {
             tween->ended = true;
 }
 
-void Tween::CancelAll() {
-    std::vector<Callback<>> completions;
-    for (const auto& tween : Tweens::All()) {
-        if (tween->IsAlive())
-            completions.push_back(tween->onComplete);
-        tween->ended = true;
-    }
-    for (const Callback<>& completion : completions)
-        completion();
-}
-
 Tween& Tween::Start(Object& target, const Tracked* owner, float seconds, Apply apply) {
     Tween& tween = *Tweens::All().emplace_back(std::make_unique<Tween>());
     tween.target = target;

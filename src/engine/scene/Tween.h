@@ -37,8 +37,6 @@ public:
 
     /// Stops the tweens bound to `target` where they are, without completing them.
     static void Cancel(const Object& target);
-    /// Stops every tween that is running now, and calls its completion callback. Tweens that those start carry on.
-    static void CancelAll();
 
 private:
     friend class Tweens;

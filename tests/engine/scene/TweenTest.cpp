@@ -34,13 +34,6 @@ TEST_F(TweenTest, DiesUncompletedWithItsTargetOrWhenCancelled) {
     EXPECT_EQ(object.LocalScale(), Vec3{1});
 }
 
-TEST_F(TweenTest, CancellingAllCompletesASnapshot) {
-    Tween::Scale(object, Vec3{2}, 1).OnComplete({&app.owner, [this] { Tween::Scale(object, Vec3{3}, 1); }});
-    Tween::CancelAll();
-    app.StepSeconds(2);
-    EXPECT_EQ(object.LocalScale(), Vec3{3});
-}
-
 TEST(EaseTest, EveryCurveRunsFromZeroToOneWithoutAJump) {
     for (std::size_t i = 0; i < EnumNames(Ease{}).size(); ++i)
         for (float t = 0; t < 1; t += 0.001f)
