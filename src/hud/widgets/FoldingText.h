@@ -15,7 +15,6 @@ public:
 
     /// During a fold this only changes the amount and the total to come, and `onFinished` is dropped.
     void FoldText(std::string_view symbol, int toFold, int newTotal, Callback<> onFinished = {});
-    bool IsFolding() const { return isFolding; }
 
 protected:
     /// The total that the running fold ends on.

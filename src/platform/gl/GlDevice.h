@@ -11,9 +11,9 @@ namespace ironhold {
 
 /// Draws with OpenGL ES 3.0. Its context must be current for as long as it lives.
 ///
-/// A picture is made in this order: shadow maps; solid meshes, rims and sky; ink lines and fog; translucent meshes;
-/// shapes; and the camera's effects. Colours are premultiplied from the ink onward. Between passes the depth test, the
-/// stencil test, culling and blending are off.
+/// A picture is made in this order: shadow maps; solid meshes, silhouettes, rims and sky; ink lines and fog;
+/// translucent meshes; shapes; and the camera's effects. Colours are premultiplied from the ink onward. Between passes
+/// the depth test, the stencil test, culling and blending are off.
 class GlDevice final : public GraphicsDevice {
 public:
     GlDevice();
