@@ -24,6 +24,8 @@ constexpr std::array<Quality, Display::qualityNames.size()> qualities{{
 
 /// Meshes that spread wider than this are culled, and so drawn, one by one.
 constexpr float maxGroupSpread = 9;
+/// How far what a figure carries may stick out of its skin's bounds.
+constexpr float carryingReach = 1;
 /// How far from the focus moving things cast shadows, and how far ahead of the camera the focus may lie.
 constexpr float movingShadowReach = 20;
 constexpr float maxFocusDistance = 14;
@@ -193,9 +195,9 @@ void ViewBuilder::GatherMeshes(const Stage& stage) {
     for (const MeshRenderer* renderer : stage.meshes) {
         if (!renderer->mesh || renderer->mesh->indices.empty() || !IsInMask(*renderer, view.camera.cullingMask))
             continue;
-        const Mat4 matrix = renderer->Frame().WorldTransform().Matrix();
-        Entry entry{renderer, 0, matrix, renderer->LocalBounds().Transformed(matrix)};
+        Entry entry{renderer};
         if (renderer->isStatic) {
+            entry.Place();
             AddGroup({&entry, 1}, frustum, sunFrustum);
         } else {
             entry.group = renderer->GetObject().Root().InstanceId();
@@ -209,12 +211,39 @@ void ViewBuilder::GatherMeshes(const Stage& stage) {
     });
     for (auto first = entries.begin(); first != entries.end();) {
         const auto last = std::find_if(first, entries.end(), [&](const Entry& e) { return e.group != first->group; });
-        AddGroup({first, last}, frustum, sunFrustum);
-        first = last;
+        const std::span group{std::exchange(first, last), last};
+        if (IsFigureOutOfSight(group, frustum))
+            continue;
+        for (Entry& entry : group)
+            entry.Place();
+        AddGroup(group, frustum, sunFrustum);
     }
 
     std::ranges::sort(view.solid, std::less{}, &MeshDraw::distance);
     std::ranges::sort(view.translucent, std::greater{}, &MeshDraw::distance);
+}
+
+void ViewBuilder::Entry::Place() {
+    matrix = renderer->Frame().WorldTransform().Matrix();
+    bounds = renderer->LocalBounds().Transformed(matrix);
+}
+
+Bounds ViewBuilder::WithShadow(Bounds bounds) const {
+    const Vec3 sun = view.atmosphere.sunDirection;
+    const Vec3 offset = sun * (bounds.Size().y / std::max(-sun.y, 0.2f));
+    bounds.Include(Bounds{bounds.min + offset, bounds.max + offset});
+    return bounds;
+}
+
+bool ViewBuilder::IsFigureOutOfSight(std::span<const Entry> group, const Frustum& frustum) const {
+    for (const Entry& entry : group) {
+        const Object& frame = entry.renderer->Frame();
+        if (&frame == &entry.renderer->GetObject() || frame.Parent())
+            continue;
+        const Bounds skin = entry.renderer->WorldBounds();
+        return !frustum.Touches(WithShadow({skin.min - carryingReach, skin.max + carryingReach}));
+    }
+    return false;
 }
 
 void ViewBuilder::AddGroup(std::span<Entry> group, const Frustum& frustum, const Frustum& sunFrustum) {
@@ -230,11 +259,8 @@ void ViewBuilder::AddGroup(std::span<Entry> group, const Frustum& frustum, const
     const bool moves = !group.front().renderer->isStatic;
     const bool seen = frustum.Touches(bounds);
     // What is just outside the picture may still throw its shadow into it.
-    Bounds shaded = bounds;
-    const Vec3 sun = view.atmosphere.sunDirection;
-    const Vec3 shadowOffset = sun * (bounds.Size().y / std::max(-sun.y, 0.2f));
-    shaded.Include(Bounds{bounds.min + shadowOffset, bounds.max + shadowOffset});
-    const bool sunlit = moves && view.movingShadow.redraw && frustum.Touches(shaded) && sunFrustum.Touches(bounds);
+    const bool sunlit =
+        moves && view.movingShadow.redraw && frustum.Touches(WithShadow(bounds)) && sunFrustum.Touches(bounds);
     if (!seen && !sunlit)
         return;
 

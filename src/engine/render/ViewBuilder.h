@@ -26,10 +26,13 @@ private:
     struct Entry {
         const MeshRenderer* renderer;
         /// The identifier of the root whose meshes it may share a draw call with.
-        int group;
+        int group = 0;
         Mat4 matrix;
         Bounds bounds;
         bool drawn = false;
+
+        /// Works out `matrix` and `bounds`.
+        void Place();
     };
 
     struct SeenShape {
@@ -43,6 +46,9 @@ private:
     void AimMovingShadow();
     void GatherMeshes(const Stage& stage);
     void GatherShapes(const Stage& stage, const Frustum& frustum);
+    Bounds WithShadow(Bounds bounds) const;
+    /// Judges by the skin of a root that has one, since placing what it carries would pose its bones.
+    bool IsFigureOutOfSight(std::span<const Entry> group, const Frustum& frustum) const;
     void AddGroup(std::span<Entry> group, const Frustum& frustum, const Frustum& sunFrustum);
     /// False when the call has no room for it.
     bool AddPart(MeshDraw& draw, const MeshRenderer& renderer, const Mat4& matrix);
