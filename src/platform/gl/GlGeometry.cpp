@@ -7,6 +7,8 @@ namespace ironhold {
 namespace {
 
 constexpr int maxIdleFrames = 600;
+/// Looking through every set is too dear for each frame.
+constexpr int sweepFrames = 120;
 
 struct Attribute {
     GLint size;
@@ -71,7 +73,7 @@ bool GlMeshes::Merged::Matches(std::span<const MeshDraw::Part> others) const {
 
 const GlGeometry& GlMeshes::Get(std::span<const MeshDraw::Part> parts) {
     Merged& merged = sets[Hash(parts)];
-    merged.idleFrames = 0;
+    merged.lastFrame = frame;
     if (merged.Matches(parts))
         return merged.geometry;
 
@@ -102,11 +104,12 @@ const GlGeometry& GlMeshes::Get(std::span<const MeshDraw::Part> parts) {
 }
 
 void GlMeshes::Sweep() {
-    for (auto& [hash, merged] : sets)
-        merged.idleFrames = std::min(merged.idleFrames + 1, maxIdleFrames);
-    std::erase_if(sets, [](const auto& entry) {
+    if (++frame % sweepFrames != 0)
+        return;
+    std::erase_if(sets, [this](const auto& entry) {
         const Merged& merged = entry.second;
-        return merged.parts.size() == 1 ? merged.parts.front().first.expired() : merged.idleFrames == maxIdleFrames;
+        return merged.parts.size() == 1 ? merged.parts.front().first.expired()
+                                        : frame - merged.lastFrame >= maxIdleFrames;
     });
 }
 

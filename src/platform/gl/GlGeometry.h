@@ -30,12 +30,13 @@ private:
     struct Merged {
         std::vector<std::pair<std::weak_ptr<const Mesh>, std::uint32_t>> parts;
         GlGeometry geometry;
-        int idleFrames = 0;
+        std::int64_t lastFrame = 0;
 
         bool Matches(std::span<const MeshDraw::Part> others) const;
     };
 
     std::unordered_map<std::uint64_t, Merged> sets;
+    std::int64_t frame = 0;
     std::vector<Vertex> vertices;
     std::vector<std::uint32_t> indices;
 };
