@@ -12,6 +12,8 @@ namespace {
 
 /// Where particles land: clear of the ground's own surface.
 constexpr float restingHeight = 0.03f;
+/// Enough for most effects, which then ask for memory once.
+constexpr std::size_t firstCapacity = 32;
 
 Vec3 DrawDirection(const ParticleSettings& settings, RandomStream& random) {
     const float around = random.Range(0.0f, 2 * pi);
@@ -120,6 +122,7 @@ void ParticleSystem::Spawn(int count, const EmitParams& params) {
     const Quat rotation = settings->followsObject ? Quat{} : GetObject().Rotation();
 
     count = std::min(count, settings->maxParticles - static_cast<int>(particles.size()));
+    particles.reserve(std::min(firstCapacity, static_cast<std::size_t>(settings->maxParticles)));
     for (int i = 0; i < count; ++i) {
         const Vec3 direction = rotation * DrawDirection(*settings, random);
         Particle& particle = particles.emplace_back();

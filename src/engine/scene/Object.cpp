@@ -79,9 +79,14 @@ void Object::SetActive(bool value) {
 }
 
 void Object::RefreshActivity() {
-    std::vector<Component*> affected;
+    // Kept for its capacity. A hook that comes back here finds it taken, and makes do with a new one.
+    struct SpareList : std::vector<Component*> {};
+    std::vector<Component*>& spare = App::Static<SpareList>();
+    std::vector<Component*> affected = std::exchange(spare, {});
     PropagateActivity(affected);
     RunActivityHooks(affected);
+    affected.clear();
+    spare = std::move(affected);
 }
 
 void Object::PropagateActivity(std::vector<Component*>& affected) {
