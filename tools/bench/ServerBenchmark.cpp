@@ -31,7 +31,7 @@ constexpr int clientProcessCount = 4;
 /// For the players and the raiders to find each other.
 constexpr double approachSeconds = 6;
 constexpr double measuredSeconds = 12;
-constexpr double longestJoin = 120;
+constexpr double longestWait = 120;
 constexpr int ampleHealth = 10'000;
 
 /// What the server and the clients' processes tell each other.
@@ -176,11 +176,7 @@ public:
 
     /// The time that each step takes, once that many matches are in a fight.
     Samples Measure(int matchCount) {
-        for (const double end = WallSeconds() + longestJoin; PlayersIn() < matchCount * Match::maxPlayerCount;) {
-            Step();
-            if (WallSeconds() > end)
-                Abandon("the clients did not all join");
-        }
+        ServeUntil("join", [&] { return PlayersIn() == matchCount * Match::maxPlayerCount; });
         ServeFor(approachSeconds);
 
         // From here on the raiders can die, and are replaced by the game's own waves.
@@ -188,8 +184,8 @@ public:
         board.measuring = true;
         const Samples steps = ServeFor(measuredSeconds);
         board.measuring = false;
-        while (std::ranges::any_of(board.reports, [](const auto& report) { return report.bytesPerSecond == 0; }))
-            Step();
+        const auto isIn = [](const Board::Report& report) { return report.bytesPerSecond > 0; };
+        ServeUntil("report", [&] { return std::ranges::all_of(board.reports, isIn); });
 
         const auto isPair = [](const Match* match) { return std::ssize(match->Players()) == Match::maxPlayerCount; };
         if (std::ranges::count_if(Matches(), isPair) != matchCount)
@@ -220,6 +216,12 @@ private:
         for (const double end = Time::Now() + seconds; Time::Now() < end;)
             steps.Add(Step());
         return steps;
+    }
+
+    void ServeUntil(std::string_view deed, const std::function<bool()>& isDone) {
+        for (const double end = WallSeconds() + longestWait; !isDone(); Step())
+            if (WallSeconds() > end)
+                Abandon(fmt::format("the clients did not all {}", deed));
     }
 
     Board& board;
@@ -255,6 +257,7 @@ ServerCosts Serve(const Veteran& veteran, int matchCount) {
     MeasuredServer server{*board};
     const double idleMegabytes = ResidentMegabytes(getpid());
     const Samples steps = server.Measure(matchCount);
+    crowds.clear();
     Samples traffic;
     for (const Board::Report& report : board->reports)
         traffic.Add(report.bytesPerSecond);
