@@ -5,6 +5,8 @@
 #include "engine/base/Time.h"
 #include "engine/scene/World.h"
 
+#include <fmt/core.h>
+
 namespace ironhold {
 namespace {
 
