@@ -38,7 +38,8 @@ public:
     virtual void Purchase(std::string_view productName) = 0;
     /// Valid until the next purchase or confirmation.
     virtual std::span<const Receipt> PendingReceipts() const = 0;
-    virtual void Confirm(std::string transactionId) = 0;
+    /// False when the store could not take note of it, and still holds the receipt.
+    virtual bool Confirm(std::string transactionId) = 0;
 
     Event<const Product&, const Receipt&> onPurchaseCompleted;
     Event<const Product&, std::string_view /*reason*/> onPurchaseFailed;

@@ -19,16 +19,6 @@ namespace {
 
 constexpr const char* editorFile = "./savedGame.json";
 
-struct SaveData {
-    std::string startDate;
-    std::string lastSaveDate;
-    InventoryData inventoryData;
-    XPData xpData;
-    ColonyData colonyData;
-    TutorialData tutorialData;
-    FIELDS(startDate, lastSaveDate, inventoryData, xpData, colonyData, tutorialData)
-};
-
 /// What outlasts a manager.
 struct SharedState {
     Event<bool> onSaveLoaded;
@@ -60,6 +50,25 @@ void TellOfUnreadableSave() {
 
 } // namespace
 
+struct SaveManager::SaveData {
+    std::string startDate;
+    std::string lastSaveDate;
+    InventoryData inventoryData;
+    XPData xpData;
+    ColonyData colonyData;
+    TutorialData tutorialData;
+    std::vector<std::string> grantedPurchases;
+    FIELDS(startDate, lastSaveDate, inventoryData, xpData, colonyData, tutorialData, grantedPurchases)
+
+    /// The last field is there only for the moment between a purchase and its confirmation.
+    void WriteJson(const JsonWriter& json) const {
+        VisitFields([&](std::string_view name, const auto& field) {
+            if (name != "grantedPurchases" || !grantedPurchases.empty())
+                json[name].Write(field);
+        });
+    }
+};
+
 Event<bool>& SaveManager::OnSaveLoaded() {
     return Shared().onSaveLoaded;
 }
@@ -87,12 +96,16 @@ Cipher::Key SaveManager::SavedKey() {
 void SaveManager::OnCreate() {
     Singleton::OnCreate();
     GameServices::Get().onLoginSucceeded.Subscribe(this, &SaveManager::UserLoggedIn);
-    GameServices::Get().onLoginFailed.Subscribe(this, StartupManager::SignInFailed);
+    GameServices::Get().onLoginFailed.Subscribe(this, UserLoginFailed);
 }
 
 void SaveManager::UserLoggedIn() {
     SetCanSaveCloud(true);
     LoadSaveMobile();
+}
+
+void SaveManager::UserLoginFailed() {
+    StartupManager::SignInFailed();
 }
 
 void SaveManager::NewSave() {
@@ -102,7 +115,7 @@ void SaveManager::NewSave() {
     Save();
 }
 
-void SaveManager::Save(Callback<bool> onSaved) {
+void SaveManager::SaveMobile(Callback<bool> onSaved) {
     const int write = ++writesBegun;
     const bool storedLocally = (!CanSaveCloud() || movingToCloud) && SaveLocalFile();
     if (!CanSaveCloud()) {
@@ -141,7 +154,7 @@ void SaveManager::LoadSaveMobile() {
 }
 
 void SaveManager::SaveEditor() const {
-    if (const Status status = Disk::Get().WriteAndFlush(editorFile, GetSaveJson(JsonStyle::Compact)))
+    if (const Status status = Disk::Get().WriteAndFlush(editorFile, ToJson(GetSaveData())))
         Log::Info("Saved Game Editor");
     else
         Log::Error("The development save could not be written: {}", status.Error());
@@ -158,22 +171,31 @@ void SaveManager::LoadSaveEditor() {
 
 // The record
 
-std::string SaveManager::GetSaveJson(JsonStyle style) const {
-    return ToJson(SaveData{startDate, Dates::Now(), InventoryManager::Instance()->inventoryData,
-                           XPManager::Instance()->xpData, ColonyData::Live(), TutorialData::Live()},
-                  style);
+SaveManager::SaveData SaveManager::GetSaveData() const {
+    return {.startDate = startDate,
+            .lastSaveDate = Dates::Now(),
+            .inventoryData = InventoryManager::Instance()->inventoryData,
+            .xpData = XPManager::Instance()->xpData,
+            .colonyData = ColonyData::Live(),
+            .tutorialData = TutorialData::Live(),
+            .grantedPurchases = grantedPurchases};
 }
 
-Status SaveManager::SetSaveJson(std::string_view json) {
-    SaveData loaded;
-    if (Status status = FromJson(json, loaded); !status)
-        return status;
+void SaveManager::SetSaveData(const SaveData& loaded) {
     startDate = loaded.startDate;
     InventoryManager::Instance()->Load(loaded.inventoryData);
     XPManager::Instance()->Load(loaded.xpData);
     ColonyData::Load(loaded.colonyData);
     TutorialData::Load(loaded.tutorialData);
-    return {};
+    grantedPurchases = loaded.grantedPurchases;
+}
+
+Status SaveManager::SetSaveJson(std::string_view json) {
+    SaveData loaded;
+    Status status = FromJson(json, loaded);
+    if (status)
+        SetSaveData(loaded);
+    return status;
 }
 
 void SaveManager::SaveLoaded(bool newSave) {
@@ -193,7 +215,7 @@ void SaveManager::UpdateDaysSinceFirstLaunch() const {
 // The local file
 
 bool SaveManager::SaveLocalFile() const {
-    const Result<std::string> sealed = Cipher::Encrypt(GetSaveJson(JsonStyle::Compact), SavedKey());
+    const Result<std::string> sealed = Cipher::Encrypt(ToJson(GetSaveData()), SavedKey());
     const Status status = sealed ? DataFolder::Replace(localFileName, *sealed) : Failure{sealed.Error()};
     if (!status)
         Log::Error("The local save could not be written: {}", status.Error());
@@ -325,7 +347,7 @@ void SaveManager::SaveCloud(Step then, Step onFailed) {
 void SaveManager::WriteSaveData(Step then, Step onFailed) {
     cloudMayBeReplaced = true;
     savedGame->metadata.playedSeconds += Time::Now() - std::exchange(Shared().secondsCounted, Time::Now());
-    WriteSavedGame(*savedGame, GetSaveJson(JsonStyle::Indented), std::move(then), std::move(onFailed));
+    WriteSavedGame(*savedGame, ToJson(GetSaveData(), JsonStyle::Indented), std::move(then), std::move(onFailed));
 }
 
 } // namespace ironhold

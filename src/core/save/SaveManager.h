@@ -1,12 +1,12 @@
 #pragma once
 
 #include "core/util/Singleton.h"
-#include "engine/base/JsonWriter.h"
 #include "engine/storage/Cipher.h"
 #include "services/GameServices.h"
 
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace ironhold {
 
@@ -17,11 +17,16 @@ public:
     static constexpr const char* localFileName = "res.bytes";
 
     /// Writes the save where it belongs now. `onSaved`, which may run inside the call, learns whether it is stored.
-    void Save(Callback<bool> onSaved = {});
+    void Save(Callback<bool> onSaved = {}) { SaveMobile(std::move(onSaved)); }
     /// Starts a save whose first day is today.
     void NewSave();
     /// Loads the save from where it belongs now. Ends in `OnSaveLoaded` or, if it is out of reach, the sign-in prompt.
     void LoadSaveMobile();
+    void LoadSaveData() { LoadSaveMobile(); }
+
+    /// The transactions whose goods are in the live records while the store may still hold their receipts. They are
+    /// saved along with the goods, so that no crash can have them granted twice.
+    std::vector<std::string> grantedPurchases;
 
     /// For development: plain JSON in the working directory.
     void SaveEditor() const;
@@ -45,8 +50,14 @@ public:
 private:
     enum class LocalSave { Loaded, Absent, OutOfReach };
 
+    struct SaveData;
+
+    void SaveMobile(Callback<bool> onSaved);
+    static void UserLoginFailed();
+
     // The record
-    std::string GetSaveJson(JsonStyle style) const;
+    SaveData GetSaveData() const;
+    void SetSaveData(const SaveData& loaded);
     Status SetSaveJson(std::string_view json);
     void SaveLoaded(bool newSave);
     void UpdateDaysSinceFirstLaunch() const;

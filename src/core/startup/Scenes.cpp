@@ -11,7 +11,7 @@ struct DisplayName {
     std::string_view name;
 };
 
-constexpr std::array<DisplayName, 3> sceneToName{
+constexpr std::array<DisplayName, 3> SceneToName{
     {{Scenes::westScene, "\"The West\""}, {Scenes::northScene, "\"The North\""}, {Scenes::eastScene, "\"The East\""}}};
 
 constexpr std::array exitToScene{Scenes::exitedScene, Scenes::westLoadingScene, Scenes::northLoadingScene,
@@ -28,7 +28,7 @@ std::string Scenes::GetSceneName() {
         const std::string& name = ColonyData::Live().colonyName;
         return name.empty() ? "\"The Colony\"" : name;
     }
-    for (const DisplayName& entry : sceneToName)
+    for (const DisplayName& entry : SceneToName)
         if (entry.scene == World::ActiveScene().name)
             return std::string{entry.name};
     return {};

@@ -56,7 +56,7 @@ void StartupManager::Play() {
     if (loadNextScene)
         LoadNextScene();
     else
-        SaveManager::Instance()->LoadSaveMobile();
+        SaveManager::Instance()->LoadSaveData();
 }
 
 void StartupManager::LoadNextScene() {

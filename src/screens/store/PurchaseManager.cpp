@@ -49,16 +49,15 @@ void PurchaseManager::OnCreate() {
 }
 
 void PurchaseManager::SettlePendingPurchases() {
-    Store& store = Store::Get();
-    // A copy, since confirming changes the store's list.
-    const std::vector<Receipt> receipts{store.PendingReceipts().begin(), store.PendingReceipts().end()};
-    for (const Receipt& receipt : receipts) {
+    const Store& store = Store::Get();
+    std::vector<std::string>& granted = SaveManager::Instance()->grantedPurchases;
+    for (const Receipt& receipt : store.PendingReceipts()) {
         const Product* product = store.FindProduct(receipt.productId);
-        if (!product || granted.contains(receipt.transactionId) || !Grant(*product))
-            continue;
-        granted.insert(receipt.transactionId);
-        SaveAndConfirm(receipt.transactionId);
+        if (product && std::ranges::count(granted, receipt.transactionId) == 0 && Grant(*product))
+            granted.push_back(receipt.transactionId);
     }
+    if (!granted.empty())
+        SaveAndConfirm();
 }
 
 bool PurchaseManager::Grant(const Product& product) {
@@ -86,16 +85,29 @@ void PurchaseManager::GrantResources(int weapon, int colony) {
     OnResourcesAdded().Raise(oldWeapon, oldColony, weapon, colony);
 }
 
-void PurchaseManager::SaveAndConfirm(const std::string& transactionId) {
-    const auto onSaved = [this, transactionId](bool saved) {
-        if (!saved) {
-            CallLater(saveRetrySeconds, [this, transactionId] { SaveAndConfirm(transactionId); });
-            return;
+void PurchaseManager::SaveAndConfirm() {
+    SaveManager& save = *SaveManager::Instance();
+    const auto onSaved = [this, transactionIds = save.grantedPurchases](bool saved) {
+        if (saved && Confirm(transactionIds)) {
+            // The save has no more need to name them.
+            SaveManager::Instance()->Save();
+        } else if (!retry) {
+            retry = CallLater(saveRetrySeconds, [this] {
+                retry = {};
+                SettlePendingPurchases();
+            });
         }
-        Store::Get().Confirm(transactionId);
-        granted.erase(transactionId);
     };
-    SaveManager::Instance()->Save({this, onSaved});
+    save.Save({this, onSaved});
+}
+
+bool PurchaseManager::Confirm(const std::vector<std::string>& transactionIds) {
+    for (const std::string& transactionId : transactionIds) {
+        if (!Store::Get().Confirm(transactionId))
+            return false;
+        std::erase(SaveManager::Instance()->grantedPurchases, transactionId);
+    }
+    return true;
 }
 
 void PurchaseManager::PurchaseFailedHandler(const Product& product, std::string_view reason) {

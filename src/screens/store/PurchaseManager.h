@@ -4,7 +4,6 @@
 #include "services/Store.h"
 
 #include <optional>
-#include <set>
 
 namespace ironhold {
 
@@ -43,10 +42,11 @@ private:
     static bool Grant(const Product& product);
     void PurchaseCompletedHandler(const Product&, const Receipt&) { SettlePendingPurchases(); }
     static void PurchaseFailedHandler(const Product& product, std::string_view reason);
-    void SaveAndConfirm(const std::string& transactionId);
+    void SaveAndConfirm();
+    /// False when the store still holds one of them.
+    static bool Confirm(const std::vector<std::string>& transactionIds);
 
-    /// The purchases that are in the inventory but not yet known to be in the save.
-    std::set<std::string> granted;
+    RoutineHandle retry;
 };
 
 } // namespace ironhold

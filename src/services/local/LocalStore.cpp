@@ -31,12 +31,21 @@ public:
             Ask(*product);
     }
 
-    void Confirm(std::string transactionId) override {
-        if (std::erase_if(receipts, [&](const Receipt& receipt) { return receipt.transactionId == transactionId; }))
-            DataFolder::StoreRecord(receiptsFile, receipts);
+    bool Confirm(std::string transactionId) override {
+        std::vector<Receipt> remaining = receipts;
+        std::erase_if(remaining, [&](const Receipt& receipt) { return receipt.transactionId == transactionId; });
+        return Keep(std::move(remaining));
     }
 
 private:
+    /// Changes nothing unless the new list can be stored.
+    bool Keep(std::vector<Receipt> changed) {
+        if (!DataFolder::StoreRecord(receiptsFile, changed))
+            return false;
+        receipts = std::move(changed);
+        return true;
+    }
+
     void FailLater(const Product& product, std::string_view reason) {
         answers.Run([this, product, reason] { onPurchaseFailed.Raise(product, reason); });
     }
@@ -59,13 +68,12 @@ private:
 
     void Complete(const Product& product) {
         const Receipt receipt{NewGuid(), product.id};
-        receipts.push_back(receipt);
-        if (DataFolder::StoreRecord(receiptsFile, receipts)) {
+        std::vector<Receipt> extended = receipts;
+        extended.push_back(receipt);
+        if (Keep(std::move(extended)))
             onPurchaseCompleted.Raise(product, receipt);
-        } else {
-            receipts.pop_back();
+        else
             onPurchaseFailed.Raise(product, "ReceiptNotStored");
-        }
     }
 
     Answers answers;

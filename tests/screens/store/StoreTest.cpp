@@ -1,5 +1,6 @@
 #include "screens/store/StorePage.h"
 
+#include "engine/storage/DataFolder.h"
 #include "engine/ui/Ui.h"
 #include "hud/widgets/ResourcesAddedUI.h"
 #include "items/inventory/InventoryManager.h"
@@ -93,19 +94,33 @@ TEST(StorePage, APurchaseIsHeldUntilASaveSucceeds) {
     visit.app.TakeErrors();
 }
 
-TEST(StorePage, APurchaseThatWasNeverSavedIsGrantedOnTheNextRun) {
-    const TemporaryDirectory folder;
-    int balance = 0;
-    {
-        Visit visit{folder.path};
-        BuyWhileSavingFails(visit);
-        balance = visit.weaponAtStart;
-        visit.app.TakeErrors();
+TEST(StorePage, APurchaseIsGrantedExactlyOnceWhereverTheRunIsCutShort) {
+    bool wasCut = true;
+    for (int writes = 1; wasCut; ++writes) {
+        SCOPED_TRACE(writes);
+        const TemporaryDirectory folder;
+        int balance = 0;
+        {
+            Visit visit{folder.path};
+            SaveManager::Instance()->Save();
+            visit.Choose("Buy 0.99USD");
+            // The first write is the receipt's.
+            int left = writes;
+            wasCut = false;
+            FaultyDisk::FailWhen([&](std::string_view operation, const std::filesystem::path&) {
+                return wasCut |= operation == "write" && left-- == 0;
+            });
+            visit.Answer("Buy");
+            FaultyDisk::Repair();
+            balance = visit.weaponAtStart;
+            visit.app.TakeErrors();
+        }
+        Visit later{folder.path};
+        later.app.StepSeconds(1);
+        EXPECT_EQ(InventoryManager::WeaponResources(), balance + bag);
+        EXPECT_THAT(Store::Get().PendingReceipts(), IsEmpty());
+        EXPECT_THAT(*DataFolder::Read("cloud/IronholdSaveData.json"), Not(HasSubstr("grantedPurchases")));
     }
-    Visit later{folder.path};
-    later.app.StepSeconds(1);
-    EXPECT_EQ(InventoryManager::WeaponResources(), balance + bag);
-    EXPECT_THAT(Store::Get().PendingReceipts(), IsEmpty());
 }
 
 TEST(StorePage, ACancelledPurchaseGrantsNothing) {
