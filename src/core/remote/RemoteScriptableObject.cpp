@@ -16,7 +16,9 @@ void RemoteScriptableObject::FetchAndActivateConfig() {
 void RemoteScriptableObject::SetFromJson() {
     const std::optional<std::string> json = RemoteConfig::Get().Find(assetName);
     if (!json) {
-        Log::Warning("Remote parameter not found: {}", assetName);
+        // Having no remote values at all is the usual case, and nothing to warn of.
+        if (RemoteConfig::Get().HasValues())
+            Log::Warning("Remote parameter not found: {}", assetName);
         return;
     }
     if (const Status status = json->empty() ? Status{} : Overwrite(*json); !status) {

@@ -12,8 +12,6 @@ namespace ironhold {
 /// for that: until the values arrive, readers see the authored ones.
 class RemoteScriptableObject : public Tracked {
 public:
-    /// Also the name of its remote parameter.
-    const std::string& AssetName() const { return assetName; }
     bool HasFinalValues() const { return hasFinalValues; }
 
     /// Asks the service anew, and then applies this asset's parameter.
@@ -30,6 +28,7 @@ private:
     /// Changes every field that `json` names, or none.
     virtual Status Overwrite(std::string_view json) = 0;
 
+    /// Also the name of its remote parameter.
     std::string assetName;
     bool hasFinalValues = false;
 };

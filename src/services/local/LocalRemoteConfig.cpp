@@ -30,6 +30,8 @@ public:
             waiting.push_back(std::move(onDone));
     }
 
+    bool HasValues() const override { return !active.empty(); }
+
     std::optional<std::string> Find(std::string_view name) const override {
         const auto found = active.find(name);
         return found != active.end() ? std::optional{found->second} : std::nullopt;

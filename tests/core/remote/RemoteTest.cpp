@@ -29,6 +29,7 @@ TEST(RemoteAsset, TakesItsParameterWholeOrNotAtAll) {
         {R"({"Other": {"damage": 7}})", 10, false, "not found: Gun"},
         {R"({"Gun": {"damage": 7, "cost": "free"}})", 10, false, "refused: Gun"},
         {R"({"Gun": {"damage": 7, "cost": -1}})", 10, false, "refused: Gun"},
+        {"{}", 10, false},
         {R"([1, 2)", 10, false, "Could not fetch"},
     };
     for (const auto& [values, damage, final, warning] : cases) {
@@ -43,6 +44,7 @@ TEST(RemoteAsset, TakesItsParameterWholeOrNotAtAll) {
         EXPECT_EQ(asset.cost, 20);
         EXPECT_EQ(asset.HasFinalValues(), final);
         EXPECT_TRUE(warning.empty() || Log::Count(warning) == 1);
+        EXPECT_EQ(Log::Count("not found"), warning.starts_with("not found") ? 1 : 0);
     }
 }
 
