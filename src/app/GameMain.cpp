@@ -1,3 +1,4 @@
+#include "app/CommandLine.h"
 #include "app/game/Arguments.h"
 #include "app/game/Game.h"
 #include "core/startup/GameManager.h"
@@ -7,12 +8,8 @@
 #include "platform/UserFolder.h"
 #include "services/Config.h"
 
-#include <CLI/CLI.hpp>
-
 namespace ironhold {
 namespace {
-
-constexpr int usageError = 2;
 
 struct Options {
     std::string dataDirectory;
@@ -60,7 +57,6 @@ int Main(int argc, char** argv) {
     std::string size;
 
     CLI::App flags{"Ironhold, a comic-book survival shooter.", "ironhold"};
-    flags.set_version_flag("--version", "Ironhold " IRONHOLD_VERSION);
     flags.add_option("--data-dir", options.dataDirectory, "Where saves and settings live (default: your data folder)")
         ->option_text("DIR");
     const CLI::Option* online =
@@ -75,19 +71,12 @@ int Main(int argc, char** argv) {
         ->check(
             [](const std::string& text) { return ParseWindowSize(text) ? "" : "expected a size such as 1280x720"; });
     flags.add_flag("--fullscreen", options.window.fullScreen, "Fill the screen");
-    try {
-        flags.parse(argc, argv);
-    } catch (const CLI::ParseError& error) {
-        return flags.exit(error) == 0 ? EXIT_SUCCESS : usageError;
-    }
-    options.online = online->count() > 0;
-    options.server = ParseServerAddress(server);
-    options.window.size = ParseWindowSize(size).value_or(options.window.size);
-
-    const Status status = Play(options);
-    if (!status)
-        fmt::print(stderr, "{}\n", status.Error());
-    return status ? EXIT_SUCCESS : EXIT_FAILURE;
+    return RunProgram(flags, argc, argv, [&] {
+        options.online = online->count() > 0;
+        options.server = ParseServerAddress(server);
+        options.window.size = ParseWindowSize(size).value_or(options.window.size);
+        return Play(options);
+    });
 }
 
 } // namespace

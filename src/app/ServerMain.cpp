@@ -1,11 +1,10 @@
+#include "app/CommandLine.h"
 #include "app/game/Game.h"
 #include "app/game/Server.h"
 #include "engine/base/Log.h"
 #include "engine/base/Time.h"
 #include "engine/net/NetworkManager.h"
 #include "services/Config.h"
-
-#include <CLI/CLI.hpp>
 
 #include <csignal>
 #include <thread>
@@ -15,7 +14,6 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-constexpr int usageError = 2;
 /// Leaves room for the last map's offset.
 constexpr int highestBasePort = 65535 - raidMaps.back().portOffset;
 /// A server that has fallen further behind than this lets the time go, instead of racing to make it up.
@@ -61,7 +59,6 @@ int Main(int argc, char** argv) {
     std::string map;
 
     CLI::App flags{"Serves Ironhold's online raids on one map.", "ironhold-server"};
-    flags.set_version_flag("--version", "Ironhold " IRONHOLD_VERSION);
     flags.add_option("--map", map, "The map to serve")
         ->required()
         ->option_text("west|north|east")
@@ -73,17 +70,10 @@ int Main(int argc, char** argv) {
         ->check(CLI::Range(1, highestBasePort));
     flags.add_option("--data-dir", options.dataDirectory, "Where to look for a config.json (default: nowhere)")
         ->option_text("DIR");
-    try {
-        flags.parse(argc, argv);
-    } catch (const CLI::ParseError& error) {
-        return flags.exit(error) == 0 ? EXIT_SUCCESS : usageError;
-    }
-    options.server.map = *FindRaidMap(map);
-
-    const Status status = Serve(options);
-    if (!status)
-        fmt::print(stderr, "{}\n", status.Error());
-    return status ? EXIT_SUCCESS : EXIT_FAILURE;
+    return RunProgram(flags, argc, argv, [&] {
+        options.server.map = *FindRaidMap(map);
+        return Serve(options);
+    });
 }
 
 } // namespace

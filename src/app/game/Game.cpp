@@ -15,9 +15,9 @@
 #include "hud/PlayerUIManager.h"
 #include "raid/loot/LootTemplates.h"
 #include "raid/scenes/RaidScenes.h"
+#include "raid/scenes/ResultsScenes.h"
 #include "screens/crafting/CraftingUI.h"
 #include "screens/picker/InventoryItemUI.h"
-#include "raid/scenes/ResultsScenes.h"
 #include "services/Config.h"
 
 namespace ironhold {
@@ -28,8 +28,6 @@ void FillCatalogue(Catalogue& catalogue) {
     // Core
     RegisterAudioAssets(catalogue);
     RegisterStartScene(catalogue);
-
-    // Items
 
     // Characters
     RegisterCharacterSkins(catalogue);

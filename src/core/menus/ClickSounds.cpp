@@ -10,7 +10,12 @@ void ClickSounds::OnCreate() {
     UiSystem::OnControlUsed().Subscribe(this, [this](const Control& control) {
         if (control.GetObject().GetInParents<ClickSounds>() != this)
             return;
-        if (const auto sounds = Assets::Find<const UIAudio>(UIAudio::assetKey))
+        const auto sounds = Assets::Find<const UIAudio>(UIAudio::assetKey);
+        if (!sounds)
+            return;
+        if (control.GetObject().Get<ActionClick>())
+            sounds->PlayActionButtonClicked();
+        else
             sounds->PlayNavButtonClicked();
     });
 }

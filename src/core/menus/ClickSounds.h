@@ -10,4 +10,7 @@ public:
     void OnCreate() override;
 };
 
+/// Marks a button that sets something in motion, for which `ClickSounds` plays the action click instead.
+class ActionClick : public Component {};
+
 } // namespace ironhold

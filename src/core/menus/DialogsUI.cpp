@@ -1,5 +1,6 @@
 #include "core/menus/DialogsUI.h"
 
+#include "core/menus/ClickSounds.h"
 #include "core/menus/ScreenOrder.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Ui.h"
@@ -56,6 +57,8 @@ void DialogsUI::ShowDialog() {
         for (int i = 0; i < count; ++i) {
             const bool goesAhead = i == count - 1 && !countdownBar;
             const Ui button = goesAhead ? row.Button(dialog->buttons[i]) : row.PlainButton(dialog->buttons[i]);
+            if (goesAhead)
+                button.Add<ActionClick>();
             button.Width(220).OnClick({this, [i] { DialogQueue::Modal().Answer(i); }});
         }
     };

@@ -1,5 +1,6 @@
 #include "core/menus/MainMenuUI.h"
 
+#include "core/menus/ClickSounds.h"
 #include "core/menus/Cover.h"
 #include "core/menus/LoadingScreenUI.h"
 #include "core/menus/ScreenOrder.h"
@@ -18,6 +19,8 @@ MainMenuUI& MainMenuUI::Build(Object& parent) {
     const Ui buttons = page.Column().At(Anchor::bottomLeft, {70, 40}).Width(380);
     menu.playOfflineButton = buttons.Button("Play offline", "play");
     menu.playOnlineButton = buttons.Button("Play online", "companion");
+    menu.playOfflineButton->GetObject().Add<ActionClick>();
+    menu.playOnlineButton->GetObject().Add<ActionClick>();
     menu.signInButton = page.PlainButton("Sign in").At(Anchor::bottomRight, {-48, 48});
     menu.BuildShared(screen, buttons);
     return menu;
