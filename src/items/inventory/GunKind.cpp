@@ -184,7 +184,7 @@ void GunKind::ReadJson(const JsonReader& json) {
     Craftable::ReadJson(json);
     if (json.Has("magazines"))
         json["magazines"].Read(magazines);
-    std::erase(magazines, nullptr);
+    std::erase_if(magazines, [](const SharedMagazine& magazine) { return !magazine || !magazine->IsValid(); });
     for (GunData& gun : craftedItems)
         if (!gun.magazine)
             gun.magazine = Magazine::CreateEmpty();

@@ -47,6 +47,7 @@ struct ConsumableData {
     bool IsValid() const { return !prefabName.empty(); }
     const std::string& GetPrefabName() const { return prefabName; }
     bool operator==(const ConsumableData&) const = default;
+    void ReadJson(const JsonReader& json);
 };
 
 struct ExplosiveData {
@@ -58,6 +59,7 @@ struct ExplosiveData {
     bool IsValid() const { return !prefabName.empty(); }
     const std::string& GetPrefabName() const { return prefabName; }
     bool operator==(const ExplosiveData&) const = default;
+    void ReadJson(const JsonReader& json);
 };
 
 /// Any one of the four records.

@@ -3,6 +3,11 @@
 #include "engine/base/JsonReader.h"
 
 namespace ironhold {
+namespace {
+
+constexpr int specialCount = 3;
+
+} // namespace
 
 GunData* Loadout::GunAt(Holsters holster) {
     switch (holster) {
@@ -33,6 +38,9 @@ void Loadout::ReadJson(const JsonReader& json) {
     *this = {};
     json.ReadFields(*this);
     MendAbsentMagazines();
+    std::erase_if(magazines, [](const SharedMagazine& magazine) { return !magazine->IsValid(); });
+    if (special < 0 || special >= specialCount)
+        special = 0;
 }
 
 } // namespace ironhold

@@ -1,5 +1,6 @@
 #include "items/records/Magazine.h"
 
+#include "engine/base/JsonReader.h"
 #include "engine/base/Random.h"
 
 #include <algorithm>
@@ -29,6 +30,12 @@ int Magazine::ReleaseAmmo(int rounds) {
     const int taken = std::min(rounds, ammoCount);
     ammoCount -= taken;
     return taken;
+}
+
+void Magazine::ReadJson(const JsonReader& json) {
+    json.ReadFields(*this);
+    if (!IsKnown(ammoType))
+        *this = {};
 }
 
 int Magazine::Compare(const Magazine& a, const Magazine& b) {

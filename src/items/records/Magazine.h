@@ -10,6 +10,7 @@ namespace ironhold {
 /// A random identifier for a new item or magazine. 0 stands for no item.
 int GetCraftingId();
 
+class JsonReader;
 struct Magazine;
 
 /// Magazines are shared and changed in place: a shot through one holder is seen by all. Null is an absent magazine.
@@ -40,6 +41,8 @@ struct Magazine {
     int ReleaseAmmo(int rounds);
 
     bool operator==(const Magazine&) const = default;
+    /// One of an unknown ammunition reads as the empty magazine.
+    void ReadJson(const JsonReader& json);
 
     /// Negative when `a` is the fuller.
     static int Compare(const Magazine& a, const Magazine& b);
