@@ -22,3 +22,12 @@ function(ironhold_library name)
     target_link_libraries(${name} PUBLIC ironhold_common)
     target_precompile_headers(${name} PRIVATE ${IRONHOLD_PRECOMPILED})
 endfunction()
+
+# Lets the fuzzers see which branches the files in the given folders take. Plain counters cost the sanitized tests
+# next to nothing, unlike the tracing of comparisons that -fsanitize=fuzzer would add.
+function(ironhold_fuzz_coverage)
+    if(IRONHOLD_SANITIZE)
+        ironhold_sources(sources ${ARGN})
+        set_property(SOURCE ${sources} APPEND PROPERTY COMPILE_OPTIONS -fsanitize-coverage=inline-8bit-counters,pc-table)
+    endif()
+endfunction()

@@ -11,6 +11,7 @@
 #include <CLI/CLI.hpp>
 
 #include <cctype>
+#include <iostream>
 #include <thread>
 
 namespace ironhold {
@@ -27,6 +28,7 @@ struct Options {
     RaidPlan plan;
     float seconds = 60;
     int raids = 3;
+    bool onCue = false;
 };
 
 /// Saves a numbered picture of each moment, the first time that it comes in a scene of that name.
@@ -107,13 +109,24 @@ Script PlayMode(Bot& bot, const Options& options, std::string& outcome) {
     }
 }
 
+void WaitForCue() {
+    fmt::print("ready\n");
+    std::fflush(stdout);
+    std::string line;
+    std::getline(std::cin, line);
+}
+
 /// A server keeps real time, so a raid on one must too.
-void RunToTheEnd(Playtest& playtest, float frameSeconds) {
+void RunToTheEnd(Playtest& playtest, float frameSeconds, bool onCue) {
     using Clock = std::chrono::steady_clock;
     const auto frame = std::chrono::round<Clock::duration>(std::chrono::duration<float>{frameSeconds});
     for (Clock::time_point due = Clock::now(); playtest.bot.IsPlaying();) {
         playtest.Step();
         const NetworkMatchManager* network = NetworkMatchManager::Current();
+        if (network && std::exchange(onCue, false)) {
+            WaitForCue();
+            due = Clock::now();
+        }
         due = network && GameManager::IsOnline() && !network->hostOnlyMatch ? due + frame : Clock::now();
         std::this_thread::sleep_until(due);
     }
@@ -144,7 +157,7 @@ Result<std::string> Play(Options options) {
 
     std::string outcome;
     playtest.bot.Start(PlayMode(playtest.bot, options, outcome));
-    RunToTheEnd(playtest, options.playtest.frameSeconds);
+    RunToTheEnd(playtest, options.playtest.frameSeconds, options.onCue);
     const Status status = playtest.bot.Outcome();
     if (status)
         return outcome;
@@ -191,11 +204,15 @@ int Main(int argc, char** argv) {
     raid.add_option("--online", server, "Raids on a server, in real time")
         ->option_text("HOST[:PORT]")
         ->check([](const std::string& text) { return ParseServerAddress(text) ? "" : "expected HOST or HOST:PORT"; });
-    const std::map<std::string, RaidStyle> styles{
-        {"careful", RaidStyle::Careful}, {"lingering", RaidStyle::Lingering}, {"exposed", RaidStyle::Exposed}};
-    raid.add_option("--style", options.plan.style, "Leaves in time (the default), never, or stands in the open")
-        ->option_text("careful|lingering|exposed")
+    const std::map<std::string, RaidStyle> styles{{"careful", RaidStyle::Careful},
+                                                  {"lingering", RaidStyle::Lingering},
+                                                  {"duelling", RaidStyle::Duelling},
+                                                  {"exposed", RaidStyle::Exposed}};
+    raid.add_option("--style", options.plan.style,
+                    "Leaves in time (the default), never, after a duel, or stands in the open")
+        ->option_text("careful|lingering|duelling|exposed")
         ->transform(CLI::CheckedTransformer(styles));
+    raid.add_flag("--on-cue", options.onCue, "Says \"ready\" and reads a line before it connects, to meet a partner");
     raid.add_flag("--top-down", options.plan.topDown, "Plays in the view from above");
 
     try {

@@ -44,8 +44,7 @@ inline Match& EnterLocalRaid(GameApp& app, int maxHumans = 0, const RaidMap& map
 class OnlineRaids : public TestNetwork {
 public:
     explicit OnlineRaids(int maxHumans = 0) : server(AddApp<GameApp>(Managers::None)) {
-        EXPECT_TRUE(StartRaidServer({}));
-        Spawner().maxHumans = maxHumans;
+        EXPECT_TRUE(StartRaidServer({.maxHumans = maxHumans}));
         StepFrames(10);
     }
 
@@ -66,6 +65,14 @@ public:
         for (GameApp* client : clients)
             EXPECT_TRUE(StepUntil(*client, IsInRaid));
         StepSeconds(1);
+    }
+
+    /// The same component of the same spawned object in `app`, which is current afterwards.
+    template <class T>
+    static T& CopyOf(const T& component, GameApp& app) {
+        const NetId id = component.Identity()->Id();
+        app.MakeCurrent();
+        return *NetworkIdentity::Find(id)->GetObject().template Get<T>();
     }
 
     GameApp& server;

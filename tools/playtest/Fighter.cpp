@@ -125,6 +125,8 @@ void Fighter::Play(Player& player) {
             WalkTo(player, {});
         return;
     }
+    if (style == RaidStyle::Duelling && Duel(player))
+        return;
     LookAround(player);
     ChooseErrand(player);
     const bool atExit = leaving && player.nearbyExit;
@@ -132,6 +134,24 @@ void Fighter::Play(Player& player) {
         Fight(player);
     else
         RunErrand(player);
+}
+
+bool Fighter::Duel(Player& player) {
+    std::vector<Player*> others = World::FindAll<Player>();
+    std::erase(others, &player);
+    if (others.empty() || (HealthShare(player) < 1 && HealthShare(*others.front()) < 1)) {
+        style = RaidStyle::Careful;
+        leaving = true;
+        enemy = nullptr;
+        return false;
+    }
+    Player& rival = *others.front();
+    enemy = Notices(player, rival) ? &rival : nullptr;
+    if (!enemy)
+        WalkTo(player, rival.Position());
+    else if (HealthShare(rival) >= 1)
+        Fight(player);
+    return true;
 }
 
 // Fighting

@@ -13,6 +13,7 @@ class Item;
 enum class RaidStyle {
     Careful,   // Fights whoever it meets, loots a few containers, and leaves in good time or when it is hurt.
     Lingering, // The same, but it never leaves.
+    Duelling,  // Online, seeks out the other player, and leaves once each has wounded the other.
     Exposed    // Walks to the middle of the map and stands there.
 };
 
@@ -26,6 +27,9 @@ public:
     void Play(Player& player);
 
 private:
+    /// Goes on until blood has been drawn on both sides, and is then false.
+    bool Duel(Player& player);
+
     // Fighting
     void LookAround(const Player& player);
     bool Notices(const Player& player, const Human& other) const;

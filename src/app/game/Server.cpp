@@ -2,6 +2,7 @@
 
 #include "core/startup/StartupManager.h"
 #include "items/inventory/InventoryManager.h"
+#include "raid/match/MatchSpawner.h"
 #include "raid/match/NetworkMatchManager.h"
 
 namespace ironhold {
@@ -17,6 +18,8 @@ Status StartRaidServer(const ServerOptions& options) {
     network.bindAddress = options.bindAddress;
     network.maxConnections = ServerOptions::maxConnections;
     network.offlineScene.clear();
+    if (options.maxHumans)
+        network.GetObject().Get<MatchSpawner>()->maxHumans = *options.maxHumans;
     if (const Status started = network.StartServer(); !started)
         return Failure{started.Error()};
     Log::Info("Listening on {}:{} for raids in {}", options.bindAddress, NetworkServer::Port(), options.map.matchScene);

@@ -3,6 +3,7 @@
 #include "engine/base/Result.h"
 #include "raid/scenes/RaidScenes.h"
 
+#include <optional>
 #include <string>
 
 namespace ironhold {
@@ -13,6 +14,8 @@ struct ServerOptions {
 
     RaidMap map = raidMaps.front();
     std::string bindAddress = "127.0.0.1";
+    /// In place of the usual `MatchSpawner::maxHumans`.
+    std::optional<int> maxHumans;
 };
 
 /// Makes the current app, which has been set up and has no scene yet, the dedicated server of one map. It listens on

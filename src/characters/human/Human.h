@@ -409,6 +409,7 @@ private:
     Ref<Human> reportedTarget;
     Ref<Highlight> highlight;
     std::vector<std::function<void()>> awaitingSkin;
+    bool skinFailed = false;
 
     Condition condition = Condition::Standing;
     bool wasExecuted = false;

@@ -40,7 +40,7 @@ void Human::SetArmorData(const ArmorData&, const ArmorData& newArmorData) {
         Armor* worn = std::exchange(equippedArmor, nullptr).Get();
         if (worn)
             worn->DestroyArmor();
-        if (newArmorData.IsValid())
+        if (KnownItems::Accept(newArmorData))
             SpawnArmor(newArmorData);
         else if (worn)
             Controller().OnArmorDropped();

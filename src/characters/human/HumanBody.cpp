@@ -23,6 +23,7 @@ void Human::CreateSkin() {
 void Human::OnRootCreated(Object* root) {
     if (!root) {
         Log::Error("Error creating root");
+        skinFailed = true;
         return;
     }
     root->name = "Root";
@@ -46,6 +47,7 @@ void Human::SetCharacterValues() {
 void Human::OnSkinCreated(Object* skinObject) {
     if (!skinObject) {
         Log::Error("Error creating skin");
+        skinFailed = true;
         return;
     }
     // A rebind keeps the animator's parameters and states, so a character that is already dead stays down.
@@ -88,7 +90,7 @@ void Human::AddHighlight() {
 void Human::WhenInitialized(std::function<void()> step) {
     if (isInitialized)
         step();
-    else
+    else if (!skinFailed)
         awaitingSkin.push_back(std::move(step));
 }
 

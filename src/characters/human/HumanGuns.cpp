@@ -2,6 +2,7 @@
 
 #include "characters/human/Human.h"
 
+#include "characters/human/KnownItems.h"
 #include "characters/weapons/Gun.h"
 #include "engine/base/Log.h"
 #include "engine/net/NetworkServer.h"
@@ -67,7 +68,7 @@ void Human::FollowGunRecord(Holsters holster, const GunData& oldGunData, const G
     if (reloadingHolster == holster)
         reloadingHolster = Holsters::None;
 
-    if (!newGunData.IsValid()) {
+    if (!KnownItems::Accept(newGunData)) {
         DiscardGun(holster);
         GunDropped(holster);
     } else if (!DiffersOnlyInMagazine(oldGunData, newGunData)) {

@@ -22,6 +22,8 @@ namespace {
 
 namespace Params = HumanAnimations::Params;
 
+/// Far beyond any weapon's. More than this, as less than nothing, is a forgery.
+constexpr int maxDamage = 100'000;
 constexpr float shrugOffChance = 0.69f;
 constexpr Seconds bleedOutTime{12};
 constexpr Seconds executionWaitTime{0.6f};
@@ -35,6 +37,10 @@ bool Passes(float chance, float roll) {
     return chance > roll + margin;
 }
 
+bool IsPossible(int damage) {
+    return damage >= 0 && damage <= maxDamage;
+}
+
 void LogInvalidDamageType() {
     Log::Error("Not a valid damage type to set animation");
 }
@@ -44,7 +50,7 @@ void LogInvalidDamageType() {
 // Damage
 
 void Human::OnCmdTakeDamage(int damage, Vec3 hitPos, DamageType damageType, Ref<NetworkIdentity> attacker) {
-    if (damage < 0)
+    if (!IsPossible(damage))
         return;
     TargetTakeDamage(damage, hitPos, damageType, attacker);
     RpcTakeDamage(damage, hitPos, damageType);
@@ -59,7 +65,7 @@ void Human::OnRpcTakeDamage(int damage, Vec3 hitPos, DamageType damageType) {
 }
 
 void Human::TakeDamage(bool owner, int damage, Vec3 hitPos, DamageType damageType, Human* attacker) {
-    if (damage < 0 || isInvincible || IsIncapacitated() || condition != Condition::Standing)
+    if (!IsPossible(damage) || isInvincible || IsIncapacitated() || condition != Condition::Standing)
         return;
     const int adjusted = GetAdjustedDamage(damage);
     stats.TakeDamage(adjusted);
@@ -120,12 +126,13 @@ void Human::HealDamage(int healAmount) {
 }
 
 void Human::OnCmdGaveDamage(int damage) {
-    if (damage >= 0)
+    if (IsPossible(damage))
         TargetGaveDamage(damage);
 }
 
 void Human::OnTargetGaveDamage(int damage) {
-    GaveDamage(damage);
+    if (IsPossible(damage))
+        GaveDamage(damage);
 }
 
 void Human::GaveDamage(int damage) {
@@ -276,6 +283,7 @@ void Human::OnCmdDeath(LootValues lootValues) {
 }
 
 void Human::LeaveBackpack(LootValues lootValues, Vec3 position) {
+    NetworkServer::ChargeSender();
     // The network manager sees to it, since the character may leave the match before the backpack appears.
     NetworkManager* manager = NetworkManager::Current();
     const Placement placement{.position = position, .partition = GetObject().GetPartition()};

@@ -139,6 +139,7 @@ void Human::DropItem(const IHasPrefabName& item) {
 void Human::Drop(const std::string& prefabName, std::string_view error, std::function<void(Object&)> prepare) {
     if (!NetworkServer::Require("Human::Drop"))
         return;
+    NetworkServer::ChargeSender();
     const auto onCreated = [this, error, prepare = std::move(prepare)](Object* object) {
         if (!object) {
             Log::Error("{}", error);
@@ -182,6 +183,7 @@ void Human::OnCmdThrowExplosive() {
     const ExplosiveData next = GetNextExplosive();
     if (!next.IsValid())
         return;
+    NetworkServer::ChargeSender();
     explosives.RemoveAt(0);
     const auto onCreated = [this](Object* object) {
         if (!object) {
@@ -230,6 +232,7 @@ void Human::SetLoadout(const Loadout& loadout) {
 }
 
 void Human::OnCmdSetLoadout(Loadout newLoadout) {
+    NetworkServer::ChargeSender();
     KnownItems::Mend(newLoadout);
     for (const Holsters holster : gunHolsters)
         *GunRecord(holster) = *newLoadout.GunAt(holster);

@@ -30,11 +30,8 @@ void Human::NetworkSpawnOrphan(Object& spawnObject) {
         return;
     }
     NetworkServer::Spawn(spawnObject);
-    if (match) {
-        NetworkIdentity& identity = *spawnObject.Get<NetworkIdentity>();
-        match->AddItem(identity);
-        raid->matchInterestManager->AddToMatch(identity, *match);
-    }
+    if (match)
+        raid->matchInterestManager->AddItem(*spawnObject.Get<NetworkIdentity>(), *match);
 }
 
 void Human::NetworkDestroy(Object& destoryObject) {

@@ -3,6 +3,7 @@
 #include "characters/human/Human.h"
 
 #include "characters/body/HumanAnimations.h"
+#include "characters/human/KnownItems.h"
 #include "characters/weapons/Gun.h"
 #include "items/inventory/InventoryItem.h"
 
@@ -54,7 +55,7 @@ bool Human::ReloadEquippedGun() {
 
 void Human::OnCmdUpdateGunMagazine(const SharedMagazine& newMagazine, Holsters holster) {
     GunData gunData = GetGunData(holster);
-    if (!gunData.IsValid() || !newMagazine || !newMagazine->IsValid())
+    if (!gunData.IsValid() || !KnownItems::Accept(newMagazine))
         return;
     // A pickup sent just before it may have put another kind of gun into the holster.
     if (newMagazine->ammoType != ItemTuning::Stats<GunStats>(gunData.prefabName)->ammoType)

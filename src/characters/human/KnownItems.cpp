@@ -1,17 +1,26 @@
 #include "characters/human/KnownItems.h"
 
+#include "characters/human/Human.h"
+#include "engine/net/NetworkServer.h"
 #include "items/inventory/InventoryManager.h"
 
 namespace ironhold {
 namespace {
+
+/// Far beyond any magazine's, and small enough for any number of them to be added up.
+constexpr int maxRounds = 1000;
+/// As many as a backpack can be sent with.
+constexpr int maxMagazineCount = SyncedList<SharedMagazine>::maxSize;
 
 template <class Data>
 bool IsOfKnownKind(const Data& item) {
     if (!item.IsValid())
         return false;
     const bool known = InventoryManager::Instance()->FindKind<Data>(item.prefabName) != nullptr;
-    if (!known)
+    if (!known) {
         Log::Warning("Refused an unknown kind of {}", Category<Data>::name);
+        NetworkServer::ChargeSender();
+    }
     return known;
 }
 
@@ -22,7 +31,9 @@ void EmptyIfRefused(Data& item, const Data& empty = {}) {
 }
 
 template <class Data>
-void DropRefused(std::vector<Data>& items) {
+void DropRefused(std::vector<Data>& items, int maxCount) {
+    if (std::ssize(items) > maxCount)
+        items.erase(items.begin() + maxCount, items.end());
     std::erase_if(items, [](const Data& item) { return !KnownItems::Accept(item); });
 }
 
@@ -41,22 +52,30 @@ bool KnownItems::Accept(const ExplosiveData& explosive) {
 }
 
 bool KnownItems::Accept(const ConsumableData& consumable) {
-    return IsOfKnownKind(consumable);
+    return IsOfKnownKind(consumable) && consumable.healAmount >= 0;
+}
+
+bool KnownItems::Accept(const SharedMagazine& magazine) {
+    const auto isCount = [](int rounds) { return rounds >= 0 && rounds <= maxRounds; };
+    return magazine && magazine->IsValid() && isCount(magazine->capacity) && isCount(magazine->ammoCount);
 }
 
 void KnownItems::Mend(Loadout& loadout) {
-    loadout.MendAbsentMagazines();
-    for (const Holsters holster : gunHolsters)
-        EmptyIfRefused(*loadout.GunAt(holster), GunData::GetEmpty());
+    for (const Holsters holster : gunHolsters) {
+        GunData& gun = *loadout.GunAt(holster);
+        EmptyIfRefused(gun, GunData::GetEmpty());
+        EmptyIfRefused(gun.magazine, Magazine::CreateEmpty());
+    }
     EmptyIfRefused(loadout.armorData);
-    DropRefused(loadout.explosives);
-    DropRefused(loadout.consumables);
+    DropRefused(loadout.explosives, Human::maxExplosivesCount);
+    DropRefused(loadout.consumables, Human::maxConsumableCount);
+    DropRefused(loadout.magazines, maxMagazineCount);
 }
 
 void KnownItems::Mend(LootValues& loot) {
     loot.weaponResources = std::max(loot.weaponResources, 0);
     loot.colonyResources = std::max(loot.colonyResources, 0);
-    std::erase(loot.magazines, nullptr);
+    DropRefused(loot.magazines, maxMagazineCount);
     EmptyIfRefused(loot.consumable);
     EmptyIfRefused(loot.explosive);
 }

@@ -11,8 +11,10 @@ bool Accept(const GunData& gun);
 bool Accept(const ArmorData& armor);
 bool Accept(const ExplosiveData& explosive);
 bool Accept(const ConsumableData& consumable);
+/// One that is there, is for some ammunition, and whose counts could be a magazine's.
+bool Accept(const SharedMagazine& magazine);
 
-/// These leave out whatever is refused, absent or negative.
+/// These leave out whatever is refused, absent, negative or more than can be carried.
 void Mend(Loadout& loadout);
 void Mend(LootValues& loot);
 

@@ -5,6 +5,7 @@
 #include "ai/AIHuman.h"
 #include "characters/camera/PlayerCamera.h"
 #include "characters/controls/PlayerInputHandler.h"
+#include "characters/human/KnownItems.h"
 #include "core/save/SaveManager.h"
 #include "core/util/LayerMasks.h"
 #include "engine/camera/Impulse.h"
@@ -94,6 +95,9 @@ void Player::SetPlayerLoadout() {
 Loadout Player::GetPlayerLoadout() const {
     Loadout loadout = GetLoadout();
     loadout.special = special;
+    // It is on its way into the save, and the records are the server's.
+    if (!IsServer())
+        KnownItems::Mend(loadout);
     return loadout;
 }
 

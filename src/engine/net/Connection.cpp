@@ -6,7 +6,7 @@
 
 namespace ironhold {
 
-Connection::Connection(PeerId peer) : peer(peer), openedAt(Time::Now()) {}
+Connection::Connection(PeerId peer) : peer(peer), openedAt(Time::Now()), chargedAt(openedAt) {}
 
 NetworkIdentity* Connection::GetPlayer() const {
     return player && player->IsSpawned() ? player.Get() : nullptr;
@@ -23,6 +23,15 @@ void Connection::Drop(std::string_view reason) {
         Log::Error("The server's own client {}", reason);
     else if (!std::exchange(closing, true))
         Log::Warning("Dropped connection {}: it {}", Number(), reason);
+}
+
+void Connection::Charge(double cost) {
+    if (IsLocal())
+        return;
+    const double earned = (Time::Now() - std::exchange(chargedAt, Time::Now())) * allowancePerSecond;
+    allowance = std::min(allowance + earned, maxAllowance) - cost;
+    if (allowance < 0)
+        Drop("asked for too much");
 }
 
 void Connection::SendInOrder(MessageKind kind, const WireWriter& body) {

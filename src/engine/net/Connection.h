@@ -44,8 +44,17 @@ public:
     /// For a client that has sent what no honest one would: `Drop("sent negative damage")`. It logs one line and
     /// ignores the client from now on; the disconnect hook runs later. The server's own only logs an error.
     void Drop(std::string_view reason);
+    /// For a request that is small to send but dear to serve, as one that makes an object or a line in the log. A
+    /// remote client has an allowance for these and for its traffic, and is dropped once it has used that up.
+    void ChargeForWork() { Charge(workCost); }
 
 private:
+    // The allowance is in bytes. It holds what a busy player sends during the longest silence, several times over.
+    static constexpr double allowancePerSecond = 48 * 1024;
+    static constexpr double maxAllowance = allowancePerSecond * Link::silenceSeconds;
+    static constexpr double messageCost = 16;
+    static constexpr double workCost = 6 * 1024;
+
     friend class NetworkComponent;
     friend class NetworkIdentity;
     friend class NetworkServer;
@@ -55,12 +64,15 @@ private:
 
     /// Behind every change that was made before it.
     void SendInOrder(MessageKind kind, const WireWriter& body);
+    void Charge(double cost);
 
     PeerId peer;
     Outbox outbox;
     Ref<NetworkIdentity> player;
     std::vector<Ref<NetworkIdentity>> owned; // Not kept for the server's own.
     double openedAt;
+    double chargedAt;
+    double allowance = maxAllowance;
     bool greeted = false;
     bool ready = false;
     bool hadPlayer = false;

@@ -38,6 +38,8 @@ class Link {
 public:
     /// A peer that stays silent this long is disconnected.
     static constexpr float silenceSeconds = 10;
+    /// Poll no more than this many, so that a flood cannot keep a frame from ending.
+    static constexpr int maxEventsPerFrame = 4096;
 
     virtual ~Link() = default;
 

@@ -36,7 +36,7 @@ void NetworkClient::Stop() {
     // What was sent just before leaving still goes out.
     SendAll();
     state = State::Stopped;
-    local = false;
+    local = hadPlayer = false;
     link.reset();
     server = PeerId::None;
     outbox = {};
@@ -99,7 +99,7 @@ void NetworkClient::ReceiveAll() {
         FinishConnecting();
     HandleInbox();
 
-    while (link && !IsWaiting()) {
+    for (int count = 0; link && !IsWaiting() && count < Link::maxEventsPerFrame; ++count) {
         const std::optional<LinkEvent> event = link->Poll();
         if (!event)
             break;
@@ -186,6 +186,8 @@ void NetworkClient::HandleScene(WireReader& body) {
         return body.Fail();
     if (local)
         return;
+    if (!manager->AcceptsScene(message))
+        return body.Fail();
     if (!message.customHandling)
         awaitedLoad = SceneLoader::LoadAsync(message.sceneName, message.mode);
     manager->OnClientChangeScene(message);
@@ -204,7 +206,9 @@ void NetworkClient::HandleSpawn(WireReader& body) {
     Vec3 position;
     Quat rotation;
     body.Read(owned, player, key, position, rotation);
-    if (!body || id == NetId::None || NetworkIdentity::Find(id))
+    if (!body || id == NetId::None || NetworkIdentity::Find(id) || NetworkIdentity::SpawnedCount() >= maxObjects)
+        return body.Fail();
+    if (!manager->AcceptsObject(key, {owned, player}) || (owned && player && std::exchange(hadPlayer, true)))
         return body.Fail();
     Object* object = Assets::CreateNow(key, {.position = position, .rotation = rotation});
     NetworkIdentity* identity = object ? object->Get<NetworkIdentity>() : nullptr;
@@ -226,10 +230,14 @@ void NetworkClient::HandleSpawn(WireReader& body) {
 
 void NetworkClient::HandleOwnership(WireReader& body) {
     NetworkIdentity* identity = NetworkIdentity::Find(ReadId(body));
-    if (body.Finish() && identity) {
-        identity->owned = true;
-        arrivals.emplace_back(identity);
-    }
+    if (!body.Finish() || !identity)
+        return;
+    // A player is its owner's from the start.
+    if (!local && !identity->owned &&
+        (identity->player || !manager->AcceptsObject(identity->GetObject().TemplateKey(), {.owned = true})))
+        return body.Fail();
+    identity->owned = true;
+    arrivals.emplace_back(identity);
 }
 
 void NetworkClient::HandleObjectMessage(Message& message) {

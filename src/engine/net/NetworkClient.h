@@ -13,6 +13,8 @@ class NetworkClient {
 public:
     /// A server that has not welcomed the client by then is taken to be unreachable.
     static constexpr float connectSeconds = 4;
+    /// A server that shows the client more objects than this at once is left.
+    static constexpr std::size_t maxObjects = 1024;
 
     static bool IsActive() { return Get().state != State::Stopped; }
     /// From just before `NetworkManager::OnClientConnect`; never on a dedicated server.
@@ -34,6 +36,9 @@ public:
 
     /// Holds back the server's further messages until `load` is done, so that what they spawn finds the scene there.
     static void WaitFor(std::shared_ptr<SceneLoad> load) { Get().awaitedLoad = std::move(load); }
+
+    /// Gives up a server that does not play along, as a lost connection: `Leave("never started the match")`.
+    static void Leave(std::string_view reason) { Get().Lose(reason); }
 
     /// Takes any bytes as a packet from the server.
     static void Receive(ByteView packet);
@@ -73,6 +78,7 @@ private:
     Ref<NetworkManager> manager;
     State state = State::Stopped;
     bool local = false; // It is a server's own.
+    bool hadPlayer = false;
     std::unique_ptr<Link> link;
     PeerId server = PeerId::None;
     double connectDeadline = 0;

@@ -156,7 +156,8 @@ void NetworkComponent::ReceiveCall(WireReader& body, Connection* sender) {
     else if (call.route == Route::FromOwner && identity->OwnerConnection() != sender)
         Log::Warning("Command {} came from connection {} without authority", call.name, sender->Number());
     else
-        call.Run(body);
+        return call.Run(body);
+    NetworkServer::ChargeSender();
 }
 
 } // namespace ironhold

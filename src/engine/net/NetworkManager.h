@@ -83,6 +83,16 @@ protected:
     /// The connect failed or the connection was lost. The role is offline already, so another may be started.
     virtual void OnClientDisconnect() {}
 
+    // What a remote server may ask of this client. One that asks for anything else is left.
+
+    struct Standing {
+        bool owned = false;
+        bool player = false;
+    };
+    /// Asked before anything is made from the template.
+    virtual bool AcceptsObject(std::string_view /*templateKey*/, Standing) const { return true; }
+    virtual bool AcceptsScene(const SceneMessage&) const { return true; }
+
 private:
     friend class NetworkClient;
     friend class NetworkServer;

@@ -6,12 +6,6 @@
 #include "engine/net/NetworkManager.h"
 
 namespace ironhold {
-namespace {
-
-/// A flood must not keep the frame from ending.
-constexpr int maxEventsPerFrame = 4096;
-
-} // namespace
 
 bool NetworkServer::Require(std::string_view operation) {
     if (!IsActive())
@@ -100,6 +94,11 @@ std::vector<Connection*> NetworkServer::Connections() {
     return connections;
 }
 
+void NetworkServer::ChargeSender() {
+    if (Connection* connection = CurrentSender())
+        connection->ChargeForWork();
+}
+
 std::uint16_t NetworkServer::Port() {
     return Get().link ? Get().link->Port() : 0;
 }
@@ -162,7 +161,7 @@ void NetworkServer::ReceiveAll() {
     NetworkClient::Get().outbox.MoveTo(packet);
     Receive(*local, packet);
 
-    for (int count = 0; link && count < maxEventsPerFrame; ++count) {
+    for (int count = 0; link && count < Link::maxEventsPerFrame; ++count) {
         const std::optional<LinkEvent> event = link->Poll();
         if (!event)
             break;
@@ -188,6 +187,9 @@ void NetworkServer::MoveLocalMessagesTo(Bytes& inbox) {
 
 void NetworkServer::HandleEvent(const LinkEvent& event) {
     if (event.kind == LinkEvent::Kind::Connected) {
+        // Small identifiers are shorter on the wire, and nobody is left who knows the old ones.
+        if (remotes.empty() && NetworkIdentity::SpawnedCount() == 0)
+            lastId = 0;
         remotes[event.peer] = std::make_unique<Connection>(event.peer);
         return;
     }
@@ -206,7 +208,9 @@ void NetworkServer::HandleEvent(const LinkEvent& event) {
 void NetworkServer::Receive(Connection& connection, ByteView packet, Channel channel) {
     NetworkServer& server = Get();
     server.sender = connection;
+    connection.Charge(Connection::messageCost + static_cast<double>(packet.size()));
     while (!packet.empty() && !connection.closing && !connection.IsGone()) {
+        connection.Charge(Connection::messageCost);
         Message message = TakeMessage(packet);
         if (message.body)
             server.HandleMessage(connection, message, channel);

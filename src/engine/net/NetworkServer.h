@@ -36,6 +36,8 @@ public:
     static Connection* LocalConnection() { return Get().local.get(); }
     /// Who sent the command or message that is being handled; null at other times.
     static Connection* CurrentSender() { return Get().sender.Get(); }
+    /// `Connection::ChargeForWork` for that sender, if there is one.
+    static void ChargeSender();
 
     /// Sets the handler for records of type `T`, until the server stops.
     template <class T>

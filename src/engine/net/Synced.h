@@ -82,10 +82,13 @@ private:
     bool inHook = false;
 };
 
-/// A synchronized list: `SyncedList<ExplosiveData> explosives{this};`. Indices must be in range.
+/// A synchronized list: `SyncedList<ExplosiveData> explosives{this};`. Indices must be in range, and a client
+/// refuses more than `maxSize` items.
 template <class T>
 class SyncedList final : public SyncedState {
 public:
+    static constexpr std::size_t maxSize = 256;
+
     explicit SyncedList(NetworkComponent* component) : SyncedState(*component, Kind::List) {}
 
     /// Raised on every peer after each operation, and after a first state that is not empty.
@@ -118,7 +121,7 @@ private:
 
     bool IsPossible(const Operation& operation) const {
         switch (operation.action) {
-        case Action::Insert: return operation.item && operation.index <= items.size();
+        case Action::Insert: return operation.item && operation.index <= items.size() && items.size() < maxSize;
         case Action::Set: return operation.item && operation.index < items.size();
         case Action::Remove: return operation.index < items.size();
         case Action::Clear: return true;
@@ -145,6 +148,8 @@ private:
     void WriteAll(WireWriter& writer) const override { writer.Write(items); }
     void ReadAll(WireReader& reader) override {
         reader.Read(items);
+        if (items.size() > maxSize)
+            reader.Fail();
         if (reader && !items.empty())
             onChanged.Raise();
     }

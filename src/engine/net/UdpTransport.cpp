@@ -5,7 +5,9 @@
 
 #include <cerrno>
 #include <cstring>
+#include <future>
 #include <map>
+#include <thread>
 #include <utility>
 
 namespace ironhold {
@@ -15,7 +17,10 @@ constexpr std::size_t channelCount = 2;
 constexpr std::uint64_t ipAndUdpHeaderBytes = 28;
 // What one peer can make the other hold in memory.
 constexpr std::size_t maxBytesFromClient = 128 * 1024;
-constexpr std::size_t maxBytesFromServer = 4 * 1024 * 1024;
+constexpr std::size_t maxBytesFromServer = 1024 * 1024;
+/// A peer that leaves this much unacknowledged, on purpose or not, is given up.
+constexpr std::size_t maxBytesOnTheWay = 1024 * 1024;
+constexpr std::chrono::seconds longestLookUp{1};
 
 using Host = std::unique_ptr<ENetHost, decltype(&enet_host_destroy)>;
 using Packet = std::unique_ptr<ENetPacket, decltype(&enet_packet_destroy)>;
@@ -28,16 +33,36 @@ Host CreateHost(const ENetAddress* address, int maxPeers, std::size_t maxIncomin
     return host;
 }
 
-Result<ENetAddress> Resolve(const std::string& name, std::uint16_t port) {
+Result<ENetAddress> LookUp(const std::string& name, std::uint16_t port) {
     ENetAddress address{ENET_HOST_ANY, port};
     if (enet_address_set_host(&address, name.c_str()) != 0)
         return Failure{fmt::format("The address \"{}\" is not known", name)};
     return address;
 }
 
+/// The system's look-up cannot be interrupted, so one that takes too long is left to finish on its own.
+Result<ENetAddress> ResolveInTime(const std::string& name, std::uint16_t port) {
+    std::packaged_task lookUp{[=] { return LookUp(name, port); }};
+    std::future answer = lookUp.get_future();
+    std::thread thread{std::move(lookUp)};
+    if (answer.wait_for(longestLookUp) == std::future_status::timeout) {
+        thread.detach();
+        return Failure{fmt::format("The address \"{}\" was not found in time", name)};
+    }
+    thread.join();
+    return answer.get();
+}
+
+/// Counts `packet` in `total` for as long as ENet holds it.
+void CountWhileHeld(ENetPacket& packet, std::size_t& total) {
+    total += packet.dataLength;
+    packet.userData = &total;
+    packet.freeCallback = [](ENetPacket* freed) { *static_cast<std::size_t*>(freed->userData) -= freed->dataLength; };
+}
+
 class UdpLink final : public Link {
 public:
-    explicit UdpLink(Host host) : host(std::move(host)), ids(this->host->peerCount) {}
+    explicit UdpLink(Host host) : bytesOnTheWay(host->peerCount), host(std::move(host)), ids(this->host->peerCount) {}
 
     ~UdpLink() override {
         Flush();
@@ -74,7 +99,9 @@ public:
         const bool reliable = channel == Channel::Reliable;
         const enet_uint32 flags = reliable ? ENET_PACKET_FLAG_RELIABLE : ENET_PACKET_FLAG_UNRELIABLE_FRAGMENT;
         ENetPacket* packet = enet_packet_create(bytes.data(), bytes.size(), flags);
-        if (enet_peer_send(found->second, static_cast<enet_uint8>(channel), packet) == 0)
+        std::size_t& held = bytesOnTheWay[found->second->incomingPeerID];
+        CountWhileHeld(*packet, held);
+        if (held <= maxBytesOnTheWay && enet_peer_send(found->second, static_cast<enet_uint8>(channel), packet) == 0)
             return;
         enet_packet_destroy(packet);
         // Nothing that follows would make sense without it.
@@ -112,6 +139,7 @@ private:
 
     PeerId& IdOf(const ENetPeer* peer) { return ids[peer->incomingPeerID]; }
 
+    std::vector<std::size_t> bytesOnTheWay; // By ENet's slot. The host counts down in it as it goes.
     Host host;
     std::vector<PeerId> ids; // By ENet's slot, which is used again.
     std::map<PeerId, ENetPeer*> peers;
@@ -123,7 +151,7 @@ private:
 } // namespace
 
 Result<std::unique_ptr<Link>> UdpTransport::Listen(const std::string& address, std::uint16_t port, int maxPeers) {
-    const Result<ENetAddress> resolved = Resolve(address, port);
+    const Result<ENetAddress> resolved = LookUp(address, port);
     if (!resolved)
         return Failure{resolved.Error()};
     Host host = CreateHost(&*resolved, maxPeers, maxBytesFromClient);
@@ -133,7 +161,7 @@ Result<std::unique_ptr<Link>> UdpTransport::Listen(const std::string& address, s
 }
 
 Result<std::unique_ptr<Link>> UdpTransport::Connect(const std::string& address, std::uint16_t port) {
-    const Result<ENetAddress> resolved = Resolve(address, port);
+    const Result<ENetAddress> resolved = ResolveInTime(address, port);
     if (!resolved)
         return Failure{resolved.Error()};
     Host host = CreateHost(nullptr, 1, maxBytesFromServer);

@@ -2,6 +2,7 @@
 
 #include "characters/items/Item.h"
 #include "core/rendering/RenderItemUITexture.h"
+#include "core/util/Extensions.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Ui.h"
 #include "hud/widgets/ResourceHolder.h"
@@ -20,7 +21,7 @@ Tween& Fade(Graphic& graphic, float alpha, float time = fadeTime) {
 
 void ShowGain(ResourceHolder& holder, int before, int gain) {
     holder.SetResources(before);
-    holder.AddResources(gain, before + gain);
+    holder.AddResources(gain, Extensions::SaturatingAdd(before, gain));
     holder.Fade(1, fadeTime);
 }
 

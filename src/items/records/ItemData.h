@@ -89,9 +89,11 @@ inline std::string Carried(const std::string& prefabName) {
     return "Prefabs/" + prefabName;
 }
 
+constexpr const char* networkedFolder = "Prefabs/Network/";
+
 /// Lying in the world, where every peer sees it.
 inline std::string Networked(const std::string& prefabName) {
-    return "Prefabs/Network/" + prefabName + "_Network";
+    return networkedFolder + prefabName + "_Network";
 }
 
 /// Posed for its picture.

@@ -50,25 +50,25 @@ void Loot::GetNextLoot(ILootProcessor& lootProcessor) {
     LootNetwork& held = *lootNetwork;
     if (const int weaponResources = held.weaponResources; weaponResources > 0) {
         ShowWeaponText(weaponResources);
-        held.CmdClearWeaponResources();
+        held.ClearWeaponResources();
         lootProcessor.LootWeaponResources(weaponResources);
     } else if (const int colonyResources = held.colonyResources; colonyResources > 0) {
         ShowColonyText(colonyResources);
-        held.CmdClearColonyResources();
+        held.ClearColonyResources();
         lootProcessor.LootColonyResources(colonyResources);
     } else if (const Magazines magazines = held.magazines.Items(); !magazines.empty()) {
         ShowMagazineText(magazines);
-        held.CmdClearMagazines();
+        held.ClearMagazines();
         lootProcessor.LootMagazines(magazines);
     } else if (const ConsumableData consumable = held.consumable;
                consumable.IsValid() && !lootProcessor.ConsumableSlotsFull()) {
         ShowConsumableText(consumable);
-        held.CmdClearConsumable();
+        held.ClearConsumable();
         lootProcessor.LootConsumable(consumable);
     } else if (const ExplosiveData explosive = held.explosive;
                explosive.IsValid() && !lootProcessor.ExplosiveSlotsFull()) {
         ShowExplosiveText(explosive);
-        held.CmdClearExplosive();
+        held.ClearExplosive();
         lootProcessor.LootExplosive(explosive);
     }
 }

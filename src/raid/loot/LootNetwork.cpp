@@ -29,6 +29,12 @@ void LootNetwork::StopLoot() {
     CmdSetIsLooted(true);
 }
 
+void LootNetwork::Clear(const RemoteCall<void()>& command, void (LootNetwork::*effect)()) {
+    command();
+    if (!IsServer())
+        (this->*effect)();
+}
+
 void LootNetwork::IsLooted(bool, bool newIsLooted) {
     if (newIsLooted)
         GetObject().Get<Loot>()->ShowLooted();

@@ -34,7 +34,16 @@ public:
     /// Marks it looted if nothing at all is left.
     void StopLoot();
 
+    // These send the commands. A remote looter's copy is emptied at once, since the answer may take longer than a step
+    // of looting, and the same thing would be taken again.
+    void ClearWeaponResources() { Clear(CmdClearWeaponResources, &LootNetwork::OnCmdClearWeaponResources); }
+    void ClearColonyResources() { Clear(CmdClearColonyResources, &LootNetwork::OnCmdClearColonyResources); }
+    void ClearMagazines() { Clear(CmdClearMagazines, &LootNetwork::OnCmdClearMagazines); }
+    void ClearConsumable() { Clear(CmdClearConsumable, &LootNetwork::OnCmdClearConsumable); }
+    void ClearExplosive() { Clear(CmdClearExplosive, &LootNetwork::OnCmdClearExplosive); }
+
 private:
+    void Clear(const RemoteCall<void()>& command, void (LootNetwork::*effect)());
     void IsLooted(bool oldIsLooted, bool newIsLooted);
     Routine DelayedDespawn();
 

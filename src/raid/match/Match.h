@@ -21,6 +21,8 @@ public:
     static constexpr int maxPlayerCount = 2;
     /// Seconds for which a new match waits for a second player.
     static constexpr float openTime = 1;
+    /// More than a raid's fights leave lying about. Beyond it the oldest make way.
+    static constexpr std::size_t maxItemCount = 128;
 
     Match(Partition partition, Callback<Match&> onMatchStateChanged);
 

@@ -195,4 +195,9 @@ void MatchSpawner::SpawnItem(const std::string& item, Vec3 position, Match& matc
     SpawnAsset(match, item, {.position = position}, [&match](NetworkIdentity& identity) { match.AddItem(identity); });
 }
 
+void MatchSpawner::DestroyMatchSpawns(const Match& match) {
+    for (NetworkIdentity* identity : match.GetAllIdentities())
+        NetworkServer::Destroy(identity->GetObject());
+}
+
 } // namespace ironhold

@@ -48,6 +48,8 @@ public:
     /// Lays out some guns and explosives beside the spawner, for trying them out.
     void SpawnWeapons(Match& match);
     void SpawnItem(const std::string& item, Vec3 position, Match& match);
+    /// Destroys all of the match's objects, its players' characters among them.
+    static void DestroyMatchSpawns(const Match& match);
 
 private:
     Routine SpawnRaiders(Ref<Match> match);

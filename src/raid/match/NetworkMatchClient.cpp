@@ -1,9 +1,11 @@
 #include "ai/Raider.h"
 #include "characters/camera/PlayerCamera.h"
 #include "characters/player/Player.h"
+#include "colony/Colonist.h"
 #include "colony/ColonyManager.h"
 #include "core/startup/GameManager.h"
 #include "engine/base/Random.h"
+#include "engine/base/Time.h"
 #include "hud/PlayerUIManager.h"
 #include "items/progression/XPManager.h"
 #include "raid/exits/Exit.h"
@@ -68,6 +70,10 @@ Routine NetworkMatchManager::WaitForHost() {
 
 void NetworkMatchManager::InitHostMatch() {
     hostOnlyMatch = true;
+    InitServer();
+}
+
+void NetworkMatchManager::InitServer() {
     if (const Status started = StartHost(); !started)
         Log::Error("Cannot host the raid: {}", started.Error());
 }
@@ -82,6 +88,30 @@ void NetworkMatchManager::GotServerAddressForClient(std::string address) {
 void NetworkMatchManager::OnClientConnect() {
     hasConnected = true;
     SendPlayerMessage();
+    if (Role() == NetworkRole::ClientOnly)
+        StartTask(WatchServer());
+}
+
+Routine NetworkMatchManager::WatchServer() {
+    // Without a match or a character there would be no way off the screen.
+    const double deadline = Time::Now() + longestMatchWait;
+    while (!exit && Time::Now() < deadline)
+        co_await NextFrame{};
+    while (exit && NetworkClient::LocalPlayer())
+        co_await NextFrame{};
+    NetworkClient::Leave(exit ? "took the player away" : "never started the match");
+}
+
+bool NetworkMatchManager::AcceptsObject(std::string_view templateKey, Standing standing) const {
+    if (templateKey == playerTemplate)
+        return standing.player;
+    return !standing.player && !standing.owned &&
+           (templateKey == Raider::templateKey || templateKey == Colonist::templateKey ||
+            templateKey.starts_with(ItemKeys::networkedFolder));
+}
+
+bool NetworkMatchManager::AcceptsScene(const SceneMessage& message) const {
+    return message.customHandling && message.sceneName == matchScene && !World::FindScene(matchScene);
 }
 
 void NetworkMatchManager::SendPlayerMessage() const {
@@ -104,10 +134,7 @@ void NetworkMatchManager::OnClientDisconnect() {
 
 // Entering the map
 
-void NetworkMatchManager::OnClientChangeScene(const SceneMessage& message) {
-    // Only the map is ever asked for, and only once.
-    if (!message.customHandling || message.sceneName != matchScene || World::FindScene(matchScene))
-        return;
+void NetworkMatchManager::OnClientChangeScene(const SceneMessage&) {
     const std::shared_ptr<SceneLoad> load = SceneLoader::LoadAsync(matchScene, SceneMode::Additive);
     load->onCompleted.Subscribe(this, [this] { ClientMoveToScene(*World::FindScene(matchScene)); });
     NetworkClient::WaitFor(load);

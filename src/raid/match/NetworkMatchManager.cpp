@@ -8,6 +8,10 @@ namespace ironhold {
 
 void NetworkMatchManager::OnCreate() {
     NetworkManager::OnCreate();
+    InitRandom();
+}
+
+void NetworkMatchManager::InitRandom() {
     const auto ticks = std::chrono::duration_cast<std::chrono::milliseconds>(Time::WallNow().time_since_epoch());
     Random::Seed(static_cast<std::uint64_t>(ticks.count()));
 }

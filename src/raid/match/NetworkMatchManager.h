@@ -28,9 +28,14 @@ public:
     bool hostOnlyMatch = false;
     float matchTimeSeconds = 0;
 
+    /// A player who is not in the map this long after connecting gives the server up.
+    static constexpr float longestMatchWait = 30;
+
     void OnCreate() override;
     void OnFirstFrame() override;
 
+    /// Seeds the game's random numbers from the clock.
+    static void InitRandom();
     /// Ends any role without loading a scene, and destroys the manager.
     void Disconnect();
 
@@ -38,7 +43,11 @@ public:
 
     /// Joins the server when the game is online, and else hosts after an ad and a short wait.
     void InitClient();
+    /// Starts a host, whose matches are open to others unless `hostOnlyMatch` is set.
+    void InitServer();
     void InitHostMatch();
+    /// Joins a server on this machine.
+    void GetServerAddressForClient() { GotServerAddressForClient("localhost"); }
     void GotServerAddressForClient(std::string address);
 
     /// The exit that this player must reach; null until the player is in the map.
@@ -55,6 +64,8 @@ public:
     void RemoveItemFromMatch(NetworkIdentity& inMatch);
     /// For a character that is about to be destroyed. It may bring on a new wave.
     void OnAIHumanDeath(NetworkIdentity& aiHumanId);
+    /// Clears away all of the match's objects.
+    void CloseMatch(const Match& match);
     /// Null when the object is in none.
     Match* GetMatchForNetId(NetworkIdentity& identity) const;
 
@@ -67,12 +78,15 @@ protected:
     void OnClientConnect() override;
     void OnClientChangeScene(const SceneMessage& message) override;
     void OnClientDisconnect() override;
+    bool AcceptsObject(std::string_view templateKey, Standing standing) const override;
+    bool AcceptsScene(const SceneMessage& message) const override;
 
 private:
     // The player's device
     void InterstitialAdCompletedHandler();
     Routine WaitForHost();
     void SendPlayerMessage() const;
+    Routine WatchServer();
     void ClientMoveToScene(Scene& scene);
     void SetExit(Vec3 playerPosition);
     void OnUIReady();

@@ -130,8 +130,12 @@ void NetworkMatchManager::OnMatchStateChanged(Match& match) {
         StartTask(StartMatch(match));
     } else if (match.State() == MatchState::Closed) {
         Log::Info("Match {} closed", match.id);
-        matchInterestManager->RemoveMatch(match);
+        CloseMatch(match);
     }
+}
+
+void NetworkMatchManager::CloseMatch(const Match& match) {
+    matchInterestManager->RemoveMatch(match);
 }
 
 Routine NetworkMatchManager::StartMatch(Ref<Match> match) {
@@ -173,8 +177,7 @@ void NetworkMatchManager::AddItemToMatch(NetworkIdentity& inMatch, NetworkIdenti
         return;
     }
     toAdd.GetObject().SetPartition(match->partition);
-    match->AddItem(toAdd);
-    matchInterestManager->AddToMatch(toAdd, *match);
+    matchInterestManager->AddItem(toAdd, *match);
 }
 
 void NetworkMatchManager::RemoveItemFromMatch(NetworkIdentity& inMatch) {

@@ -105,10 +105,10 @@ void GunUpgradeButton::UpdateUpgradeButton(const GunKind& inventoryGun, const Gu
                                            GunUpgradeType upgradeType) {
     const bool isStock = upgradeType == GunUpgradeType::Stock;
     const char* part = isStock ? stockStr : sightStr;
-    const int nextTier = (isStock ? gun.stockTier : gun.sightTier) + 1;
+    const int tier = isStock ? gun.stockTier : gun.sightTier;
     const bool hasUpgrade = inventoryGun.HasUpgrade(gun, upgradeType);
 
-    headerText->text = hasUpgrade ? fmt::format("{}{}{}", part, tierStr, nextTier) : fmt::format("{}{}", part, maxStr);
+    headerText->text = hasUpgrade ? fmt::format("{}{}{}", part, tierStr, tier + 1) : fmt::format("{}{}", part, maxStr);
     ShowPrice(inventoryGun.GetNextUpgradeAmount(gun, upgradeType),
               inventoryGun.CanUpgrade(gun, upgradeType) || !hasUpgrade);
     craftButton->interactable &= hasUpgrade;

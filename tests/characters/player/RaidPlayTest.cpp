@@ -115,10 +115,10 @@ protected:
         };
         for (GameApp* peer : peers) {
             peer->MakeCurrent();
-            Catalogue::Get().AddTemplate("Dummy", build);
+            Catalogue::Get().AddTemplate(ItemKeys::Networked("Dummy"), build);
         }
         own->MakeCurrent();
-        return Put<Human>("Dummy", metres, [](Human& human) {
+        return Put<Human>(ItemKeys::Networked("Dummy"), metres, [](Human& human) {
             human.skin = "Raider_Male";
             human.Identity()->GiveAuthorityToServer();
         });

@@ -1,4 +1,5 @@
 #include "engine/net/Puppets.h"
+#include "engine/net/UdpTransport.h"
 
 namespace ironhold::puppets {
 namespace {
@@ -78,6 +79,24 @@ TEST_F(NetworkManagerTest, WhatFollowsASceneMessageWaitsForTheScene) {
     server.Spawn("Extra");
     ASSERT_TRUE(network.StepUntil(ann, [&] { return ann.Find("Extra"); }));
     EXPECT_NE(World::FindScene("Wings"), nullptr);
+}
+
+TEST(UdpTransport, APeerThatTakesNothingIsSentNoMoreThanTheServerCanHold) {
+    UdpTransport transport;
+    const std::unique_ptr<Link> server = std::move(*transport.Listen("127.0.0.1", 0, 1));
+    const std::unique_ptr<Link> client = std::move(*transport.Connect("127.0.0.1", server->Port()));
+    const auto await = [&](LinkEvent::Kind kind) {
+        for (int attempt = 0; attempt < 100'000; ++attempt)
+            if (const std::optional<LinkEvent> event = (client->Poll(), server->Poll()); event && event->kind == kind)
+                return event->peer;
+        return PeerId::None;
+    };
+    const PeerId peer = await(LinkEvent::Kind::Connected);
+    ASSERT_NE(peer, PeerId::None);
+
+    for (int count = 0; count < 2000; ++count)
+        server->Send(peer, Channel::Reliable, Bytes(1000));
+    EXPECT_EQ(await(LinkEvent::Kind::Disconnected), peer);
 }
 
 TEST_F(NetworkManagerTest, AnotherProtocolVersionIsDropped) {
