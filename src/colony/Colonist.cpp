@@ -1,6 +1,7 @@
 #include "colony/Colonist.h"
 
 #include "ai/planner/Planners.h"
+#include "characters/body/AllegianceMark.h"
 #include "characters/body/HumanAnimations.h"
 #include "characters/camera/PlayerCamera.h"
 #include "characters/player/Player.h"
@@ -157,6 +158,7 @@ void RegisterColonist(Catalogue& catalogue) {
     catalogue.AddTemplate(std::string{Colonist::templateKey}, [](Object& root) {
         Colonist& colonist = root.Add<Colonist>();
         BuildAIHuman(colonist, "Colonist");
+        root.Get<AllegianceMark>()->livesInColony = true;
 
         Object& name = root.CreateChild("Name");
         name.SetLocalPosition(Axis::up * nameHeight);

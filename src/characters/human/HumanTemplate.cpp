@@ -2,6 +2,7 @@
 
 #include "characters/human/Human.h"
 
+#include "characters/body/AllegianceMark.h"
 #include "characters/body/Blood.h"
 #include "characters/body/ExecutionWords.h"
 #include "characters/body/HumanAnimations.h"
@@ -72,6 +73,7 @@ void BuildHuman(Human& human, std::string_view tuning) {
     lockOn.layer = LayerMasks::targetLayer;
     human.lockOnTargetCollider = lockOn.Add<SphereCollider>(lockOnRadius, lockOnCenter).AsTrigger();
 
+    object.Add<AllegianceMark>(human);
     human.blood = AddBlood(object);
     human.executionWords = AddExecutionWords(object);
 }

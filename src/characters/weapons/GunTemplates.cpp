@@ -34,6 +34,9 @@ struct Streak {
 constexpr Streak bulletStreak{0.13f, 0.1f, Color::Hex(0xFFFBE0), Color::Hex(0xFFC425)};
 constexpr Streak nailStreak{0.12f, 0.1f, Color::Hex(0xFFFFFF), Color::Hex(0x5CC8FF)};
 
+/// A far shot's tracer pales on its way.
+constexpr float tracerFadeSeconds = 1;
+
 /// An ink edge keeps a streak readable on sand and on snow.
 constexpr float streakInkWidth = 0.06f;
 
@@ -62,6 +65,7 @@ void AddStreak(Object& object, const Streak& streak) {
 void BuildTracer(Object& object) {
     object.name = "Tracer";
     AddStreak(object, bulletStreak);
+    object.ForEach<TrailRenderer>([](TrailRenderer& trail) { trail.fadeSeconds = tracerFadeSeconds; });
     object.Add<Tracer>(bulletStreak.seconds);
 }
 
