@@ -3,7 +3,7 @@
 VARYING vec2 uv;
 VARYING vec4 color;
 flat VARYING vec4 outlineColor;
-flat VARYING vec2 style; // The fill, and how additive it is.
+flat VARYING int fill;
 flat VARYING vec3 edge;  // Dilation, outline width and softness.
 
 #ifdef VERTEX
@@ -11,7 +11,7 @@ flat VARYING vec3 edge;  // Dilation, outline width and softness.
 layout(location = 0) in vec3 vertexPosition;
 layout(location = 1) in vec2 vertexUv;
 layout(location = 2) in vec4 vertexColor;
-layout(location = 3) in vec2 vertexStyle;
+layout(location = 3) in float vertexFill;
 layout(location = 4) in vec4 vertexOutlineColor;
 layout(location = 5) in vec3 vertexEdge;
 
@@ -22,7 +22,7 @@ void main() {
     uv = vertexUv;
     color = vertexColor;
     outlineColor = vertexOutlineColor;
-    style = vec2(vertexStyle.x, vertexStyle.y / 255.0);
+    fill = int(vertexFill);
     edge = vertexEdge;
 }
 
@@ -36,7 +36,6 @@ const int fillPicture = 1;
 const int fillGlyph = 2;
 
 void main() {
-    int fill = int(style.x);
     vec4 result = vec4(color.rgb, 1.0);
 
     // The fill is the same across a triangle, so derivatives hold inside these branches.
@@ -54,7 +53,7 @@ void main() {
 #ifdef HIDDEN_BY_SCENE
     result *= step(gl_FragCoord.z, texelFetch(sceneDepth, ivec2(gl_FragCoord.xy), 0).r);
 #endif
-    fragColor = result * color.a * vec4(1.0, 1.0, 1.0, 1.0 - style.y);
+    fragColor = result * color.a;
 }
 
 #endif

@@ -105,12 +105,11 @@ struct ParticleSettings {
     float outline = 0;
     /// Blurs a disc, from 0 to 1.
     float softness = 0;
-    bool additive = false;
     bool drawsOnTop = false;
 
     FIELDS(playOnEnable, loop, duration, rate, bursts, maxParticles, shape, angle, radius, lifetime, speed, size,
            rotation, spin, colors, followsObject, gravity, drag, lands, collides, sizeOverLife, colorOverLife, icon,
-           figure, facing, stretch, outline, softness, additive, drawsOnTop)
+           figure, facing, stretch, outline, softness, drawsOnTop)
 
     void Validate(const JsonReader& reader) const;
 

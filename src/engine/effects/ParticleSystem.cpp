@@ -102,7 +102,6 @@ bool ParticleSystem::IsSimulated() const {
 void ParticleSystem::Start() {
     if (!IsRunning())
         return;
-    ++playCount;
     playStart = Time::Now();
     emittedUntil = -1;
     if (IsSimulated())

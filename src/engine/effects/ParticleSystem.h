@@ -40,9 +40,8 @@ public:
     bool IsPlaying() const;
 
     void Emit(int count, const EmitParams& params = {});
-    /// How many particles have been asked of `Emit`, and how often it was played, with or without a device.
+    /// How many particles have been asked of `Emit`, with or without a device.
     int EmittedCount() const { return emittedCount; }
-    int PlayCount() const { return playCount; }
     std::size_t ParticleCount() const { return particles.size(); }
 
     void OnEnable() override;
@@ -83,7 +82,6 @@ private:
     std::optional<double> playStart;
     double emittedUntil = 0; // In seconds since `playStart`.
     int emittedCount = 0;
-    int playCount = 0;
     bool awake = false;
 };
 

@@ -75,7 +75,6 @@ void AddFigure(DrawList& list, const ParticleSettings& settings, Card card) {
         Card ink = card;
         ink.style.color = Color32::From(inkColor);
         ink.style.color.a = card.style.color.a;
-        ink.style.additive = 0;
         AddSolid(list, settings.figure, ink);
         card.right *= 1 - settings.outline;
         card.up *= 1 - settings.outline;
@@ -125,7 +124,6 @@ void ParticleSystem::Draw(DrawList& list, const Viewpoint& viewpoint) {
         Card card{{.position = space.Apply(particle.position), .color = Color32::From(color)},
                   (right * turn.x + up * turn.y) * reach,
                   (up * turn.x - right * turn.y) * reach};
-        card.style.additive = settings->additive ? 255 : 0;
 
         if (settings->facing == ParticleFacing::Velocity) {
             const Vec3 velocity = space.rotation * particle.velocity;

@@ -81,7 +81,6 @@ void TrailRenderer::Draw(DrawList& list, const Viewpoint& viewpoint) {
         const Vec3 side = Normalized(glm::cross(along, position - viewpoint.position)) *
                           (Lerp(startWidth, endWidth, toTail) * scale / 2);
         DrawVertex vertex{.color = Color32::From(Lerp(startColor, endColor, toTail) * tint)};
-        vertex.additive = additive ? 255 : 0;
         vertex.position = position - side;
         corners[2 * i] = vertex;
         vertex.position = position + side;

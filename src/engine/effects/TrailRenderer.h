@@ -17,7 +17,6 @@ public:
     float endWidth = 0;
     Color startColor;
     Color endColor{1, 1, 1, 0};
-    bool additive = false;
     /// Unless 0, the whole ribbon fades out over this many seconds from its material's "_StartTime".
     float fadeSeconds = 0;
 

@@ -88,15 +88,6 @@ Vec3 NavAgent::NextPosition() const {
     return IsRunning() && !movedAway ? position : placed;
 }
 
-void NavAgent::Warp(Vec3 point) {
-    ResetPath();
-    velocity = {};
-    position = NavMesh::Sample(Flat(point), maxSnapDistance).value_or(Flat(point));
-    corridor->meshId = 0;
-    GetObject().SetPosition(position);
-    lastObjectPosition = GetObject().Position();
-}
-
 void NavAgent::Advance(float seconds, std::span<NavObstacle* const> crowd) {
     BakedMesh* mesh = KeepOnMesh();
     if (!mesh)

@@ -49,9 +49,6 @@ public:
     void SetVelocity(Vec3 value);
     Vec3 NextPosition() const;
 
-    /// Puts the agent and its object on the mesh near `point`, and drops the path.
-    void Warp(Vec3 point);
-
     void OnEnable() override;
     void OnDisable() override;
 

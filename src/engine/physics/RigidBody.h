@@ -21,7 +21,6 @@ public:
 
     /// A kinematic body stands still and goes where its object is put. Switching either way leaves it without speed.
     void SetKinematic(bool value);
-    bool IsKinematic() const { return kinematic; }
 
     Vec3 Velocity() const { return velocity; }
     void SetVelocity(Vec3 value);

@@ -21,8 +21,6 @@ struct DrawVertex {
     Vec2 uv;
     Color32 color;
     Fill fill = Fill::Solid;
-    /// 255 adds the colour to what is behind instead of covering it.
-    std::uint8_t additive = 0;
 
     // For glyphs and discs. The three lengths are in the field's own units, of which the outside has one half.
 

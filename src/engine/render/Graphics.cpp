@@ -33,8 +33,6 @@ void Graphics::Remove(Renderer& renderer) {
 }
 
 void Graphics::Render(Camera& camera) {
-    if (camera.targetTexture)
-        ++camera.targetTexture->renderCount;
     Graphics& graphics = Get();
     if (!graphics.device)
         return;

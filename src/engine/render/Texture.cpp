@@ -43,7 +43,6 @@ std::shared_ptr<RenderTexture> RenderTexture::Temporary(Pixels size, int samples
     auto& textures = App::Static<TexturePool>().textures;
     for (const auto& texture : textures) {
         if (texture.use_count() == 1 && texture->Size() == size && texture->samples == samples) {
-            texture->renderCount = 0;
             ++texture->version; // Tells the device to wipe the last holder's picture.
             return texture;
         }

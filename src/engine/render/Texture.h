@@ -67,14 +67,9 @@ public:
     static std::shared_ptr<RenderTexture> Temporary(Pixels size, int samples = 1);
 
     int Samples() const { return samples; }
-    /// How often a camera has rendered into it since it was made or taken, with or without a device.
-    int RenderCount() const { return renderCount; }
 
 private:
-    friend class Graphics;
-
     int samples;
-    int renderCount = 0;
 };
 
 } // namespace ironhold

@@ -60,12 +60,6 @@ void Element::KeepOnScreen(float margin) {
     SetScreenPosition(ScreenPosition() + push);
 }
 
-Tween& Element::MoveTo(Vec2 toAnchoredPosition, float seconds) {
-    return Tween::Property(
-        *this, toAnchoredPosition, seconds, [this] { return anchoredPosition; },
-        [this](Vec2 value) { anchoredPosition = value; });
-}
-
 Tween& Element::MoveToY(float toAnchoredY, float seconds) {
     return Tween::Property(
         *this, toAnchoredY, seconds, [this] { return anchoredPosition.y; },

@@ -42,8 +42,6 @@ public:
     bool floating = false;
 
     /// From the anchors to the bottom left and top right corners.
-    Vec2 OffsetMin() const { return anchoredPosition - size * pivot; }
-    Vec2 OffsetMax() const { return anchoredPosition + size * (1.0f - pivot); }
     void SetOffsets(Vec2 min, Vec2 max);
 
     // These lay the canvas out first if need be, so they hold at any time, for inactive elements too.
@@ -62,7 +60,6 @@ public:
 
     Canvas* GetCanvas() const;
 
-    Tween& MoveTo(Vec2 toAnchoredPosition, float seconds);
     Tween& MoveToY(float toAnchoredY, float seconds);
 
 private:

@@ -14,11 +14,6 @@ Tween& Graphic::FadeTo(float alpha, float seconds) {
         *this, alpha, seconds, [this] { return color.a; }, [this](float value) { color.a = value; });
 }
 
-Tween& Graphic::TintTo(Color toColor, float seconds) {
-    return Tween::Property(
-        *this, toColor, seconds, [this] { return color; }, [this](Color value) { color = value; });
-}
-
 Vec2 Graphic::ContentSize(float) {
     return {};
 }

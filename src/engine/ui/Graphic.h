@@ -20,7 +20,6 @@ public:
     bool raycastTarget = false;
 
     Tween& FadeTo(float alpha, float seconds);
-    Tween& TintTo(Color toColor, float seconds);
 
     /// The size that it would like when it may be `maxWidth` wide.
     virtual Vec2 ContentSize(float maxWidth);

@@ -21,7 +21,6 @@ public:
     Ref<Text> label;
     Ref<Element> caret;
 
-    bool IsEditing() const { return editing; }
     void BeginEdit();
     void EndEdit();
 

@@ -97,8 +97,6 @@ public:
     Ui IconButton(std::string_view icon, float diameter = 64) const;
     /// The same look for a `TouchButton`.
     Ui TouchButton(std::string_view icon, std::string_view controlPath, float diameter = 96) const;
-    /// An icon button on this element's top right corner.
-    Ui CloseButton() const;
     /// A label and a check box.
     Ui Toggle(std::string_view text, bool on = false) const;
     /// A row with a `ToggleGroup`, to hold tabs.

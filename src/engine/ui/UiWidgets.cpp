@@ -25,7 +25,6 @@ constexpr Vec2 buttonPadding{24, 6};
 constexpr float buttonMinWidth = 140;
 constexpr float buttonIconSize = 40;
 constexpr float discIconScale = 0.68f;
-constexpr float closeButtonSize = 60;
 constexpr float checkBoxSize = 48;
 constexpr float fieldMinWidth = 240;
 constexpr float fieldIconSize = 30;
@@ -238,13 +237,6 @@ Ui Ui::TouchButton(std::string_view icon, std::string_view controlPath, float di
     const Ui disc = Disc(icon, diameter);
     disc.Add<ironhold::TouchButton>().controlPath = controlPath;
     return disc;
-}
-
-Ui Ui::CloseButton() const {
-    // On a panel it overhangs the corner; on anything larger it must stay inside.
-    const Image* surface = object->Get<Image>();
-    const float inset = surface && surface->style.border > 0 ? -closeButtonSize / 3 : Look().padding;
-    return IconButton("close", closeButtonSize).At(Anchor::topRight, Vec2{-inset});
 }
 
 Ui Ui::Toggle(std::string_view text, bool on) const {

@@ -1,6 +1,5 @@
 #include "engine/ui/WorldText.h"
 
-#include "engine/scene/Tween.h"
 #include "engine/ui/Stamp.h"
 #include "engine/ui/Typesetter.h"
 
@@ -16,11 +15,6 @@ WorldText::WorldText() {
     typeface = Typeface::Title;
     fontSize = defaultFontSize;
     outline = defaultOutline;
-}
-
-Tween& WorldText::FadeTo(float alpha, float seconds) {
-    return Tween::Property(
-        *this, alpha, seconds, [this] { return color.a; }, [this](float value) { color.a = value; });
 }
 
 Bounds WorldText::WorldBounds() const {

@@ -6,8 +6,6 @@
 
 namespace ironhold {
 
-class Tween;
-
 /// Text in the world, its font size in metres. It lies in its object's xy plane, aligned to the origin, and reads
 /// rightly for someone who looks along the object's forward direction. It starts as an outlined title.
 class WorldText : public ShapeRenderer, public TextBlock {
@@ -19,8 +17,6 @@ public:
     bool facesCamera = false;
     /// When set, the text wraps or shrinks into a rectangle of this size around the origin.
     Vec2 size;
-
-    Tween& FadeTo(float alpha, float seconds);
 
     Bounds WorldBounds() const override;
     void Draw(DrawList& list, const Viewpoint& viewpoint) override;

@@ -26,7 +26,7 @@ constexpr Attribute meshLayout[]{{3, GL_FLOAT, false, offsetof(Vertex, position)
 constexpr Attribute shapeLayout[]{{3, GL_FLOAT, false, offsetof(DrawVertex, position)},
                                   {2, GL_FLOAT, false, offsetof(DrawVertex, uv)},
                                   {4, GL_UNSIGNED_BYTE, true, offsetof(DrawVertex, color)},
-                                  {2, GL_UNSIGNED_BYTE, false, offsetof(DrawVertex, fill)},
+                                  {1, GL_UNSIGNED_BYTE, false, offsetof(DrawVertex, fill)},
                                   {4, GL_UNSIGNED_BYTE, true, offsetof(DrawVertex, outlineColor)},
                                   {3, GL_FLOAT, false, offsetof(DrawVertex, dilate)}};
 

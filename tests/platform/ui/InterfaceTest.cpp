@@ -87,7 +87,6 @@ TEST(InterfaceGallery, TakesAHandfulOfDrawCalls) {
 
     const Ui dialog = screen.Child().Fill(0, 0, 760, 190).Dialog("Settings", 460);
     dialog.Parent().Alpha(0);
-    dialog.CloseButton();
     dialog.Paragraph("Raiders guard the crates. Grab what you can and <b>get out alive</b>!");
     dialog.Toggle("Aim Assist", true);
     dialog.InputField("Colony name");
