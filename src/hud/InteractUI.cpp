@@ -93,7 +93,9 @@ void InteractUI::ShowSwapUI(const IHasPrefabName& held, const IHasPrefabName& on
         toSwapText->text = "With " + groundName;
     };
     Render(held, *swapImage, {this, [this](const std::string& name) { heldName = name; }},
-           {this, [this, onGround, showNames] { Render(onGround, *toSwapImage, {this, showNames}); }});
+           {this, [this, onGround, showNames] {
+                Render(onGround, *toSwapImage, {this, showNames});
+            }});
 }
 
 void InteractUI::HidePickupUI() {

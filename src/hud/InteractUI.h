@@ -41,7 +41,8 @@ public:
     void HideInteractExitUI();
 
 private:
-    void Render(const IHasPrefabName& item, RawImage& image, Callback<const std::string&> onNamed, Callback<> onDone = {});
+    void Render(const IHasPrefabName& item, RawImage& image, Callback<const std::string&> onNamed,
+                Callback<> onDone = {});
 
     Ref<Camera> itemCamera;
     std::string heldName;

@@ -73,7 +73,8 @@ void Mixer::Update() {
         if (voice.onDevice && voice.mix != before)
             device->SetMix(IndexOf(voice), voice.mix);
         else if (!voice.onDevice && (voice.kind == Kind::Loop || voice.SecondsPlayed() <= maxLateness + Time::Delta()))
-            voice.onDevice = device->Start(IndexOf(voice), *voice.clip, voice.pitch, voice.kind == Kind::Loop, voice.mix);
+            voice.onDevice =
+                device->Start(IndexOf(voice), *voice.clip, voice.pitch, voice.kind == Kind::Loop, voice.mix);
     }
 }
 

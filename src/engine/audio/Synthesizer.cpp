@@ -80,16 +80,11 @@ public:
         cycles += advance;
         const float phase = Phase(1);
         switch (wave) {
-        case Wave::Triangle:
-            return 1 - 4 * std::abs(phase - 0.5f);
-        case Wave::Square:
-            return Saw(phase, advance) - Saw(phase < 0.5f ? phase + 0.5f : phase - 0.5f, advance);
-        case Wave::Saw:
-            return Saw(phase, advance);
-        case Wave::Metal:
-            return Metal(advance);
-        default:
-            return std::sin(2 * pi * phase);
+        case Wave::Triangle: return 1 - 4 * std::abs(phase - 0.5f);
+        case Wave::Square: return Saw(phase, advance) - Saw(phase < 0.5f ? phase + 0.5f : phase - 0.5f, advance);
+        case Wave::Saw: return Saw(phase, advance);
+        case Wave::Metal: return Metal(advance);
+        default: return std::sin(2 * pi * phase);
         }
     }
 

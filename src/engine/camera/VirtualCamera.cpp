@@ -94,8 +94,8 @@ VirtualCamera::View VirtualCamera::Blended(const View& live) {
     if (runningBlend == BlendStyle::Cut)
         return live;
 
-    const float t = Eased(runningBlend == BlendStyle::HardIn ? Ease::InQuad : Ease::InOutSine,
-                          blendElapsed / blendSeconds);
+    const float t =
+        Eased(runningBlend == BlendStyle::HardIn ? Ease::InQuad : Ease::InOutSine, blendElapsed / blendSeconds);
     const auto inPicture = [](const View& view) {
         return glm::conjugate(view.pose.rotation) * (view.subject - view.pose.position);
     };

@@ -45,7 +45,8 @@ struct WheelEvent {
 
 struct KeyEvent {
     /// By place on a US keyboard: "a" to "z", "0" to "9", "f1" to "f12", "space", "enter", "escape", "tab",
-    /// "backspace", "delete", "home", "end", "leftShift", "leftCtrl", "leftArrow", "rightArrow", "upArrow", "downArrow".
+    /// "backspace", "delete", "home", "end", "leftShift", "leftCtrl", "leftArrow", "rightArrow", "upArrow",
+    /// "downArrow".
     std::string key;
     bool down = true;
     /// Sent again because the key is held. Actions ignore it.

@@ -39,9 +39,7 @@ struct TextBlock {
 
     /// Add what decides where the letters go, and what else decides how they look.
     void DescribeSetting(Fingerprint& setting) const { setting.Add(text, typeface, fontSize, wrap, outline); }
-    void DescribeInk(Fingerprint& ink) const {
-        ink.Add(align, shadow, italic, faceDilate, maxVisibleCharacters);
-    }
+    void DescribeInk(Fingerprint& ink) const { ink.Add(align, shadow, italic, faceDilate, maxVisibleCharacters); }
 };
 
 } // namespace ironhold

@@ -11,17 +11,17 @@ namespace ironhold {
 namespace {
 
 /// In SDL's order.
-constexpr std::array gamepadButtonNames{"buttonSouth",  "buttonEast",    "buttonWest", "buttonNorth",    "select",
-                                        "guide",        "start",         "leftStickPress", "rightStickPress",
-                                        "leftShoulder", "rightShoulder", "dpadUp",     "dpadDown",       "dpadLeft",
-                                        "dpadRight"};
+constexpr std::array gamepadButtonNames{"buttonSouth",     "buttonEast",   "buttonWest",    "buttonNorth",
+                                        "select",          "guide",        "start",         "leftStickPress",
+                                        "rightStickPress", "leftShoulder", "rightShoulder", "dpadUp",
+                                        "dpadDown",        "dpadLeft",     "dpadRight"};
 
 /// Empty for a key that has no name.
 std::string KeyName(SDL_Scancode code) {
     static const std::map<SDL_Scancode, const char*> names{
-        {SDL_SCANCODE_RETURN, "enter"},     {SDL_SCANCODE_KP_ENTER, "enter"},   {SDL_SCANCODE_AC_BACK, "escape"},
-        {SDL_SCANCODE_LEFT, "leftArrow"},   {SDL_SCANCODE_RIGHT, "rightArrow"}, {SDL_SCANCODE_UP, "upArrow"},
-        {SDL_SCANCODE_DOWN, "downArrow"},   {SDL_SCANCODE_LSHIFT, "leftShift"}, {SDL_SCANCODE_LCTRL, "leftCtrl"}};
+        {SDL_SCANCODE_RETURN, "enter"},   {SDL_SCANCODE_KP_ENTER, "enter"},   {SDL_SCANCODE_AC_BACK, "escape"},
+        {SDL_SCANCODE_LEFT, "leftArrow"}, {SDL_SCANCODE_RIGHT, "rightArrow"}, {SDL_SCANCODE_UP, "upArrow"},
+        {SDL_SCANCODE_DOWN, "downArrow"}, {SDL_SCANCODE_LSHIFT, "leftShift"}, {SDL_SCANCODE_LCTRL, "leftCtrl"}};
     if (const auto found = names.find(code); found != names.end())
         return found->second;
     std::string name = SDL_GetScancodeName(code);
@@ -60,18 +60,12 @@ struct SdlInput::Gamepad {
     void MoveAxis(const SDL_ControllerAxisEvent& event) {
         const float value = std::max(static_cast<float>(event.value) / SDL_JOYSTICK_AXIS_MAX, -1.0f);
         switch (event.axis) {
-        case SDL_CONTROLLER_AXIS_LEFTX:
-            return Input::Inject(GamepadEvent{"leftStick", left = {value, left.y}});
-        case SDL_CONTROLLER_AXIS_LEFTY:
-            return Input::Inject(GamepadEvent{"leftStick", left = {left.x, -value}});
-        case SDL_CONTROLLER_AXIS_RIGHTX:
-            return Input::Inject(GamepadEvent{"rightStick", right = {value, right.y}});
-        case SDL_CONTROLLER_AXIS_RIGHTY:
-            return Input::Inject(GamepadEvent{"rightStick", right = {right.x, -value}});
-        case SDL_CONTROLLER_AXIS_TRIGGERLEFT:
-            return Input::Inject(GamepadEvent{"leftTrigger", {value, 0}});
-        case SDL_CONTROLLER_AXIS_TRIGGERRIGHT:
-            return Input::Inject(GamepadEvent{"rightTrigger", {value, 0}});
+        case SDL_CONTROLLER_AXIS_LEFTX: return Input::Inject(GamepadEvent{"leftStick", left = {value, left.y}});
+        case SDL_CONTROLLER_AXIS_LEFTY: return Input::Inject(GamepadEvent{"leftStick", left = {left.x, -value}});
+        case SDL_CONTROLLER_AXIS_RIGHTX: return Input::Inject(GamepadEvent{"rightStick", right = {value, right.y}});
+        case SDL_CONTROLLER_AXIS_RIGHTY: return Input::Inject(GamepadEvent{"rightStick", right = {right.x, -value}});
+        case SDL_CONTROLLER_AXIS_TRIGGERLEFT: return Input::Inject(GamepadEvent{"leftTrigger", {value, 0}});
+        case SDL_CONTROLLER_AXIS_TRIGGERRIGHT: return Input::Inject(GamepadEvent{"rightTrigger", {value, 0}});
         }
     }
 
@@ -98,12 +92,9 @@ SdlInput::~SdlInput() {
 
 void SdlInput::Translate(const SDL_Event& event, Vec2 windowSize) {
     switch (event.type) {
-    case SDL_FINGERDOWN:
-        return InjectTouch(event.tfinger, PointerPhase::Down);
-    case SDL_FINGERMOTION:
-        return InjectTouch(event.tfinger, PointerPhase::Move);
-    case SDL_FINGERUP:
-        return InjectTouch(event.tfinger, PointerPhase::Up);
+    case SDL_FINGERDOWN: return InjectTouch(event.tfinger, PointerPhase::Down);
+    case SDL_FINGERMOTION: return InjectTouch(event.tfinger, PointerPhase::Move);
+    case SDL_FINGERUP: return InjectTouch(event.tfinger, PointerPhase::Up);
     case SDL_MOUSEMOTION:
         mousePosition = ToScreen(Vec2{event.motion.x, event.motion.y} / windowSize);
         return Input::Inject(MouseMoveEvent{mousePosition});
@@ -111,20 +102,17 @@ void SdlInput::Translate(const SDL_Event& event, Vec2 windowSize) {
     case SDL_MOUSEBUTTONUP:
         mousePosition = ToScreen(Vec2{event.button.x, event.button.y} / windowSize);
         return InjectMouseButton(event.button, mousePosition);
-    case SDL_MOUSEWHEEL:
-        return Input::Inject(WheelEvent{event.wheel.preciseY, mousePosition});
+    case SDL_MOUSEWHEEL: return Input::Inject(WheelEvent{event.wheel.preciseY, mousePosition});
     case SDL_KEYDOWN:
     case SDL_KEYUP:
         return Input::Inject(
             KeyEvent{KeyName(event.key.keysym.scancode), event.type == SDL_KEYDOWN, event.key.repeat != 0});
-    case SDL_TEXTINPUT:
-        return Input::Inject(TextEvent{event.text.text});
+    case SDL_TEXTINPUT: return Input::Inject(TextEvent{event.text.text});
     case SDL_WINDOWEVENT:
         if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST)
             Input::Inject(ReleaseAllEvent{});
         return;
-    default:
-        return TranslateGamepad(event);
+    default: return TranslateGamepad(event);
     }
 }
 
