@@ -104,8 +104,11 @@ TEST_F(TutorialTest, QuittingAtAnyStepLeavesAGameThatCanBePlayedOn) {
 
 TEST_F(TutorialTest, StrayTapsAtTheTablesSpendAndCloseNothing) {
     RandomStream random{7};
-    pupil.onStep = [&](const TutorialStep& step) {
-        for (int tap = 0; tap < 200 && step.IsRunning() && dynamic_cast<const ControlStep*>(&step); ++tap)
+    pupil.onStep = [&](TutorialStep& step) {
+        // A tap can finish the step, and its object may be gone by the next one.
+        const Ref<TutorialStep> current{step};
+        for (int tap = 0; tap < 200 && current && current->IsRunning() && dynamic_cast<ControlStep*>(current.Get());
+             ++tap)
             TapAt(app, Vec2{random.Value(), random.Value()} * Vec2{Display::Size()});
     };
     PlayUntil("");
