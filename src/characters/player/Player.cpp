@@ -67,7 +67,8 @@ void Player::OnDestroy() {
 }
 
 void Player::OnCompanionSet() {
-    if (IsLocalPlayer() && companion)
+    // Not every character has something to lock on to.
+    if (IsLocalPlayer() && companion && companion->lockOnTargetCollider)
         companion->lockOnTargetCollider->SetEnabled(false);
 }
 

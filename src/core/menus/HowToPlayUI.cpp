@@ -16,9 +16,15 @@ struct ControlHelp {
     std::string_view byTouch;
     /// How many values the action has a control for.
     int choices = 1;
+    /// An action that does the same job another way, such as stepping through what `action` picks directly.
+    std::string_view alsoAction = {};
 };
 
-constexpr std::array<ControlHelp, 14> controls{{
+// The camera's two views, which bind some controls differently.
+constexpr std::string_view thirdPersonMode = "ThirdPerson";
+constexpr std::string_view topDownMode = "TopDown";
+
+constexpr std::array<ControlHelp, 15> controls{{
     {"Move", "Movement", "Drag on the left"},
     {"Aim", "Rotation", "Drag on the right"},
     {"Fire, execute", "Fire", "Fire button"},
@@ -30,8 +36,9 @@ constexpr std::array<ControlHelp, 14> controls{{
     {"Explosive", "Grenade", "Tap its picture"},
     {"Heal", "Consumable", "Tap its picture"},
     {"Special", "Special", "Special button"},
-    {"Choose a special", "SetSpecial", "Arrows button", 3},
+    {"Choose a special", "SetSpecial", "Arrows button", 3, "NextSpecial"},
     {"Change view", "SwitchCamera", "Eye button"},
+    {"Screenshot", "ToggleRaiders", "Camera button"},
     {"Menu", "Pause", "Pause button"},
 }};
 
@@ -55,14 +62,34 @@ constexpr std::array<Tip, 4> battleTips{{
     {"exit", "Get out", "Reach an exit before time is up, or lose your gear and most of your loot."},
 }};
 
-std::string ControlNames(const ControlHelp& control, DeviceKind device) {
+void AppendName(std::string& names, std::string_view name) {
+    if (name.empty() || names == name)
+        return;
+    if (!names.empty())
+        names.append(", ");
+    names.append(name);
+}
+
+std::string ControlNamesIn(const ControlHelp& control, DeviceKind device, std::string_view mode) {
     const ActionMap& map = ActionMap::Find("Player");
-    std::string names{map.DisplayName(control.action, device)};
-    for (int value = 2; value <= control.choices; ++value)
+    std::string names;
+    for (int value = 1; value <= control.choices; ++value)
         // One control may step through all the values.
-        if (const std::string_view name = map.DisplayName(control.action, device, value); name != names)
-            names.append(", ").append(name);
+        AppendName(names, map.DisplayName(control.action, device, value, mode));
+    if (!control.alsoAction.empty())
+        AppendName(names, map.DisplayName(control.alsoAction, device, 1, mode));
     return names;
+}
+
+/// The page is the same in either view, so a control that works in one of them only says so.
+std::string ControlNames(const ControlHelp& control, DeviceKind device) {
+    std::string names = ControlNamesIn(control, device, thirdPersonMode);
+    const std::string fromAbove = ControlNamesIn(control, device, topDownMode);
+    if (fromAbove.empty() || fromAbove == names)
+        return names;
+    if (names.empty())
+        return fromAbove + " from above";
+    return names + ", " + fromAbove + " from above";
 }
 
 Ui BuildControlsPage(const Ui& pages) {
@@ -74,7 +101,7 @@ Ui BuildControlsPage(const Ui& pages) {
 
     bool shaded = true;
     for (const ControlHelp& control : controls) {
-        const Ui row = page.Box(Theme::Get().well.WithAlpha(shaded ? 0.5f : 0)).AsRow().Height(26);
+        const Ui row = page.Box(Theme::Get().well.WithAlpha(shaded ? 0.5f : 0)).AsRow().Height(24);
         const std::array cells{"<b>" + std::string{control.purpose} + "</b>", std::string{control.byTouch},
                                ControlNames(control, DeviceKind::KeyboardAndMouse),
                                ControlNames(control, DeviceKind::Gamepad)};

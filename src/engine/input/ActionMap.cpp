@@ -130,10 +130,12 @@ void ActionMap::Unsubscribe(const Tracked* owner) {
         action.onPerformed.Unsubscribe(owner);
 }
 
-std::string_view ActionMap::DisplayName(std::string_view action, DeviceKind device, int value) const {
+std::string_view ActionMap::DisplayName(std::string_view action, DeviceKind device, int value,
+                                        std::string_view inMode) const {
+    const std::string_view wantedMode = inMode.empty() ? std::string_view{mode} : inMode;
     for (const BoundControl& control : actions[IndexOf(action)].controls) {
         const Binding& binding = *control.binding;
-        if (binding.Kind() == device && control.WorksIn(mode) && !binding.name.empty() && binding.sends == value)
+        if (binding.Kind() == device && control.WorksIn(wantedMode) && !binding.name.empty() && binding.sends == value)
             return binding.name;
     }
     return {};

@@ -44,8 +44,10 @@ public:
     void SetMode(std::string_view value) { mode = value; }
 
     /// What a hint calls the control of `action` on a device, such as "R" or "Right stick". It is empty when there is
-    /// none, and for touch, whose buttons speak for themselves. `value` picks among buttons that send numbers.
-    std::string_view DisplayName(std::string_view action, DeviceKind device = Input::LastDevice(), int value = 1) const;
+    /// none, and for touch, whose buttons speak for themselves. `value` picks among buttons that send numbers, and
+    /// `inMode` names a mode other than the current one.
+    std::string_view DisplayName(std::string_view action, DeviceKind device = Input::LastDevice(), int value = 1,
+                                 std::string_view inMode = {}) const;
 
 private:
     struct Action;

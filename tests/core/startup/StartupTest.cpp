@@ -187,7 +187,15 @@ TEST_F(Startup, TheMenusPanelsChangeSettingsAndTurnPages) {
     EXPECT_EQ(app.CountEvents("settings"), 1);
 
     Press("How to play");
-    EXPECT_THAT(ScreenTexts(), Contains("WASD"));
+    // Every action has a control by touch, by keys and mouse, and by gamepad, whichever view the player is in.
+    const std::vector<std::string> texts = ScreenTexts();
+    const auto header = std::ranges::find(texts, "Gamepad");
+    const auto done = std::ranges::find(texts, "Done");
+    ASSERT_LT(header, done);
+    EXPECT_EQ((done - header - 1) % 4, 0);
+    EXPECT_THAT(std::vector(header + 1, done), testing::Each(Not(testing::IsEmpty())));
+    for (const char* cell : {"WASD", "Q / E, Mouse from above", "4, 5, 6, Z", "D-pad down", "F12"})
+        EXPECT_THAT(texts, Contains(cell));
     Press("Battle");
     EXPECT_THAT(ScreenTexts(), testing::AllOf(Contains("Get out"), Not(Contains("WASD"))));
     Press("Done");
