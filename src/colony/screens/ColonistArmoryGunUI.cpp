@@ -8,6 +8,8 @@ namespace ironhold {
 void ColonistArmoryGunUI::SetColonistData(SharedColonist colonist, Holsters holster) {
     colonistData = std::move(colonist);
     holsterToEdit = holster;
+    if (colonistData && !colonistData->loadout.GunAt(holster))
+        Log::Error("SetItemData: Not a valid holster for a loadout gun");
 }
 
 void ColonistArmoryGunUI::ChangeGun(std::string_view action, const std::function<void(GunData&)>& change) {

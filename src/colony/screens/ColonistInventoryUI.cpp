@@ -156,11 +156,16 @@ void ColonistInventoryUI::OnEditGun(Holsters holster) {
 }
 
 void ColonistInventoryUI::MoveGunFromInventory(const GunData& gun, Holsters holster) {
+    if (!colonistData->loadout.GunAt(holster))
+        return Log::Error("Not a valid holster to equip on colonist");
     inventory->MoveGunToLoadout(gun, holster, colonistData->loadout);
 }
 
 void ColonistInventoryUI::StashGun(Holsters holster) {
-    if (GunData* gun = colonistData->loadout.GunAt(holster); gun && inventory->AddGunToInventory(*gun))
+    GunData* gun = colonistData->loadout.GunAt(holster);
+    if (!gun)
+        return Log::Error("Not a valid holster to stash on colonist");
+    if (inventory->AddGunToInventory(*gun))
         *gun = GunData::GetEmpty();
 }
 

@@ -86,6 +86,16 @@ void CreateColonyUI::OnFirstFrame() {
     CreateUIPlayer(playerSkin);
 }
 
+void CreateColonyUI::PrevPlayerSkin() {
+    if (playerSkin > 0)
+        CreateUIPlayer(playerSkin - 1);
+}
+
+void CreateColonyUI::NextPlayerSkin() {
+    if (playerSkin < skinCount - 1)
+        CreateUIPlayer(playerSkin + 1);
+}
+
 void CreateColonyUI::CreateUIPlayer(int skinIndex) {
     playerSkin = std::clamp(skinIndex, 0, skinCount - 1);
     prevSkinButton->interactable = nextSkinButton->interactable = false;

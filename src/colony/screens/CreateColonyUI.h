@@ -30,8 +30,9 @@ public:
 
 private:
     void ColonyNameSet(const std::string& name) { colonyName = name; }
-    void PrevPlayerSkin() { CreateUIPlayer(playerSkin - 1); }
-    void NextPlayerSkin() { CreateUIPlayer(playerSkin + 1); }
+    // At either end the figure is left as it is.
+    void PrevPlayerSkin();
+    void NextPlayerSkin();
     void CreateUIPlayer(int skinIndex);
     void OnUIPlayerReady();
     void OnFinish();

@@ -73,8 +73,11 @@ TutorialBase& BuildRecruitColonistTutorial(Object& object) {
     TutorialHint& recruitHint = *tutorial.AddStep<RecruitColonistStep>("RecruitColonistStep", recruit).hint;
     recruitHint.restingPlace = Anchor::bottomLeft;
     recruitHint.staysAtRest = true;
-    tutorial.AddStep<NameColonistStep>("NameColonistStep", {"A new face", "Keep the name or type one, then go on."})
-        .pinAbove = true;
+    // Beside the finish button it would hide the advice on the naming card.
+    const HintText naming{"A new face", "Keep the name or type one, then go on."};
+    TutorialHint& nameHint = *tutorial.AddStep<NameColonistStep>("NameColonistStep", naming).hint;
+    nameHint.restingPlace = Anchor::bottomLeft;
+    nameHint.staysAtRest = true;
     tutorial.AddStep<HealColonistStep>("HealColonistStep",
                                        {"Look after your people", "They weaken every hour. {Tap} Heal."});
     tutorial.AddStep<CloseTableStep>("CloseColonyTableStep",
