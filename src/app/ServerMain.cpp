@@ -15,8 +15,6 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 constexpr int mostHumans = 32;
-/// Leaves room for the last map's offset.
-constexpr int highestBasePort = 65535 - raidMaps.back().portOffset;
 /// A server that has fallen further behind than this lets the time go, instead of racing to make it up.
 constexpr std::chrono::milliseconds longestCatchUp{250};
 
@@ -68,7 +66,7 @@ int Main(int argc, char** argv) {
         ->option_text("ADDRESS");
     flags.add_option("--port", options.basePort, "The west's port; north adds 1 and east 2 (default: 7777)")
         ->option_text("N")
-        ->check(CLI::Range(1, highestBasePort));
+        ->check(CLI::Range(1, Config::highestServerPort));
     flags.add_option("--humans", options.server.maxHumans, "Raiders fill a match up to this many (default: 12)")
         ->option_text("N")
         ->check(CLI::Range(0, mostHumans));

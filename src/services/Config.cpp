@@ -4,8 +4,6 @@
 #include "engine/storage/Cipher.h"
 #include "engine/storage/DataFolder.h"
 
-#include <limits>
-
 namespace ironhold {
 namespace {
 
@@ -37,8 +35,8 @@ Status Config::ReadOverrides() {
 void Config::Validate(const JsonReader& json) const {
     if (saveKey.size() != Cipher::Key{}.size() || saveKey.find_first_not_of("0123456789ABCDEF") != std::string::npos)
         json["saveKey"].Fail("must be 32 upper-case hexadecimal digits");
-    if (serverPort < 1 || serverPort > std::numeric_limits<std::uint16_t>::max())
-        json["serverPort"].Fail("must be from 1 to 65535");
+    if (serverPort < 1 || serverPort > highestServerPort)
+        json["serverPort"].Fail(fmt::format("must be from 1 to {}", highestServerPort));
     VisitFields([&]<class Field>(std::string_view name, const Field& field) {
         if constexpr (NamedEnum<Field>)
             if (!IsKnown(field))

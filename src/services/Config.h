@@ -32,7 +32,10 @@ struct Config {
     /// Never logged.
     std::string attributionKey;
     std::string serverHost;
+    /// The first of the raid servers' ports, one for each map.
     int serverPort = 0;
+    /// Leaves room above the base port for the other maps' ports.
+    static constexpr int highestServerPort = 65535 - 2;
     std::string privacyPolicyUrl;
     std::string communityUrl;
     /// When empty, the file `remote-config.json` in the data folder.

@@ -98,6 +98,22 @@ TEST_F(RaiderTest, FightsItsAttackerPastItsLastMagazineAndFinishesThemOff) {
     EXPECT_TRUE(Reaches(raider, AIKeys::Patrol));
 }
 
+TEST_F(RaiderTest, ThrowsNowAndThenWhileItHasExplosives) {
+    Human& victim = range.AddHuman({0, 0, 9});
+    victim.isInvincible = true;
+    Raider& raider = AddRaider({});
+    for (const char* bomb : {"Grenade", "PipeBomb"})
+        raider.LootExplosive({0, bomb});
+    range.StepFrames(3);
+    ASSERT_EQ(raider.explosives.Items().size(), 2);
+    Hit(raider, &victim);
+    ASSERT_TRUE(Reaches(raider, AIKeys::Engage));
+
+    // One step in ten throws, and a step is a shot or a throw.
+    EXPECT_TRUE(range.StepUntil([&] { return !raider.HasExplosive(); }, 120));
+    EXPECT_EQ(raider.GetCurrentState(), AIKeys::Engage);
+}
+
 TEST_F(RaiderTest, FetchesALooseGunWhenItsOwnIsEmpty) {
     Raider& raider = AddRaider({});
     ASSERT_TRUE(range.StepUntil([&] { return raider.equippedGun && !raider.equipping; }));

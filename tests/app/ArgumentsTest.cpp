@@ -7,8 +7,9 @@ namespace {
 
 TEST(Arguments, AServerAddressIsAHostWithOrWithoutAPort) {
     EXPECT_EQ(ParseServerAddress("raids.example"), (ServerAddress{"raids.example"}));
-    EXPECT_EQ(ParseServerAddress("10.0.0.1:65535"), (ServerAddress{"10.0.0.1", 65535}));
-    for (const char* text : {"", ":80", "host:", "host:0", "host:65536", "host:80:80"})
+    EXPECT_EQ(ParseServerAddress("10.0.0.1:65533"), (ServerAddress{"10.0.0.1", 65533}));
+    // The east's port would not fit.
+    for (const char* text : {"", ":80", "host:", "host:0", "host:65534", "host:65536", "host:80:80"})
         EXPECT_FALSE(ParseServerAddress(text)) << text;
 }
 

@@ -1,11 +1,12 @@
 #include "app/game/Arguments.h"
 
+#include "services/Config.h"
+
 #include <charconv>
 
 namespace ironhold {
 namespace {
 
-constexpr int maxPort = 65535;
 constexpr int minWindowSide = 120;
 constexpr int maxWindowSide = 8192;
 
@@ -23,7 +24,7 @@ std::optional<ServerAddress> ParseServerAddress(std::string_view text) {
     const std::size_t colon = text.find(':');
     ServerAddress address{std::string{text.substr(0, colon)}};
     if (colon != std::string_view::npos)
-        address.port = ParseNumber(text.substr(colon + 1), 1, maxPort);
+        address.port = ParseNumber(text.substr(colon + 1), 1, Config::highestServerPort);
     if (address.host.empty() || (colon != std::string_view::npos && !address.port))
         return std::nullopt;
     return address;

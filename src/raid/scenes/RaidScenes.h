@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/startup/Scenes.h"
+#include "services/Config.h"
 
 #include <array>
 #include <string_view>
@@ -26,6 +27,7 @@ inline constexpr std::array<RaidMap, 3> raidMaps{{
     {"north", Scenes::northLoadingScene, Scenes::northLobbyScene, Scenes::northScene, 1},
     {"east", Scenes::eastLoadingScene, Scenes::eastLobbyScene, Scenes::eastScene, 2},
 }};
+static_assert(Config::highestServerPort + raidMaps.back().portOffset <= 65535, "a map's port would not fit");
 
 /// Null for any other name.
 const RaidMap* FindRaidMap(std::string_view name);

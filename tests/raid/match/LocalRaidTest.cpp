@@ -82,6 +82,20 @@ TEST(LocalRaid, ANewWaveComesOnceHalfAreLeft) {
     EXPECT_GE(match.HumanCount(), 12);
 }
 
+TEST(LocalRaid, AMatchWithoutPlayersStartsAndOnlyABackgroundOneStaysEmpty) {
+    GameApp app;
+    EnterLocalRaid(app, 3);
+    Matches().CreateNewMatch();
+    Matches().CreateBackgroundMatch();
+    app.StepSeconds(2);
+
+    std::vector<std::pair<bool, std::size_t>> filled;
+    for (const Match* match : Matches().GetMatches())
+        if (match->Players().empty())
+            filled.emplace_back(match->IsBackgroundMatch(), match->AIHumans().size() + match->Crates().size());
+    EXPECT_THAT(filled, testing::UnorderedElementsAre(testing::Pair(false, testing::Gt(3u)), testing::Pair(true, 0u)));
+}
+
 TEST(LocalRaid, TheFallenAndTheDestroyedLeaveTheBooks) {
     GameApp app;
     Match& match = EnterLocalRaid(app, 2);
