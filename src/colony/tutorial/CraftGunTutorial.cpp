@@ -78,7 +78,7 @@ using OpenLoadoutMenu = TabStep<&CraftingUI::inventoryToggle>;
 class TileStep : public ScreenStep<CraftingUI> {
 protected:
     /// Null until the list has been filled.
-    GunItemUI* FirstTile() const { return GetScreen().gunCraftingUI->list->GetInChildren<GunItemUI>(); }
+    GunItemUI* FirstTile() const { return GetScreen().gunCraftingUI->gunListContent->GetInChildren<GunItemUI>(); }
     virtual Control* ControlOn(const GunItemUI& tile) const = 0;
 
 private:

@@ -15,13 +15,13 @@ void CraftingTab<Data>::BuildPage() {
     const Ui count = page.Row().Height(30).Spacing(6);
     count.Icon("stash", 30);
     armoryText = count.Heading().FontSize(28).Outlined();
-    list = page.ScrollRow().Padding(TableUI::margin, 10).Spacing(12).Align(Anchor::center);
+    this->List() = page.ScrollRow().Padding(TableUI::margin, 10).Spacing(12).Align(Anchor::center);
 }
 
 template <class Data>
 void CraftingTab<Data>::OnFirstFrame() {
     for (const auto& kind : InventoryManager::Instance()->GetKinds<Data>())
-        tiles.Add(*list, CraftCategory<Data>::tileKey,
+        tiles.Add(*this->List(), CraftCategory<Data>::tileKey,
                   fmt::format("Error creating {} UI item", CraftCategory<Data>::noun),
                   [kind](Object& tile) { tile.Get<CraftingItem<Data>>()->Init(*kind); });
 }

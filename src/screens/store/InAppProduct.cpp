@@ -1,5 +1,6 @@
 #include "screens/store/InAppProduct.h"
 
+#include "engine/render/Icons.h"
 #include "engine/ui/Ui.h"
 #include "screens/parts/Stage.h"
 #include "screens/store/PurchaseManager.h"
@@ -62,9 +63,14 @@ void InAppProduct::Init(const Product& product, const ProductDetails& details) {
     xpAmount->text = fmt::format("+{}", details.xp);
     offer.resourceHolder->SetActive(!details.GrantsXP());
     xpHolder->SetActive(details.GrantsXP());
-    for (const auto& [ending, icon] : productIcons)
-        if (product.id.ends_with(ending))
+    for (const auto& [ending, icon] : productIcons) {
+        if (!product.id.ends_with(ending))
+            continue;
+        if (Icons::Has(icon))
             offer.icon->sprite = icon;
+        else
+            Log::Error("Error loading InAppProduct icon");
+    }
 }
 
 void InAppProduct::OnPurchaseClicked() {

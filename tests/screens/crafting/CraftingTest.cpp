@@ -51,7 +51,7 @@ struct CraftingTest : Test {
     }
     GunItemUI& OpenHandgunTile() {
         Press(*screen.gunsToggle);
-        return Nth<GunItemUI>(screen.gunCraftingUI->list, 0);
+        return Nth<GunItemUI>(screen.gunCraftingUI->gunListContent, 0);
     }
     ArmoryGunUI& OpenNewHandgunCard() {
         handgun.Craft();
@@ -64,10 +64,10 @@ struct CraftingTest : Test {
     template <class Data>
     void CraftAndScrap(const Toggle& toggle, const CraftingTab<Data>& tab, const std::string& suffix) {
         SCOPED_TRACE(suffix);
-        EXPECT_THAT(tab.list->Children(), IsEmpty());
+        EXPECT_THAT(tab.List()->Children(), IsEmpty());
         Press(toggle);
-        ASSERT_EQ(tab.list->Children().size(), inventory.GetKinds<Data>().size());
-        auto& tile = Nth<CraftingItem<Data>>(tab.list, 0);
+        ASSERT_EQ(tab.List()->Children().size(), inventory.GetKinds<Data>().size());
+        auto& tile = Nth<CraftingItem<Data>>(tab.List(), 0);
         const auto& kind = *tile.inventoryItem;
         const int balance = InventoryManager::GetBalance(kind.GetResourceType());
         EXPECT_TRUE(tile.picture->itemImage->texture);
@@ -130,12 +130,12 @@ TEST_F(CraftingTest, XpFromTheStoreLiftsALevelGateBehindIt) {
         app.StepSeconds(1);
     }
     Press(*screen.storePage->closeButton);
-    EXPECT_TRUE(TryTap(app, *Nth<GunItemUI>(screen.gunCraftingUI->list, 1).craftButton));
+    EXPECT_TRUE(TryTap(app, *Nth<GunItemUI>(screen.gunCraftingUI->gunListContent, 1).craftButton));
 }
 
 TEST_F(CraftingTest, ATileSaysWhyItCannotCraft) {
     const CraftButton& button = *OpenHandgunTile().craftButton;
-    const auto& locked = Nth<GunItemUI>(screen.gunCraftingUI->list, 1);
+    const auto& locked = Nth<GunItemUI>(screen.gunCraftingUI->gunListContent, 1);
     EXPECT_TRUE(locked.levelGateObj->IsActiveSelf());
     EXPECT_EQ(locked.unlockLevelText->text, std::to_string(locked.inventoryItem->GetUnlockLevel()));
     EXPECT_FALSE(TryTap(app, *locked.craftButton));
@@ -159,7 +159,7 @@ TEST_F(CraftingTest, BarsThatRunBackwardFillAsTheNumberFalls) {
     app.StepSeconds(2);
     EXPECT_FLOAT_EQ(bars.accuracyBar->bar->fillAmount, 1 - handgun.GetStats().baseBulletSpread / 16);
     EXPECT_FLOAT_EQ(bars.fireRateBar->bar->fillAmount, 1 - handgun.GetStats().baseFireRate / 0.9f);
-    const auto& armor = Nth<ArmorCraftingItemUI>(screen.armorCraftingUI->list, 0);
+    const auto& armor = Nth<ArmorCraftingItemUI>(screen.armorCraftingUI->armorList, 0);
     EXPECT_NEAR(armor.stats->protectionBar->bar->fillAmount,
                 (1 - armor.inventoryItem->GetStats().damageAbsorption) / 0.4f, 1e-5);
 }

@@ -9,6 +9,8 @@
 #include "support/GameApp.h"
 #include "support/Taps.h"
 
+#include <map>
+
 namespace ironhold {
 namespace {
 
@@ -61,6 +63,23 @@ TEST(StorePage, APurchaseIsGrantedShownAndSavedOnce) {
     }
     const Visit later{folder.path};
     EXPECT_EQ(InventoryManager::WeaponResources(), balance);
+}
+
+TEST(StorePage, EachTileShowsWhatItGrantsUnderItsOwnIcon) {
+    Visit visit;
+    visit.Open();
+    std::map<std::string, std::pair<std::string, bool>> shown;
+    for (const Object* child : visit.page.iapProductList->Children()) {
+        const InAppProduct& tile = *child->Get<InAppProduct>();
+        shown[tile.purchaseText->text] = {tile.offer.icon->sprite, tile.xpHolder->IsActiveSelf()};
+        EXPECT_NE(tile.offer.resourceHolder->IsActiveSelf(), tile.xpHolder->IsActiveSelf());
+    }
+    const std::map<std::string, std::pair<std::string, bool>> expected{{"Buy 0.99USD", {"packSmall", false}},
+                                                                       {"Buy 4.99USD", {"packMedium", false}},
+                                                                       {"Buy 9.99USD", {"packLarge", false}},
+                                                                       {"Buy 1.99USD", {"star", true}}};
+    EXPECT_EQ(shown, expected);
+    EXPECT_THAT(ScreenTexts(), Contains("+2000"));
 }
 
 TEST(StorePage, AnXpProductGrantsNoResourcesEvenAfterThePageHasGone) {
