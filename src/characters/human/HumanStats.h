@@ -16,8 +16,10 @@ struct HumanStats {
     explicit HumanStats(const HumanData& data = {}) : health(data.baseHealth), maxHealth(data.baseHealth) {}
 
     int health;
+    int healthModifier = 0;
     int maxHealth;
     float movementSpeed = 1;
+    float recoilAmount = 1;
 
     /// Health may fall below 0.
     void TakeDamage(int damage) { health = Extensions::SaturatingAdd(health, -damage); }

@@ -179,6 +179,24 @@ TEST_F(HumanTest, AFifthExplosiveReplacesTheFourthAndAnItemIsPickedUpOnce) {
     EXPECT_EQ(lying[0]->GetExplosiveData().prefabName, "NailBomb");
 }
 
+TEST_F(HumanTest, APickupOfTheWrongKindOrOfALiveExplosiveDoesNothing) {
+    Object& bandage = range.Spawn(ItemKeys::Networked("Bandage"), {0, 1, 3});
+    Object& vest = range.Spawn(ItemKeys::Networked("LightArmor"), {0, 1, -3});
+    Explosive& grenade = *range.Spawn(ItemKeys::Networked("Grenade"), {3, 1, 0}).Get<Explosive>();
+    grenade.Trigger(nullptr);
+    human.CmdPickupExplosive(bandage);
+    human.CmdPickupConsumable(vest);
+    human.CmdPickupGun(bandage, Holsters::RightHip);
+    human.CmdPickupArmor(bandage);
+    human.CmdPickupExplosive(grenade.GetObject());
+    EXPECT_FALSE(human.PickupItem(&grenade));
+    range.StepFrames(5);
+
+    EXPECT_TRUE(human.explosives.empty() && human.consumables.empty());
+    EXPECT_FALSE(human.GetGunData(Holsters::RightHip).IsValid() || human.armorData->IsValid());
+    EXPECT_EQ(World::FindAll<Item>().size(), 3u);
+}
+
 TEST_F(HumanTest, LootingTakesAStepAtATimeAndAHitEndsIt) {
     Loot& crate = *range.Spawn(ItemKeys::Networked("CrateSmall"), {0, 0, 1.2f}).Get<Loot>();
     crate.SetLootValues({10, 20});

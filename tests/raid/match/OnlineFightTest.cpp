@@ -54,6 +54,9 @@ TEST(OnlineFight, AGrenadeHurtsItsOwnMatchAndNobodyInAnotherOnTheSameSpot) {
     PlayerOf(thrower).CmdThrowExplosive();
     ASSERT_TRUE(raids.StepUntil(raids.server, World::Find<Grenade>));
     const Ref<Grenade> grenade = World::Find<Grenade>();
+    const Match& match = *Matches().GetMatches().front();
+    const Ref<NetworkIdentity> grenadeId = grenade->GetObject().Get<NetworkIdentity>();
+    ASSERT_TRUE(match.Items().contains(grenadeId));
     const auto holdUntilItGoesOff = [&] {
         grenade->GetObject().SetPosition(spot + Axis::up);
         return Wounds(raider) > 0;
@@ -65,6 +68,8 @@ TEST(OnlineFight, AGrenadeHurtsItsOwnMatchAndNobodyInAnotherOnTheSameSpot) {
     EXPECT_EQ(Wounds(PlayerOf(stranger)), 0);
     EXPECT_FALSE(World::Find<Grenade>());
     EXPECT_LT(glm::distance(PlayerOf(stranger).Position(), spot), 0.1f) << "Nobody was in the way";
+    raids.StepSeconds(6);
+    EXPECT_FALSE(match.Items().contains(grenadeId)) << "What went off has left the match";
 }
 
 TEST(OnlineFight, ADroppedGunReachesThePartnerWithItsRecord) {
