@@ -54,6 +54,7 @@ void PlayerUIManager::FadeText(Text& text, float targetAlpha, float targetTime, 
 
 void PlayerUIManager::OnCreate() {
     Singleton::OnCreate();
+    SetSecondaryGuns();
     HideWeaponActions();
     UpdateVisibility();
 }
@@ -86,10 +87,23 @@ void PlayerUIManager::HideUI() {
 void PlayerUIManager::UpdateVisibility() {
     const bool paused = pauseMenu->IsActiveSelf();
     const bool shown = uiWanted && !paused;
-    ui->alpha = touchControls->alpha = shown ? 1 : 0;
-    touchControls->interactable = shown;
+    ui->alpha = shown ? 1 : 0;
+    if (shown)
+        ShowTouchControls();
+    else
+        HideTouchControls();
     pauseButton->color = paused ? Colors::clear : Color{};
     pauseButton->raycastTarget = !paused;
+}
+
+void PlayerUIManager::ShowTouchControls() {
+    touchControls->alpha = 1;
+    touchControls->interactable = true;
+}
+
+void PlayerUIManager::HideTouchControls() {
+    touchControls->alpha = 0;
+    touchControls->interactable = false;
 }
 
 void PlayerUIManager::ShowLoading() {

@@ -207,6 +207,8 @@ private:
 
     // Visibility
     void UpdateVisibility();
+    void ShowTouchControls();
+    void HideTouchControls();
 
     // Timed behaviour
     Routine RunStartSequence();
@@ -215,6 +217,8 @@ private:
     Routine Peek();
 
     // Weapons
+    /// Dims the two lesser slots for good.
+    void SetSecondaryGuns();
     WeaponUI* GetWeaponUIForHolster(Holsters holster) const;
     WeaponUISlot* GetWeaponUISlotForHolster(Holsters holster) const;
     WeaponUISlot& GetNextWeaponUISlot(Holsters holster) const;

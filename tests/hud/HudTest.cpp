@@ -149,6 +149,7 @@ TEST_F(Hud, TheWeaponBarSwapsAndClosesGaps) {
     app.StepSeconds(0.5f);
     EXPECT_THAT(Slots(), ElementsAre(RightHip, LeftShoulder, RightShoulder));
     EXPECT_EQ(hud.primaryWeapon->weaponImage->color.a, 1);
+    EXPECT_EQ(hud.secondaryWeapon->weaponImage->color.a, WeaponUISlot::inactiveAlpha);
     EXPECT_EQ(hud.tertiaryWeapon->nameText->text, "AK-47");
 
     hud.SwapPrimary(LeftShoulder);

@@ -34,10 +34,8 @@ WeaponUISlot& WeaponUISlot::Build(const Ui& parent, int button) {
     slot.ammoInfo = AmmoInfo::Build(card, 30 * scale);
     place(Ui{slot.ammoInfo->GetObject()}, Anchor::bottomRight, {-18, 7});
     KeyHint& key = KeyHint::Build(card, primary ? "Equip" : "EquipWeapon", Anchor::top);
-    if (!primary) {
-        slot.SetSecondary();
+    if (!primary)
         slot.holsterKey = key;
-    }
     slot.Clear();
     return slot;
 }
