@@ -147,6 +147,7 @@ Routine PlayerUIManager::RunStartSequence() {
 
 void PlayerUIManager::StartMatchTimeoutCountdown(float seconds) {
     matchCountdown->SetActive(true);
+    matchOverSecondsLeft = std::max(seconds, 0.0f);
     matchTimerCountdown.Stop();
     matchTimerCountdown = StartRoutine(CountDown(seconds));
 }
@@ -157,10 +158,12 @@ Routine PlayerUIManager::CountDown(float seconds) {
     int shown = -1;
     for (int stepsLeft = static_cast<int>(std::ceil(seconds * static_cast<float>(stepsPerSecond))); stepsLeft > 0;) {
         const int wholeSeconds = --stepsLeft / stepsPerSecond;
+        matchOverSecondsLeft = static_cast<float>(stepsLeft) / static_cast<float>(stepsPerSecond);
         if (std::exchange(shown, wholeSeconds) != wholeSeconds)
             ShowTime(*matchCountdownTimer, wholeSeconds);
         co_await NextPhysicsStep{};
     }
+    matchOverSecondsLeft = 0;
     co_await NextFrame{};
     ShowTime(*matchCountdownTimer, 0);
     OnMatchTimedOut().Raise();

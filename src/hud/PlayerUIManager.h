@@ -76,6 +76,8 @@ public:
     /// The countdown's text, with the plate that it is on.
     Ref<Object> matchCountdown;
     Ref<Text> matchCountdownTimer;
+    /// Never below zero.
+    float matchOverSecondsLeft = 0;
 
     void LoadingFinished(Ref<Object> player);
     /// False while a raid has not yet chosen its exit.
