@@ -7,35 +7,35 @@
 namespace ironhold {
 
 void PlayerUIManager::SetPickupGunUI(const GunData& gunData) {
-    interactUI->ShowPickupUI(gunData);
+    interactUI->ShowPickupGunUI(gunData);
 }
 
 void PlayerUIManager::SetSwapGunUI(const GunData& toSwap, const GunData& newGunData) {
-    interactUI->ShowSwapUI(toSwap, newGunData);
+    interactUI->ShowSwapGunUI(toSwap, newGunData);
 }
 
 void PlayerUIManager::SetPickupExplosiveUI(const ExplosiveData& explosiveData) {
-    interactUI->ShowPickupUI(explosiveData);
+    interactUI->ShowPickupExplosiveUI(explosiveData);
 }
 
 void PlayerUIManager::SetSwapExplosiveUI(const ExplosiveData& toSwap, const ExplosiveData& newExplosiveData) {
-    interactUI->ShowSwapUI(toSwap, newExplosiveData);
+    interactUI->ShowSwapExplosiveUI(toSwap, newExplosiveData);
 }
 
 void PlayerUIManager::SetPickupArmorUI(const ArmorData& armorData) {
-    interactUI->ShowPickupUI(armorData);
+    interactUI->ShowPickupArmorUI(armorData);
 }
 
 void PlayerUIManager::SetSwapArmorUI(const ArmorData& toSwap, const ArmorData& newArmorData) {
-    interactUI->ShowSwapUI(toSwap, newArmorData);
+    interactUI->ShowSwapArmorUI(toSwap, newArmorData);
 }
 
 void PlayerUIManager::SetPickupConsumableUI(const ConsumableData& consumableData) {
-    interactUI->ShowPickupUI(consumableData);
+    interactUI->ShowPickupConsumableUI(consumableData);
 }
 
 void PlayerUIManager::SetSwapConsumableUI(const ConsumableData& toSwap, const ConsumableData& newConsumableData) {
-    interactUI->ShowSwapUI(toSwap, newConsumableData);
+    interactUI->ShowSwapConsumableUI(toSwap, newConsumableData);
 }
 
 void PlayerUIManager::HidePickupUI() {

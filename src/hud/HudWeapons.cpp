@@ -20,6 +20,11 @@ void UpdateItemsUI(ItemUI& itemUI, std::span<const Data> items) {
 
 } // namespace
 
+void PlayerUIManager::SetSecondaryGuns() {
+    secondaryWeapon->SetSecondary();
+    tertiaryWeapon->SetSecondary();
+}
+
 void PlayerUIManager::SetWeaponUI(Holsters holster, const GunData& weaponData, bool isActiveWeapon, int magCount) {
     WeaponUI* weapon = GetWeaponUIForHolster(holster);
     if (!weapon || !weaponData.IsValid())

@@ -58,7 +58,7 @@ InteractUI& InteractUI::Build(const Ui& stack) {
     };
     panel.itemBackground = addItem(pickup.Row().Grow(), panel.pickupImage, panel.pickupText);
     const Ui swap = pickup.Column().Spacing(0).Grow();
-    panel.swapItemHolder = swap;
+    panel.SwapItemHolder = swap;
     addItem(swap.Row(), panel.swapImage, panel.swapText);
     addItem(swap.Row(), panel.toSwapImage, panel.toSwapText);
 
@@ -78,34 +78,63 @@ InteractUI& InteractUI::Build(const Ui& stack) {
 }
 
 void InteractUI::ShowPickupUI(const IHasPrefabName& item) {
-    HidePickupUI();
-    pickupUI->SetActive(true);
-    itemBackground->SetActive(true);
-    Render(item, *pickupImage, {this, [this](const std::string& name) { pickupText->text = "Pickup " + name; }});
+    SetPickupActive();
+    RenderPickupItem(item);
 }
 
 void InteractUI::ShowSwapUI(const IHasPrefabName& held, const IHasPrefabName& onGround) {
-    HidePickupUI();
-    pickupUI->SetActive(true);
-    swapItemHolder->SetActive(true);
-    const auto showNames = [this](const std::string& groundName) {
-        swapText->text = "Swap " + heldName;
-        toSwapText->text = "With " + groundName;
-    };
-    Render(held, *swapImage, {this, [this](const std::string& name) { heldName = name; }},
-           {this, [this, onGround, showNames] {
-                Render(onGround, *toSwapImage, {this, showNames});
-            }});
+    SetSwapActive();
+    heldName.clear();
+    RenderSwapImage(held, {this, [this, onGround] { RenderToSwapImage(onGround); }});
 }
 
-void InteractUI::HidePickupUI() {
+void InteractUI::SetPickupActive() {
+    SetPickupInactive();
+    pickupUI->SetActive(true);
+    itemBackground->SetActive(true);
+}
+
+void InteractUI::SetSwapActive() {
+    SetPickupInactive();
+    pickupUI->SetActive(true);
+    SwapItemHolder->SetActive(true);
+}
+
+/// Also drops the pictures on their way, so that an earlier prompt cannot overwrite the next one.
+void InteractUI::SetPickupInactive() {
     for (RawImage* image : {pickupImage.Get(), swapImage.Get(), toSwapImage.Get()}) {
         RenderItemUITexture::Cancel(*image);
         image->texture.reset();
     }
-    Hide(*itemBackground, *pickupText);
-    Hide(*swapItemHolder, *swapText);
-    Hide(*pickupUI, *toSwapText);
+    ClearInteractTextPickup();
+    for (Object* part : {itemBackground.Get(), SwapItemHolder.Get(), pickupUI.Get()})
+        part->SetActive(false);
+}
+
+void InteractUI::ClearInteractTextPickup() {
+    for (Text* text : {pickupText.Get(), swapText.Get(), toSwapText.Get()})
+        text->text.clear();
+}
+
+void InteractUI::SetInteractTextPickup(std::string_view name) {
+    pickupText->text = fmt::format("Pickup {}", name);
+}
+
+void InteractUI::SetInteractTextSwap(std::string_view toSwap, std::string_view toPickup) {
+    swapText->text = fmt::format("Swap {}", toSwap);
+    toSwapText->text = fmt::format("With {}", toPickup);
+}
+
+void InteractUI::RenderPickupItem(const IHasPrefabName& item) {
+    Render(item, *pickupImage, {this, [this](const std::string& name) { SetInteractTextPickup(name); }});
+}
+
+void InteractUI::RenderSwapImage(const IHasPrefabName& item, Callback<> onDone) {
+    Render(item, *swapImage, {this, [this](const std::string& name) { heldName = name; }}, std::move(onDone));
+}
+
+void InteractUI::RenderToSwapImage(const IHasPrefabName& item) {
+    Render(item, *toSwapImage, {this, [this](const std::string& name) { SetInteractTextSwap(heldName, name); }});
 }
 
 void InteractUI::Render(const IHasPrefabName& item, RawImage& image, Callback<const std::string&> onNamed,

@@ -54,6 +54,7 @@ void PlayerUIManager::FadeText(Text& text, float targetAlpha, float targetTime, 
 
 void PlayerUIManager::OnCreate() {
     Singleton::OnCreate();
+    SetSecondaryGuns();
     HideWeaponActions();
     UpdateVisibility();
 }
@@ -86,10 +87,23 @@ void PlayerUIManager::HideUI() {
 void PlayerUIManager::UpdateVisibility() {
     const bool paused = pauseMenu->IsActiveSelf();
     const bool shown = uiWanted && !paused;
-    ui->alpha = touchControls->alpha = shown ? 1 : 0;
-    touchControls->interactable = shown;
+    ui->alpha = shown ? 1 : 0;
+    if (shown)
+        ShowTouchControls();
+    else
+        HideTouchControls();
     pauseButton->color = paused ? Colors::clear : Color{};
     pauseButton->raycastTarget = !paused;
+}
+
+void PlayerUIManager::ShowTouchControls() {
+    touchControls->alpha = 1;
+    touchControls->interactable = true;
+}
+
+void PlayerUIManager::HideTouchControls() {
+    touchControls->alpha = 0;
+    touchControls->interactable = false;
 }
 
 void PlayerUIManager::ShowLoading() {
@@ -133,6 +147,7 @@ Routine PlayerUIManager::RunStartSequence() {
 
 void PlayerUIManager::StartMatchTimeoutCountdown(float seconds) {
     matchCountdown->SetActive(true);
+    matchOverSecondsLeft = std::max(seconds, 0.0f);
     matchTimerCountdown.Stop();
     matchTimerCountdown = StartRoutine(CountDown(seconds));
 }
@@ -143,10 +158,12 @@ Routine PlayerUIManager::CountDown(float seconds) {
     int shown = -1;
     for (int stepsLeft = static_cast<int>(std::ceil(seconds * static_cast<float>(stepsPerSecond))); stepsLeft > 0;) {
         const int wholeSeconds = --stepsLeft / stepsPerSecond;
+        matchOverSecondsLeft = static_cast<float>(stepsLeft) / static_cast<float>(stepsPerSecond);
         if (std::exchange(shown, wholeSeconds) != wholeSeconds)
             ShowTime(*matchCountdownTimer, wholeSeconds);
         co_await NextPhysicsStep{};
     }
+    matchOverSecondsLeft = 0;
     co_await NextFrame{};
     ShowTime(*matchCountdownTimer, 0);
     OnMatchTimedOut().Raise();

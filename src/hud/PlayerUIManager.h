@@ -76,6 +76,8 @@ public:
     /// The countdown's text, with the plate that it is on.
     Ref<Object> matchCountdown;
     Ref<Text> matchCountdownTimer;
+    /// Never below zero.
+    float matchOverSecondsLeft = 0;
 
     void LoadingFinished(Ref<Object> player);
     /// False while a raid has not yet chosen its exit.
@@ -207,6 +209,8 @@ private:
 
     // Visibility
     void UpdateVisibility();
+    void ShowTouchControls();
+    void HideTouchControls();
 
     // Timed behaviour
     Routine RunStartSequence();
@@ -215,6 +219,8 @@ private:
     Routine Peek();
 
     // Weapons
+    /// Dims the two lesser slots for good.
+    void SetSecondaryGuns();
     WeaponUI* GetWeaponUIForHolster(Holsters holster) const;
     WeaponUISlot* GetWeaponUISlotForHolster(Holsters holster) const;
     WeaponUISlot& GetNextWeaponUISlot(Holsters holster) const;

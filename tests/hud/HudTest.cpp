@@ -86,6 +86,7 @@ TEST_F(Hud, CountsDownAndTimesOutOnce) {
     EXPECT_THAT(ScreenTexts(), Contains("1:00"));
     app.StepSeconds(1.1f);
     EXPECT_THAT(ScreenTexts(), Contains("0:59"));
+    EXPECT_NEAR(hud.matchOverSecondsLeft, 59.9f, 0.05f);
     app.StepSeconds(59.8f);
     EXPECT_EQ(timeOuts, 0);
     app.StepSeconds(1);
@@ -149,6 +150,7 @@ TEST_F(Hud, TheWeaponBarSwapsAndClosesGaps) {
     app.StepSeconds(0.5f);
     EXPECT_THAT(Slots(), ElementsAre(RightHip, LeftShoulder, RightShoulder));
     EXPECT_EQ(hud.primaryWeapon->weaponImage->color.a, 1);
+    EXPECT_EQ(hud.secondaryWeapon->weaponImage->color.a, WeaponUISlot::inactiveAlpha);
     EXPECT_EQ(hud.tertiaryWeapon->nameText->text, "AK-47");
 
     hud.SwapPrimary(LeftShoulder);

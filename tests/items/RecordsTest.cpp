@@ -52,6 +52,25 @@ TEST_F(RecordsTest, WireFormsMatchHandWrittenBytes) {
     // clang-format on
     EXPECT_EQ(ToWire(LootValues{257, 2, {overfull, nullptr}, consumables}), loot);
     EXPECT_EQ(FromWire<LootValues>(loot)->magazines, (Magazines{overfull, nullptr}));
+
+    Loadout loadout = Loadout::GetEmpty(2);
+    loadout.armorData = {5, "A"};
+    loadout.explosives = {{7, "G", ExplosiveType::Planted}, {8, "H"}};
+    loadout.magazines = {std::make_shared<Magazine>(Magazine{3, AmmoType::Ammo_45ACP, 7, 5})};
+    Bytes carried = emptyGun;
+    carried.insert(carried.end(), emptyGun.begin(), emptyGun.end());
+    carried.insert(carried.end(), emptyGun.begin(), emptyGun.end());
+    // clang-format off
+    carried.insert(carried.end(), {
+        5, 0, 0, 0,   2, 0, 'A',                                                       // armor
+        2, 0, 0, 0,   7, 0, 0, 0, 2, 0, 'G', 1, 0, 0, 0,   8, 0, 0, 0, 2, 0, 'H', 0, 0, 0, 0, // explosives
+        0, 0, 0, 0,                                                                    // consumables
+        1, 0, 0, 0,   1, 3, 0, 0, 0, 2, 0, 0, 0, 7, 0, 0, 0, 5, 0, 0, 0,               // magazines
+        2, 0, 0, 0});                                                                  // special
+    // clang-format on
+    EXPECT_EQ(ToWire(loadout), carried);
+    EXPECT_EQ(FromWire<Loadout>(carried), loadout);
+    EXPECT_EQ(ToWire(CreateCharacterMessage{true}), Bytes{1});
 }
 
 TEST_F(RecordsTest, ACompanionCrossesTheWireWithItsLoadout) {

@@ -26,17 +26,16 @@ WeaponUISlot& WeaponUISlot::Build(const Ui& parent, int button) {
     slot.backgroundImage = card;
     const auto place = [&](const Ui& part, Vec2 corner, Vec2 offset) { return part.At(corner, offset * scale); };
     slot.weaponImage = place(card.Picture(Vec2{156, 58} * scale), Anchor::topLeft, {18, -9});
-    slot.nameText = place(card.Heading().FontSize(28 * scale).Width(112 * scale), Anchor::bottomLeft, {18, 6});
+    // Narrow enough that the longest name keeps clear of a full magazine's count.
+    slot.nameText = place(card.Heading().FontSize(28 * scale).Width(104 * scale), Anchor::bottomLeft, {18, 6});
     slot.nameText->align = Anchor::left;
     slot.magsInfo = MagsInfo::Build(card, 26 * scale);
     place(Ui{slot.magsInfo->GetObject()}, Anchor::topRight, {-12, -22});
     slot.ammoInfo = AmmoInfo::Build(card, 30 * scale);
     place(Ui{slot.ammoInfo->GetObject()}, Anchor::bottomRight, {-18, 7});
     KeyHint& key = KeyHint::Build(card, primary ? "Equip" : "EquipWeapon", Anchor::top);
-    if (!primary) {
-        slot.SetSecondary();
+    if (!primary)
         slot.holsterKey = key;
-    }
     slot.Clear();
     return slot;
 }

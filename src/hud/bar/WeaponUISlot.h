@@ -37,9 +37,10 @@ public:
     void UpdateAmmoText();
     void Clear();
     void SetVisibility(bool isActive) { TweenAlpha(isActive ? activeAlpha : inactiveAlpha); }
+    /// A secondary or tertiary slot never rises above the dimmed alpha.
+    void SetSecondary() { activeAlpha = inactiveAlpha; }
 
 private:
-    void SetSecondary() { activeAlpha = inactiveAlpha; }
     void TweenAlpha(float alpha);
     void Show(WeaponUI* weaponUI);
 

@@ -24,12 +24,13 @@ ResourceHolder& ResourceHolder::Build(const Ui& parent, std::string_view icon, f
 }
 
 void ResourceHolder::SetResources(int amount) {
-    resourceAmount = final = amount;
+    resourceAmount = totalResourceAmount = final = amount;
     valueText->text = std::to_string(amount);
 }
 
 void ResourceHolder::Fold(std::string_view symbol, int amount, int total) {
-    FoldText(symbol, amount, total, {this, [this] { SetResources(final); }});
+    totalResourceAmount = total;
+    FoldText(symbol, amount, total, {this, [this] { SetResources(totalResourceAmount); }});
 }
 
 void ResourceHolder::UpdateResources(int amount) {

@@ -23,6 +23,8 @@ public:
     Ref<Image> resourcesImage;
     /// The amount shown.
     int resourceAmount = 0;
+    /// What the running fold ends on.
+    int totalResourceAmount = 0;
 
     /// At once. A running fold then ends on this amount too.
     void SetResources(int amount);
