@@ -103,13 +103,11 @@ struct ParticleSettings {
     float stretch = 0.03f;
     /// The share of a figure's radius that is an ink line.
     float outline = 0;
-    /// Blurs a disc, from 0 to 1.
-    float softness = 0;
     bool drawsOnTop = false;
 
     FIELDS(playOnEnable, loop, duration, rate, bursts, maxParticles, shape, angle, radius, lifetime, speed, size,
            rotation, spin, colors, followsObject, gravity, drag, lands, collides, sizeOverLife, colorOverLife, icon,
-           figure, facing, stretch, outline, softness, drawsOnTop)
+           figure, facing, stretch, outline, drawsOnTop)
 
     void Validate(const JsonReader& reader) const;
 

@@ -59,10 +59,9 @@ void AddSolid(DrawList& list, ParticleFigure figure, const Card& card) {
 void AddDisc(DrawList& list, const ParticleSettings& settings, Card card) {
     card.style.fill = Fill::Disc;
     card.style.outlineColor = Color32::From(inkColor);
-    // A disc's field falls by one half over its radius. The line and the blur stay inside the card.
+    // A disc's field falls by one half over its radius. The line stays inside the card.
     card.style.outlineWidth = settings.outline / 2;
-    card.style.softness = settings.softness / 4;
-    card.style.dilate = -card.style.outlineWidth - card.style.softness;
+    card.style.dilate = -card.style.outlineWidth;
     list.AddSprite(card.style, card.right, card.up, centred);
 }
 

@@ -29,8 +29,4 @@ std::span<Collider*> OverlapSphere(Vec3 center, float radius, const QueryFilter&
     return buffer;
 }
 
-void SetLayersCollide(int first, int second, bool collide) {
-    PhysicsWorld::Get().SetLayersCollide(first, second, collide);
-}
-
 } // namespace ironhold::Physics

@@ -44,8 +44,5 @@ std::vector<Collider*> OverlapSphere(Vec3 center, float radius, const QueryFilte
 /// The same without allocating: fills `buffer` with as many of the nearest as fit, and returns the filled part.
 std::span<Collider*> OverlapSphere(Vec3 center, float radius, const QueryFilter& filter, std::span<Collider*> buffer);
 
-/// Whether colliders of two layers stop and touch each other, as all do at first. Queries take no notice of it.
-void SetLayersCollide(int first, int second, bool collide);
-
 } // namespace Physics
 } // namespace ironhold

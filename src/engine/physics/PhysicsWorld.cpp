@@ -66,18 +66,10 @@ void PhysicsWorld::Unlist(Collider& collider) {
         partitions.erase(collider.partition);
 }
 
-void PhysicsWorld::SetLayersCollide(int first, int second, bool collide) {
-    for (const auto& [layer, other] : {std::pair{first, second}, std::pair{second, first}}) {
-        LayerMask& ignored = ignoredLayers[layer & 31];
-        ignored = collide ? ignored & ~MaskOf(other) : ignored | MaskOf(other);
-    }
-}
-
 bool PhysicsWorld::CanMeet(const Collider& a, const Collider& b) const {
     const Object& first = a.GetObject();
     const Object& second = b.GetObject();
-    return (ignoredLayers[first.layer & 31] & MaskOf(second.layer)) == 0 && !IsWithin(first, second) &&
-           !IsWithin(second, first);
+    return !IsWithin(first, second) && !IsWithin(second, first);
 }
 
 PlacedCollider PhysicsWorld::Place(Collider& collider) {

@@ -24,8 +24,6 @@ public:
     void Add(RigidBody& body) { bodies.push_back(&body); }
     void Remove(RigidBody& body) { std::erase(bodies, &body); }
 
-    void SetLayersCollide(int first, int second, bool collide);
-
     // Queries. A span that one returns lasts until the next.
 
     std::optional<RayHit> Raycast(Vec3 origin, Vec3 direction, float maxDistance, const QueryFilter& filter);
@@ -51,7 +49,6 @@ private:
     StaticTree staticTriggers;
     std::map<Partition, std::vector<Collider*>> partitions;
     std::vector<RigidBody*> bodies;
-    std::array<LayerMask, 32> ignoredLayers{};
     ContactList contacts;
     BodySolver solver;
 

@@ -2,8 +2,10 @@
 
 #include <SDL.h>
 #include <dlfcn.h>
+#include <fcntl.h>
 #include <fmt/core.h>
 #include <link.h>
+#include <unistd.h>
 
 namespace ironhold {
 namespace {
@@ -15,6 +17,22 @@ bool FellBackToNothing() {
     const std::string_view driver = SDL_GetCurrentVideoDriver();
     const char* wanted = SDL_GetHint(SDL_HINT_VIDEODRIVER);
     return (driver == "offscreen" || driver == "dummy") && (!wanted || driver != wanted);
+}
+
+/// Without a display the system's window libraries print complaints of their own, which would bury our one message.
+bool InitVideoQuietly() {
+    const int errors = dup(STDERR_FILENO);
+    const int nowhere = open("/dev/null", O_WRONLY);
+    if (errors >= 0 && nowhere >= 0)
+        dup2(nowhere, STDERR_FILENO);
+    const bool initialised = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+    if (errors >= 0) {
+        dup2(errors, STDERR_FILENO);
+        close(errors);
+    }
+    if (nowhere >= 0)
+        close(nowhere);
+    return initialised;
 }
 
 /// Graphics drivers never free what their globals point to, so unloading one with its window would leak all that.
@@ -38,7 +56,7 @@ Result<std::unique_ptr<Window>> Window::Open(const WindowOptions& options) {
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     }
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
-    const bool hasVideo = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+    const bool hasVideo = InitVideoQuietly();
     if (!hasVideo)
         return Failure{fmt::format("There is no display to open a window on ({}).", SDL_GetError())};
     std::unique_ptr<Window> result{new Window};

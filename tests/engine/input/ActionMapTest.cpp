@@ -53,6 +53,8 @@ TEST_F(ActionMapTest, AStickPerformsEveryFrameAndOnceOnItsReturn) {
     EXPECT_THAT(Frame("Movement", {ReleaseAllEvent{}}), ElementsAre(Vec2{}));
     EXPECT_THAT(Frame("Movement", {GamepadEvent{"leftStick", {0.1f, 0}}}), IsEmpty());
 
+    // Switching is not counted: one call undoes any number of the other.
+    map.Disable();
     map.Disable();
     Input::SendValue("<Touch>/move", {0, -0.5f});
     EXPECT_THAT(Frame("Movement"), IsEmpty());
@@ -65,6 +67,7 @@ TEST_F(ActionMapTest, AButtonPerformsOncePerPress) {
     EXPECT_EQ(Frame("Fire", {pull(0.6f), pull(0.45f), pull(1), pull(0), pull(1)}).size(), 2u);
     EXPECT_THAT(Frame("EquipWeapon", {KeyEvent{"2"}, KeyEvent{"2", true, true}}), ElementsAre(Vec2{2, 0}));
 
+    map.Enable();
     map.Disable();
     EXPECT_THAT(Frame("Reload", {KeyEvent{"r"}}), IsEmpty());
     EXPECT_EQ(Frame("Confirm", {KeyEvent{"enter"}}).size(), 1u) << "It is bound to work always";

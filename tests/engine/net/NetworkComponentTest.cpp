@@ -167,6 +167,15 @@ TEST_F(NetworkComponentTest, InterestDecidesWhatAClientSeesAndMayName) {
     EXPECT_THAT(actor.TakeHeard(), IsEmpty());
     EXPECT_THAT(ann.Find("Ann")->TakeHeard(), ElementsAre("poked by nobody"));
     EXPECT_EQ(NetworkIdentity::SpawnedCount(), 2);
+
+    // Whatever the interest manager says, a player sees itself.
+    server.MakeCurrent();
+    Puppet& renamed = *server.Find("Bob");
+    renamed.name = "Zed";
+    NetworkServer::RebuildObservers(*renamed.Identity());
+    network.StepFrames(3);
+    EXPECT_NE(bob.Find("Zed"), nullptr);
+    EXPECT_EQ(ann.Find("Zed"), nullptr);
 }
 
 TEST_F(NetworkComponentTest, ForgedCallsAreLoggedAndIgnored) {

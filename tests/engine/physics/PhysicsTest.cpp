@@ -117,8 +117,7 @@ TEST(Contacts, EnterOnceStayAndExitHoweverTheyEnd) {
         [](Collider& item) { item.GetObject().Destroy(); },
         [](Collider& item) { item.GetObject().SetPartition(elsewhere); },
         [](Collider& item) { item.GetObject().SetParent(World::FindByName("sensor")); },
-        [](Collider&) { World::FindByName("sensor")->Get<Collider>()->SetEnabled(false); },
-        [](Collider&) { Physics::SetLayersCollide(11, 0, false); }};
+        [](Collider&) { World::FindByName("sensor")->Get<Collider>()->SetEnabled(false); }};
     for (const auto& end : endings) {
         TestApp app;
         Listener& sensor = Sensor({});
