@@ -83,4 +83,47 @@ inline void TypeInto(TestApp& app, const Component& field, std::string text) {
     app.StepFrames();
 }
 
+/// Presses a gamepad's button, such as "dpadDown" or "buttonSouth", and lets it go, as the window reports them.
+inline void PressPad(TestApp& app, std::string_view control) {
+    app.MakeCurrent();
+    for (const float pressure : {1.0f, 0.0f}) {
+        Input::Inject(GamepadEvent{std::string{control}, {pressure, 0}});
+        app.StepFrames();
+    }
+}
+
+/// What the control with the focus reads, or nothing while no focus shows.
+inline std::string FocusedText() {
+    const Control* control = UiSystem::Focused();
+    const Text* text = control ? control->GetObject().GetInChildren<Text>() : nullptr;
+    return text ? text->PlainText() : "";
+}
+
+/// Moves the focus with the D-pad, as a player would, towards the frontmost text that reads `label` until the control
+/// there has it. Fails the test when it cannot get there.
+inline void PadTo(TestApp& app, std::string_view label) {
+    for (int step = 0; step < 12; ++step) {
+        if (FocusedText() == label)
+            return;
+        const Control* focused = UiSystem::Focused();
+        const std::vector<Text*> texts = UiSystem::VisibleTexts();
+        const auto target = std::find_if(texts.rbegin(), texts.rend(), [&](Text* text) {
+            return text->PlainText() == label && text->GetObject().GetInParents<Control>();
+        });
+        if (target == texts.rend())
+            break;
+        if (!focused) {
+            PressPad(app, "dpadDown");
+            continue;
+        }
+        const Vec2 way = (*target)->GetObject().Get<Element>()->ScreenRect().Center() - focused->GetObject().Get<Element>()->ScreenRect().Center();
+        if (std::abs(way.x) > std::abs(way.y))
+            PressPad(app, way.x > 0 ? "dpadRight" : "dpadLeft");
+        else
+            PressPad(app, way.y > 0 ? "dpadUp" : "dpadDown");
+    }
+    ADD_FAILURE() << "The D-pad cannot reach \"" << label << "\" from \"" << FocusedText() << "\" among "
+                  << testing::PrintToString(ScreenTexts());
+}
+
 } // namespace ironhold
