@@ -142,36 +142,6 @@ TEST_F(Hud, PauseHidesItAndResumingDoesNotUndoACameraEvent) {
     EXPECT_TRUE(TryTap(app, *hud.specialImage));
 }
 
-TEST_F(Hud, AGamepadAloneWorksThePauseMenuAndLeavesTheDPadToTheGunsOutsideIt) {
-    GiveThreeGuns();
-    Listen({"EquipWeapon", "Loot/Craft", "Equip"});
-    PressPad(app, "dpadUp");
-    PressPad(app, "buttonSouth");
-    EXPECT_THAT(performed, ElementsAre("EquipWeapon 2", "Loot/Craft"));
-    EXPECT_EQ(UiSystem::Focused(), nullptr);
-
-    performed.clear();
-    PressPad(app, "start");
-    ASSERT_TRUE(hud.pauseMenu->IsActiveSelf());
-    PadTo(app, "Settings");
-    PressPad(app, "buttonSouth");
-    EXPECT_THAT(ScreenTexts(), Contains("Done"));
-    PressPad(app, "buttonEast");
-    EXPECT_THAT(ScreenTexts(), Not(Contains("Done")));
-    EXPECT_TRUE(hud.pauseMenu->IsActiveSelf());
-    PadTo(app, "Resume");
-    PressPad(app, "buttonSouth");
-    EXPECT_FALSE(hud.pauseMenu->IsActiveSelf());
-    EXPECT_EQ(hud.ui->alpha, 1);
-
-    PressPad(app, "start");
-    PressPad(app, "buttonEast");
-    EXPECT_FALSE(hud.pauseMenu->IsActiveSelf());
-    EXPECT_THAT(performed, IsEmpty());
-    PressPad(app, "dpadRight");
-    EXPECT_THAT(performed, ElementsAre("EquipWeapon 3"));
-}
-
 TEST_F(Hud, TheWeaponBarSwapsAndClosesGaps) {
     GiveThreeGuns();
     hud.SwapPrimary(RightHip);

@@ -99,28 +99,34 @@ inline std::string FocusedText() {
     return text ? text->PlainText() : "";
 }
 
-/// Moves the focus with the D-pad, as a player would, towards the frontmost text that reads `label` until the control
-/// there has it. Fails the test when it cannot get there.
+/// Moves the focus with the D-pad, as a player would, towards the nearest control that reads `label` and could be
+/// pressed, until it has the focus. Fails the test when it cannot get there.
 inline void PadTo(TestApp& app, std::string_view label) {
-    for (int step = 0; step < 12; ++step) {
+    bool stuck = false;
+    for (int step = 0; step < 16; ++step) {
         if (FocusedText() == label)
             return;
         const Control* focused = UiSystem::Focused();
-        const std::vector<Text*> texts = UiSystem::VisibleTexts();
-        const auto target = std::find_if(texts.rbegin(), texts.rend(), [&](Text* text) {
-            return text->PlainText() == label && text->GetObject().GetInParents<Control>();
-        });
-        if (target == texts.rend())
-            break;
         if (!focused) {
             PressPad(app, "dpadDown");
             continue;
         }
-        const Vec2 way = (*target)->GetObject().Get<Element>()->ScreenRect().Center() - focused->GetObject().Get<Element>()->ScreenRect().Center();
-        if (std::abs(way.x) > std::abs(way.y))
-            PressPad(app, way.x > 0 ? "dpadRight" : "dpadLeft");
-        else
-            PressPad(app, way.y > 0 ? "dpadUp" : "dpadDown");
+        const Vec2 from = focused->GetObject().Get<Element>()->ScreenRect().Center();
+        std::optional<Vec2> way;
+        for (const Text* text : UiSystem::VisibleTexts()) {
+            const Control* control = text->GetObject().GetInParents<Control>();
+            if (text->PlainText() != label || !control || !UiSystem::FindTapPoint(control->GetObject()))
+                continue;
+            const Vec2 to = control->GetObject().Get<Element>()->ScreenRect().Center() - from;
+            if (!way || glm::length(to) < glm::length(*way))
+                way = to;
+        }
+        if (!way)
+            break;
+        // The way that it mostly lies, and the other one where that leads nowhere.
+        const bool across = (std::abs(way->x) > std::abs(way->y)) != stuck;
+        PressPad(app, across ? (way->x > 0 ? "dpadRight" : "dpadLeft") : (way->y > 0 ? "dpadUp" : "dpadDown"));
+        stuck = UiSystem::Focused() == focused && !stuck;
     }
     ADD_FAILURE() << "The D-pad cannot reach \"" << label << "\" from \"" << FocusedText() << "\" among "
                   << testing::PrintToString(ScreenTexts());

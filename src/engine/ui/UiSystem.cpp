@@ -38,8 +38,8 @@ struct PadStep {
 
 constexpr std::array padSteps{PadStep{"dpadUp", {0, 1}}, PadStep{"dpadDown", {0, -1}}, PadStep{"dpadLeft", {-1, 0}},
                               PadStep{"dpadRight", {1, 0}}};
-constexpr std::array keySteps{PadStep{"upArrow", {0, 1}}, PadStep{"downArrow", {0, -1}},
-                              PadStep{"leftArrow", {-1, 0}}, PadStep{"rightArrow", {1, 0}}};
+constexpr std::array keySteps{PadStep{"upArrow", {0, 1}}, PadStep{"downArrow", {0, -1}}, PadStep{"leftArrow", {-1, 0}},
+                              PadStep{"rightArrow", {1, 0}}};
 
 template <class Visitor>
 void ForEachHandler(const Object& object, Visitor visit) {
@@ -90,6 +90,16 @@ bool IsShutOut(const Object* object) {
     return false;
 }
 
+/// Whether something drawn over the node, and not inside it, would take a touch at its middle were nothing clipped.
+bool IsCoveredUnclipped(const CanvasState& state, int index) {
+    const CanvasNode& node = state.nodes[index];
+    const Vec2 middle = node.ScreenRect().Center();
+    return std::any_of(state.nodes.begin() + node.end, state.nodes.end(), [&](const CanvasNode& above) {
+        return above.touchable && above.graphic && above.graphic->raycastTarget && above.graphic->IsEnabled() &&
+               glm::determinant(above.toScreen.axes) != 0 && Rect{{}, above.size}.Contains(above.toScreen.Undo(middle));
+    });
+}
+
 /// How far apart two spans of one axis are: zero where they overlap.
 float Gap(float minA, float maxA, float minB, float maxB) {
     return std::max({minB - maxA, minA - maxB, 0.0f});
@@ -98,10 +108,10 @@ float Gap(float minA, float maxA, float minB, float maxB) {
 void AddBand(DrawList& list, Rect outer, float width, Color color) {
     const Rect inner{outer.min + width, outer.max - width};
     const auto corner = [&](Vec2 at) { return DrawVertex{.position = {at, 0}, .color = Color32::From(color)}; };
-    for (const auto& [a, b] : {std::pair{outer.min, Vec2{outer.max.x, inner.min.y}},
-                               std::pair{Vec2{outer.min.x, inner.max.y}, outer.max},
-                               std::pair{Vec2{outer.min.x, inner.min.y}, Vec2{inner.min.x, inner.max.y}},
-                               std::pair{Vec2{inner.max.x, inner.min.y}, Vec2{outer.max.x, inner.max.y}}})
+    for (const auto& [a, b] :
+         {std::pair{outer.min, Vec2{outer.max.x, inner.min.y}}, std::pair{Vec2{outer.min.x, inner.max.y}, outer.max},
+          std::pair{Vec2{outer.min.x, inner.min.y}, Vec2{inner.min.x, inner.max.y}},
+          std::pair{Vec2{inner.max.x, inner.min.y}, Vec2{outer.max.x, inner.max.y}}})
         list.AddQuad({corner(a), corner({b.x, a.y}), corner(b), corner({a.x, b.y})});
 }
 
@@ -147,7 +157,8 @@ void UiSystem::DrawFocus(DrawList& overlay, const Canvas& canvas) {
     const Theme& theme = Theme::Get();
     const float pixels = canvas.PixelsPerUnit();
     Rect rect = selected->GetObject().Get<Element>()->ScreenRect();
-    rect = {rect.min - (ringGap + theme.border + ringRim) * pixels, rect.max + (ringGap + theme.border + ringRim) * pixels};
+    rect = {rect.min - (ringGap + theme.border + ringRim) * pixels,
+            rect.max + (ringGap + theme.border + ringRim) * pixels};
     focusRing.Clear();
     focusRing.SetClip(std::nullopt);
     AddBand(focusRing, rect, ringRim * pixels, theme.light);
@@ -324,9 +335,14 @@ void UiSystem::OnText(const TextEvent& event) {
 // focus, as in a raid with no screen open, they all go on to the actions.
 
 bool UiSystem::OnGamepad(const GamepadEvent& event) {
-    if (editing)
-        return false;
     const bool down = event.value.x > 0.5f;
+    // The text comes from the on-screen keyboard; either face button ends it.
+    if (editing) {
+        if (!down || (event.control != "buttonSouth" && event.control != "buttonEast"))
+            return false;
+        editing->EndEdit();
+        return true;
+    }
     if (const auto step = std::ranges::find(padSteps, event.control, &PadStep::control); step != padSteps.end())
         return down && Navigate(step->direction);
     if (event.control == "buttonSouth")
@@ -364,22 +380,26 @@ std::vector<UiSystem::Focusable> UiSystem::FindFocusables() {
             continue;
         const CanvasState& state = sorted[rank]->Refresh();
         const Rect screen = state.nodes.empty() ? Rect{} : state.nodes[0].ScreenRect();
-        std::vector<Focusable> candidates;
-        for (const CanvasNode& node : state.nodes) {
+        // With whether each lies outside its list's window and is covered by nothing there.
+        std::vector<std::pair<Focusable, bool>> candidates;
+        for (int index = 0; index < static_cast<int>(state.nodes.size()); ++index) {
+            const CanvasNode& node = state.nodes[index];
             Control* control = node.control;
             // Hold-only controls stand for devices, as the HUD's buttons do, and are left to them.
-            if (control && node.touchable && &control->GetObject() == &node.element->GetObject() &&
-                control->IsUsable() && control->IsRunning() && !control->IsHoldOnly()) {
-                const Rect rect = node.ScreenRect();
-                candidates.push_back({control, rect, rank, rect.Contains(screen.min) && rect.Contains(screen.max)});
-            }
+            if (!control || !node.touchable || &control->GetObject() != &node.element->GetObject() ||
+                !control->IsUsable() || !control->IsRunning() || control->IsHoldOnly())
+                continue;
+            const Rect rect = node.ScreenRect();
+            const bool clipped = !node.clip.Contains(rect.min) || !node.clip.Contains(rect.max);
+            candidates.push_back({{control, rect, rank, rect.Contains(screen.min) && rect.Contains(screen.max)},
+                                  clipped && !IsCoveredUnclipped(state, index)});
         }
         for (auto candidate = candidates.rbegin(); candidate != candidates.rend(); ++candidate) {
-            // One scrolled out of its list's window counts while the list can be touched: the focus scrolls to it.
-            const Object& object = candidate->control->GetObject();
-            const ScrollView* scroll = ScrollerOf(&object);
+            // One scrolled out of view counts while its list can be touched: the focus scrolls to it.
+            const Object& object = candidate->first.control->GetObject();
+            const ScrollView* scroll = candidate->second ? ScrollerOf(&object) : nullptr;
             if (FindTapPoint(object) || (scroll && FindTapPoint(scroll->GetObject())))
-                found.push_back(*candidate);
+                found.push_back(candidate->first);
         }
     }
     return found;
@@ -439,7 +459,8 @@ void UiSystem::Focus(Control& control, const Rect& rect) {
     focusShown = true;
     focusCenter = rect.Center();
     const Element& element = *control.GetObject().Get<Element>();
-    for (ScrollView* scroll = ScrollerOf(&control.GetObject()); scroll; scroll = ScrollerOf(scroll->GetObject().Parent()))
+    for (ScrollView* scroll = ScrollerOf(&control.GetObject()); scroll;
+         scroll = ScrollerOf(scroll->GetObject().Parent()))
         scroll->Reveal(element);
 }
 

@@ -184,8 +184,9 @@ TEST_F(UiControls, TheFocusStepsToTheNearestControlThatCouldBePressedThatWay) {
     std::string pressed;
     const auto add = [&](std::string_view name, Vec2 at) {
         const std::string label{name};
-        return screen.Button(name).Width(160).At(Anchor::center, at).OnClick(
-            {&app.owner, [&pressed, label] { pressed += label + " "; }});
+        return screen.Button(name).Width(160).At(Anchor::center, at).OnClick({&app.owner, [&pressed, label] {
+                                                                                  pressed += label + " ";
+                                                                              }});
     };
     add("West", {-300, 120});
     add("Middle", {0, 120});
@@ -252,7 +253,8 @@ TEST_F(UiControls, ADialogTakesTheFocusAndTheBackButtonAndAListFollowsIt) {
     const Ui dialog = Ui::Screen(Object::Create("Dialog"), 1).Dialog("Sure?");
     const Ui buttons = dialog.Row();
     int answers = 0;
-    buttons.PlainButton("Cancel").GoesBack().OnClick({&app.owner, [&] { dialog.Parent().GetObject().SetActive(false); }});
+    buttons.PlainButton("Cancel").GoesBack().OnClick(
+        {&app.owner, [&] { dialog.Parent().GetObject().SetActive(false); }});
     buttons.Button("Go").OnClick({&app.owner, [&] { ++answers; }});
     app.StepFrames();
     EXPECT_EQ(UiSystem::Focused(), nullptr);
