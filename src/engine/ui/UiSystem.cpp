@@ -127,6 +127,7 @@ void Send(const std::vector<Ref<Component>>& handlers, void (PointerHandler::*ho
 UiSystem::UiSystem() {
     Input::SetReceiver(this, *this);
     App::On(Phase::Layout).Subscribe(this, &UiSystem::ReleaseLostTouches);
+    App::On(Phase::Layout).Subscribe(this, &UiSystem::FollowPress);
     Graphics::OnDrawOverlay().Subscribe(this, &UiSystem::Draw);
 }
 
@@ -481,7 +482,16 @@ bool UiSystem::PressBack() {
     return false;
 }
 
+// A press that closed its screen or covered it with another takes the focus to what is in front now.
+void UiSystem::FollowPress() {
+    if (std::exchange(pushed, false) && focusShown && !Focused()) {
+        focusShown = false;
+        Navigate({});
+    }
+}
+
 void UiSystem::Push(Control& control, Vec2 pixel) {
+    pushed = true;
     std::vector<Ref<Component>> handlers;
     ForEachHandler(control.GetObject(), [&](Component& handler) { handlers.push_back(handler); });
     const Pointer pointer{focusPointer, pixel, {}, pixel};

@@ -74,6 +74,7 @@ private:
     void Focus(Control& control, const Rect& rect);
     bool PressFocused();
     bool PressBack();
+    void FollowPress();
     /// Presses the control as a finger's click would.
     void Push(Control& control, Vec2 pixel);
     void DrawFocus(DrawList& overlay, const Canvas& canvas);
@@ -94,6 +95,7 @@ private:
     /// Where the focus last was, from where it comes back.
     std::optional<Vec2> focusCenter;
     bool stickTilted = false;
+    bool pushed = false;
     std::int64_t scannedFrame = -1;
     bool anyFocusable = false;
     DrawList focusRing;

@@ -266,8 +266,7 @@ TEST_F(UiControls, ADialogTakesTheFocusAndTheBackButtonAndAListFollowsIt) {
     EXPECT_EQ(answers, 1);
     PressPad(app, "buttonEast");
     EXPECT_FALSE(dialog.GetObject().IsActiveInHierarchy());
-
-    PressPad(app, "dpadUp");
+    // The focus follows back to the list by itself.
     EXPECT_THAT(FocusedText(), testing::StartsWith("Item"));
     EXPECT_EQ(clicks, 1);
 }
