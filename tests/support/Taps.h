@@ -83,4 +83,53 @@ inline void TypeInto(TestApp& app, const Component& field, std::string text) {
     app.StepFrames();
 }
 
+/// Presses a gamepad's button, such as "dpadDown" or "buttonSouth", and lets it go, as the window reports them.
+inline void PressPad(TestApp& app, std::string_view control) {
+    app.MakeCurrent();
+    for (const float pressure : {1.0f, 0.0f}) {
+        Input::Inject(GamepadEvent{std::string{control}, {pressure, 0}});
+        app.StepFrames();
+    }
+}
+
+/// What the control with the focus reads, or nothing while no focus shows.
+inline std::string FocusedText() {
+    const Control* control = UiSystem::Focused();
+    const Text* text = control ? control->GetObject().GetInChildren<Text>() : nullptr;
+    return text ? text->PlainText() : "";
+}
+
+/// Moves the focus with the D-pad, as a player would, towards the nearest control that reads `label` and could be
+/// pressed, until it has the focus. Fails the test when it cannot get there.
+inline void PadTo(TestApp& app, std::string_view label) {
+    bool stuck = false;
+    for (int step = 0; step < 16; ++step) {
+        if (FocusedText() == label)
+            return;
+        const Control* focused = UiSystem::Focused();
+        if (!focused) {
+            PressPad(app, "dpadDown");
+            continue;
+        }
+        const Vec2 from = focused->GetObject().Get<Element>()->ScreenRect().Center();
+        std::optional<Vec2> way;
+        for (const Text* text : UiSystem::VisibleTexts()) {
+            const Control* control = text->GetObject().GetInParents<Control>();
+            if (text->PlainText() != label || !control || !UiSystem::FindTapPoint(control->GetObject()))
+                continue;
+            const Vec2 to = control->GetObject().Get<Element>()->ScreenRect().Center() - from;
+            if (!way || glm::length(to) < glm::length(*way))
+                way = to;
+        }
+        if (!way)
+            break;
+        // The way that it mostly lies, and the other one where that leads nowhere.
+        const bool across = (std::abs(way->x) > std::abs(way->y)) != stuck;
+        PressPad(app, across ? (way->x > 0 ? "dpadRight" : "dpadLeft") : (way->y > 0 ? "dpadUp" : "dpadDown"));
+        stuck = UiSystem::Focused() == focused && !stuck;
+    }
+    ADD_FAILURE() << "The D-pad cannot reach \"" << label << "\" from \"" << FocusedText() << "\" among "
+                  << testing::PrintToString(ScreenTexts());
+}
+
 } // namespace ironhold

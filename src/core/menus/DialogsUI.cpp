@@ -59,6 +59,9 @@ void DialogsUI::ShowDialog() {
             const Ui button = goesAhead ? row.Button(dialog->buttons[i]) : row.PlainButton(dialog->buttons[i]);
             if (goesAhead)
                 button.Add<ActionClick>();
+            // The first answer is the one that declines, or the only one.
+            if (i == 0)
+                button.GoesBack();
             button.Width(220).OnClick({this, [i] { DialogQueue::Modal().Answer(i); }});
         }
     };

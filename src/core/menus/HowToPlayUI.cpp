@@ -136,7 +136,7 @@ HowToPlayUI& HowToPlayUI::Build(const Ui& screen) {
     help.controlsObj = BuildControlsPage(pages);
     help.colonyObj = BuildTipsPage(pages, colonyTips, Theme::Get().good);
     help.battleObj = BuildTipsPage(pages, battleTips, Theme::Get().info);
-    help.doneButton = dialog.Button("Done", "check").Width(260);
+    help.doneButton = dialog.Button("Done", "check").Width(260).GoesBack();
     return help;
 }
 

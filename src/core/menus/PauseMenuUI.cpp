@@ -29,7 +29,7 @@ PauseMenuUI& PauseMenuUI::Build(Object& parent) {
     auto& menu = screen.Add<PauseMenuUI>();
     const Ui dialog = screen.Dialog("Menu", 440);
     dialog.Label("The world does not wait for you!");
-    menu.resumeButton = dialog.Button("Resume", "play");
+    menu.resumeButton = dialog.Button("Resume", "play").GoesBack();
     menu.BuildShared(screen, dialog);
     menu.playOfflineButton = dialog.PlainButton("Main menu", "exit");
     return menu;

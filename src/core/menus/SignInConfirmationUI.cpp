@@ -22,7 +22,7 @@ SignInConfirmationUI& SignInConfirmationUI::Build(Object& parent) {
     prompt.signInPromptText = dialog.Paragraph();
     const Ui buttons = dialog.Row();
     prompt.signInButton = buttons.PlainButton("Sign in");
-    prompt.cancelButton = buttons.Button("Continue", "check").Grow();
+    prompt.cancelButton = buttons.Button("Continue", "check").Grow().GoesBack();
     return prompt;
 }
 

@@ -24,7 +24,7 @@ SettingsUI& SettingsUI::Build(const Ui& screen) {
     settings.audioToggle = dialog.Toggle("Sound");
     settings.aimAssistToggle = dialog.Toggle("Aim assist");
     settings.dynamicResToggle = dialog.Toggle("Dynamic resolution");
-    settings.closeButton = dialog.Button("Done", "check");
+    settings.closeButton = dialog.Button("Done", "check").GoesBack();
     return settings;
 }
 

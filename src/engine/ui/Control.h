@@ -15,6 +15,8 @@ public:
     bool interactable = true;
     /// A second lock, for someone other than the control's own screen, which goes on setting the first.
     bool barred = false;
+    /// Leaves its screen or closes its dialog: the gamepad's back button presses it while a finger could.
+    bool goesBack = false;
 
     bool IsUsable() const { return interactable && !barred; }
     bool IsPressed() const { return pressed; }
@@ -27,6 +29,8 @@ public:
     void OnClick(const Pointer&) final;
 
 private:
+    friend class UiSystem;
+
     virtual void Use() {}
     /// Such a control acts while it is held, and is never clicked.
     virtual bool IsHoldOnly() const { return false; }

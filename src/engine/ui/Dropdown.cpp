@@ -34,7 +34,7 @@ void Dropdown::Use() {
     const Ui screen = Ui::Screen(GetObject().CreateChild("Options"), listSortOrder);
     list = screen;
     screen.Get<Canvas>().referenceResolution = box.GetCanvas()->referenceResolution;
-    screen.Layer().Clickable().OnClick({this, &Dropdown::Close});
+    screen.Layer().Clickable().GoesBack().OnClick({this, &Dropdown::Close});
 
     const Ui card = screen.Card().Width(box.LaidOutSize().x).Pivot(Anchor::top);
     card.Spacing(0).Padding(listPadding, listPadding).Border(theme.border, theme.shadow);

@@ -186,4 +186,9 @@ Ui Ui::OnClick(Callback<> callback) const {
     return *this;
 }
 
+Ui Ui::GoesBack() const {
+    Get<Control>().goesBack = true;
+    return *this;
+}
+
 } // namespace ironhold

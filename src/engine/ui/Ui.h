@@ -163,6 +163,8 @@ public:
     /// Makes the whole element a `Button`.
     Ui Clickable() const;
     Ui OnClick(Callback<> callback) const;
+    /// Marks its control as the one that leaves the screen, which the gamepad's back button presses.
+    Ui GoesBack() const;
 
     // Reaching what was built
 

@@ -1,13 +1,16 @@
 #include "engine/ui/UiSystem.h"
 
+#include "engine/base/Time.h"
 #include "engine/render/Graphics.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasState.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/Theme.h"
 
 #include <algorithm>
+#include <array>
 
 namespace ironhold {
 namespace {
@@ -17,6 +20,26 @@ constexpr float scrollThreshold = 12;
 constexpr float unitsPerWheelStep = 90;
 /// How many points across an element are tried in the search for one that is not covered.
 constexpr int tapSamples = 7;
+/// How far the left stick must lean to move the focus, and how far back it must come before it can again.
+constexpr float stickTilt = 0.6f;
+constexpr float stickRest = 0.3f;
+/// How much a step to the side counts against a control, compared with one in the direction asked for.
+constexpr float sidewaysCost = 2;
+/// The focus ring, in reference units: ink, with a light rim that shows it on a dark backdrop.
+constexpr float ringGap = 4;
+constexpr float ringRim = 2;
+/// No finger has this number: it presses for the gamepad and the keyboard.
+constexpr std::int64_t focusPointer = -2;
+
+struct PadStep {
+    std::string_view control;
+    Vec2 direction;
+};
+
+constexpr std::array padSteps{PadStep{"dpadUp", {0, 1}}, PadStep{"dpadDown", {0, -1}}, PadStep{"dpadLeft", {-1, 0}},
+                              PadStep{"dpadRight", {1, 0}}};
+constexpr std::array keySteps{PadStep{"upArrow", {0, 1}}, PadStep{"downArrow", {0, -1}}, PadStep{"leftArrow", {-1, 0}},
+                              PadStep{"rightArrow", {1, 0}}};
 
 template <class Visitor>
 void ForEachHandler(const Object& object, Visitor visit) {
@@ -67,6 +90,31 @@ bool IsShutOut(const Object* object) {
     return false;
 }
 
+/// Whether something drawn over the node, and not inside it, would take a touch at its middle were nothing clipped.
+bool IsCoveredUnclipped(const CanvasState& state, int index) {
+    const CanvasNode& node = state.nodes[index];
+    const Vec2 middle = node.ScreenRect().Center();
+    return std::any_of(state.nodes.begin() + node.end, state.nodes.end(), [&](const CanvasNode& above) {
+        return above.touchable && above.graphic && above.graphic->raycastTarget && above.graphic->IsEnabled() &&
+               glm::determinant(above.toScreen.axes) != 0 && Rect{{}, above.size}.Contains(above.toScreen.Undo(middle));
+    });
+}
+
+/// How far apart two spans of one axis are: zero where they overlap.
+float Gap(float minA, float maxA, float minB, float maxB) {
+    return std::max({minB - maxA, minA - maxB, 0.0f});
+}
+
+void AddBand(DrawList& list, Rect outer, float width, Color color) {
+    const Rect inner{outer.min + width, outer.max - width};
+    const auto corner = [&](Vec2 at) { return DrawVertex{.position = {at, 0}, .color = Color32::From(color)}; };
+    for (const auto& [a, b] :
+         {std::pair{outer.min, Vec2{outer.max.x, inner.min.y}}, std::pair{Vec2{outer.min.x, inner.max.y}, outer.max},
+          std::pair{Vec2{outer.min.x, inner.min.y}, Vec2{inner.min.x, inner.max.y}},
+          std::pair{Vec2{inner.max.x, inner.min.y}, Vec2{outer.max.x, inner.max.y}}})
+        list.AddQuad({corner(a), corner({b.x, a.y}), corner(b), corner({a.x, b.y})});
+}
+
 void Send(const std::vector<Ref<Component>>& handlers, void (PointerHandler::*hook)(const Pointer&),
           const Pointer& pointer) {
     for (const Ref<Component>& handler : handlers)
@@ -79,6 +127,7 @@ void Send(const std::vector<Ref<Component>>& handlers, void (PointerHandler::*ho
 UiSystem::UiSystem() {
     Input::SetReceiver(this, *this);
     App::On(Phase::Layout).Subscribe(this, &UiSystem::ReleaseLostTouches);
+    App::On(Phase::Layout).Subscribe(this, &UiSystem::FollowPress);
     Graphics::OnDrawOverlay().Subscribe(this, &UiSystem::Draw);
 }
 
@@ -93,11 +142,29 @@ const std::vector<Ref<Canvas>>& UiSystem::SortedCanvases() {
 }
 
 void UiSystem::Draw(DrawList& overlay) {
+    // Before the loop, which the search for a tap point would upset by sorting.
+    const Control* focused = Focused();
+    const Canvas* focusCanvas = focused ? focused->GetObject().GetInParents<Canvas>() : nullptr;
     for (const Ref<Canvas>& canvas : SortedCanvases()) {
         CanvasState& state = canvas->Refresh();
         state.Paint();
         overlay.Append(state.drawList);
+        if (canvas.Get() == focusCanvas)
+            DrawFocus(overlay, *canvas);
     }
+}
+
+void UiSystem::DrawFocus(DrawList& overlay, const Canvas& canvas) {
+    const Theme& theme = Theme::Get();
+    const float pixels = canvas.PixelsPerUnit();
+    Rect rect = selected->GetObject().Get<Element>()->ScreenRect();
+    rect = {rect.min - (ringGap + theme.border + ringRim) * pixels,
+            rect.max + (ringGap + theme.border + ringRim) * pixels};
+    focusRing.Clear();
+    focusRing.SetClip(std::nullopt);
+    AddBand(focusRing, rect, ringRim * pixels, theme.light);
+    AddBand(focusRing, {rect.min + ringRim * pixels, rect.max - ringRim * pixels}, theme.border * pixels, theme.ink);
+    overlay.Append(focusRing);
 }
 
 // Queries
@@ -130,6 +197,14 @@ std::optional<Vec2> UiSystem::FindTapPoint(const Object& target) {
             return pixel;
     }
     return std::nullopt;
+}
+
+Control* UiSystem::Focused() {
+    UiSystem& ui = Get();
+    Control* control = ui.focusShown ? ui.selected.Get() : nullptr;
+    if (!control || !control->IsUsable() || !control->IsRunning() || !FindTapPoint(control->GetObject()))
+        return nullptr;
+    return control;
 }
 
 std::vector<Text*> UiSystem::VisibleTexts() {
@@ -169,6 +244,7 @@ bool UiSystem::Press(const PointerEvent& event) {
     if (editing && HolderOf(HitTest(event.position)) != &editing->GetObject())
         editing->EndEdit();
     selected = nullptr;
+    focusShown = false;
 
     Object* hit = HitTest(event.position);
     if (!hit || (event.IsMouse() && DeclinesMouse(HolderOf(hit))))
@@ -234,7 +310,14 @@ void UiSystem::OnWheel(const WheelEvent& event) {
 }
 
 bool UiSystem::OnKey(const KeyEvent& event) {
-    if (!editing || !event.down)
+    if (!editing) {
+        if (!event.down)
+            return false;
+        if (const auto step = std::ranges::find(keySteps, event.key, &PadStep::control); step != keySteps.end())
+            return Navigate(step->direction);
+        return event.key == "enter" && !event.repeat && PressFocused();
+    }
+    if (!event.down)
         return false;
     if (event.key == "backspace")
         editing->Erase();
@@ -246,6 +329,175 @@ bool UiSystem::OnKey(const KeyEvent& event) {
 void UiSystem::OnText(const TextEvent& event) {
     if (editing)
         editing->Type(event.text);
+}
+
+// Focus. The D-pad, the left stick and the arrow keys take it from control to control, by where they are on screen.
+// A and Enter press the focused control, and B presses the one that leaves the screen. While nothing could take the
+// focus, as in a raid with no screen open, they all go on to the actions.
+
+bool UiSystem::OnGamepad(const GamepadEvent& event) {
+    const bool down = event.value.x > 0.5f;
+    // The text comes from the on-screen keyboard; either face button ends it.
+    if (editing) {
+        if (!down || (event.control != "buttonSouth" && event.control != "buttonEast"))
+            return false;
+        editing->EndEdit();
+        return true;
+    }
+    if (const auto step = std::ranges::find(padSteps, event.control, &PadStep::control); step != padSteps.end())
+        return down && Navigate(step->direction);
+    if (event.control == "buttonSouth")
+        return down && PressFocused();
+    if (event.control == "buttonEast")
+        return down && PressBack();
+    if (event.control == "leftStick")
+        return Lean(event.value);
+    return false;
+}
+
+bool UiSystem::Lean(Vec2 stick) {
+    const float lean = glm::length(stick);
+    if (lean < stickRest)
+        stickTilted = false;
+    if (lean > stickTilt && !stickTilted) {
+        stickTilted = true;
+        if (Navigate(std::abs(stick.x) > std::abs(stick.y) ? Vec2{glm::sign(stick.x), 0} : Vec2{0, glm::sign(stick.y)}))
+            return true;
+    }
+    // The stick stays with the screen, rather than walking the character behind it.
+    if (scannedFrame != Time::Frame()) {
+        scannedFrame = Time::Frame();
+        anyFocusable = !FindFocusables().empty();
+    }
+    return anyFocusable;
+}
+
+std::vector<UiSystem::Focusable> UiSystem::FindFocusables() {
+    std::vector<Focusable> found;
+    // A copy, since the search for a tap point sorts the canvases again.
+    const std::vector<Ref<Canvas>> sorted = SortedCanvases();
+    for (int rank = static_cast<int>(sorted.size()) - 1; rank >= 0; --rank) {
+        if (!sorted[rank])
+            continue;
+        const CanvasState& state = sorted[rank]->Refresh();
+        const Rect screen = state.nodes.empty() ? Rect{} : state.nodes[0].ScreenRect();
+        // With whether each lies outside its list's window and is covered by nothing there.
+        std::vector<std::pair<Focusable, bool>> candidates;
+        for (int index = 0; index < static_cast<int>(state.nodes.size()); ++index) {
+            const CanvasNode& node = state.nodes[index];
+            Control* control = node.control;
+            // Hold-only controls stand for devices, as the HUD's buttons do, and are left to them.
+            if (!control || !node.touchable || &control->GetObject() != &node.element->GetObject() ||
+                !control->IsUsable() || !control->IsRunning() || control->IsHoldOnly())
+                continue;
+            const Rect rect = node.ScreenRect();
+            const bool clipped = !node.clip.Contains(rect.min) || !node.clip.Contains(rect.max);
+            candidates.push_back({{control, rect, rank, rect.Contains(screen.min) && rect.Contains(screen.max)},
+                                  clipped && !IsCoveredUnclipped(state, index)});
+        }
+        for (auto candidate = candidates.rbegin(); candidate != candidates.rend(); ++candidate) {
+            // One scrolled out of view counts while its list can be touched: the focus scrolls to it.
+            const Object& object = candidate->first.control->GetObject();
+            const ScrollView* scroll = candidate->second ? ScrollerOf(&object) : nullptr;
+            if (FindTapPoint(object) || (scroll && FindTapPoint(scroll->GetObject())))
+                found.push_back(candidate->first);
+        }
+    }
+    return found;
+}
+
+bool UiSystem::Navigate(Vec2 direction) {
+    const std::vector<Focusable> focusables = FindFocusables();
+    const auto current = std::ranges::find_if(focusables, [&](const Focusable& each) {
+        return focusShown && !each.backdrop && each.control == selected.Get();
+    });
+    const Focusable* best = nullptr;
+    if (current == focusables.end()) {
+        // The focus shows again near where it was, or else in the middle of the topmost screen's controls.
+        const auto aimable = std::ranges::find(focusables, false, &Focusable::backdrop);
+        if (aimable == focusables.end())
+            return false;
+        Rect bounds = aimable->rect;
+        for (const Focusable& each : focusables)
+            if (!each.backdrop && each.canvas == aimable->canvas)
+                bounds = {glm::min(bounds.min, each.rect.min), glm::max(bounds.max, each.rect.max)};
+        const Vec2 from = focusCenter.value_or(bounds.Center());
+        float nearest = 0;
+        for (const Focusable& each : focusables)
+            if (!each.backdrop && each.canvas == aimable->canvas &&
+                (!best || glm::distance(each.rect.Center(), from) < nearest)) {
+                best = &each;
+                nearest = glm::distance(each.rect.Center(), from);
+            }
+    } else {
+        const Rect from = current->rect;
+        const bool vertical = direction.y != 0;
+        const int axis = vertical ? 1 : 0;
+        std::pair<float, float> cheapest;
+        for (const Focusable& each : focusables) {
+            const Vec2 center = each.rect.Center();
+            // Only what lies beyond the focused control's edge, so that a row's neighbours are not above it.
+            if (each.backdrop || each.control == current->control ||
+                (direction[axis] > 0 ? center[axis] <= from.max[axis] : center[axis] >= from.min[axis]))
+                continue;
+            const float ahead = Gap(from.min[axis], from.max[axis], each.rect.min[axis], each.rect.max[axis]);
+            const float aside =
+                Gap(from.min[1 - axis], from.max[1 - axis], each.rect.min[1 - axis], each.rect.max[1 - axis]);
+            const std::pair cost{ahead + sidewaysCost * aside, glm::distance(center, from.Center())};
+            if (!best || cost < cheapest) {
+                best = &each;
+                cheapest = cost;
+            }
+        }
+    }
+    if (best)
+        Focus(*best->control, best->rect);
+    return true;
+}
+
+void UiSystem::Focus(Control& control, const Rect& rect) {
+    selected = &control;
+    focusShown = true;
+    focusCenter = rect.Center();
+    const Element& element = *control.GetObject().Get<Element>();
+    for (ScrollView* scroll = ScrollerOf(&control.GetObject()); scroll;
+         scroll = ScrollerOf(scroll->GetObject().Parent()))
+        scroll->Reveal(element);
+}
+
+bool UiSystem::PressFocused() {
+    Control* control = Focused();
+    if (!control)
+        return false;
+    Push(*control, control->GetObject().Get<Element>()->ScreenRect().Center());
+    return true;
+}
+
+bool UiSystem::PressBack() {
+    for (const Focusable& each : FindFocusables())
+        if (each.control->goesBack) {
+            Push(*each.control, each.rect.Center());
+            return true;
+        }
+    return false;
+}
+
+// A press that closed its screen or covered it with another takes the focus to what is in front now.
+void UiSystem::FollowPress() {
+    if (std::exchange(pushed, false) && focusShown && !Focused()) {
+        focusShown = false;
+        Navigate({});
+    }
+}
+
+void UiSystem::Push(Control& control, Vec2 pixel) {
+    pushed = true;
+    std::vector<Ref<Component>> handlers;
+    ForEachHandler(control.GetObject(), [&](Component& handler) { handlers.push_back(handler); });
+    const Pointer pointer{focusPointer, pixel, {}, pixel};
+    Send(handlers, &PointerHandler::OnPointerDown, pointer);
+    Send(handlers, &PointerHandler::OnPointerUp, pointer);
+    Send(handlers, &PointerHandler::OnClick, pointer);
 }
 
 } // namespace ironhold

@@ -2,6 +2,7 @@
 
 #include "engine/base/Event.h"
 #include "engine/input/Input.h"
+#include "engine/render/DrawList.h"
 #include "engine/ui/Control.h"
 
 #include <optional>
@@ -28,6 +29,9 @@ public:
     static std::optional<Vec2> FindTapPoint(const Object& target);
     /// The texts that are on screen and not faded out, from the back to the front. Some may be covered.
     static std::vector<Text*> VisibleTexts();
+    /// The control that the gamepad or the arrow keys have brought the focus to, while that shows. A finger or the
+    /// mouse hides it.
+    static Control* Focused();
 
 private:
     friend class Canvas;
@@ -52,6 +56,28 @@ private:
     void OnWheel(const WheelEvent& event) override;
     bool OnKey(const KeyEvent& event) override;
     void OnText(const TextEvent& event) override;
+    bool OnGamepad(const GamepadEvent& event) override;
+
+    /// A control that the focus could go to, the topmost first.
+    struct Focusable {
+        Control* control = nullptr;
+        Rect rect;
+        int canvas = 0;
+        /// It covers the screen, as the layer behind a drop-down's list does: only the back button aims at it.
+        bool backdrop = false;
+    };
+    std::vector<Focusable> FindFocusables();
+    /// Moves the focus one step towards `direction`, or shows it again. False while there is nowhere for it to go.
+    bool Navigate(Vec2 direction);
+    /// Takes the stick for the interface while it has something to focus.
+    bool Lean(Vec2 stick);
+    void Focus(Control& control, const Rect& rect);
+    bool PressFocused();
+    bool PressBack();
+    void FollowPress();
+    /// Presses the control as a finger's click would.
+    void Push(Control& control, Vec2 pixel);
+    void DrawFocus(DrawList& overlay, const Canvas& canvas);
 
     bool Press(const PointerEvent& event);
     void Move(Touch& touch, Vec2 pixel);
@@ -64,6 +90,15 @@ private:
     std::vector<Ref<Canvas>> canvases;
     std::vector<Touch> touches;
     Ref<Control> selected;
+    /// Whether `selected` has the focus of the gamepad or the arrow keys, which shows as a ring.
+    bool focusShown = false;
+    /// Where the focus last was, from where it comes back.
+    std::optional<Vec2> focusCenter;
+    bool stickTilted = false;
+    bool pushed = false;
+    std::int64_t scannedFrame = -1;
+    bool anyFocusable = false;
+    DrawList focusRing;
     Ref<InputField> editing;
     Event<Control&> onControlUsed;
 };

@@ -13,7 +13,7 @@ Ui ConfirmKey::AddTo(const Ui& button) {
 }
 
 Ui ConfirmKey::AddCloseTo(const Ui& button) {
-    return Add(button, "Close", Anchor::bottom);
+    return Add(button.GoesBack(), "Close", Anchor::bottom);
 }
 
 Ui ConfirmKey::Add(const Ui& button, std::string_view action, Vec2 capAnchor) {

@@ -24,7 +24,7 @@ PromptUI& PromptUI::Build(const Ui& parent) {
     prompt.headerText->wrap = true;
     Ui{prompt.headerText->GetObject()}.Grow();
     prompt.resourcesAddedUI = ResourcesAddedUI::Build(card);
-    prompt.closeButton = ConfirmKey::AddTo(card.Button("Close", "check").Width(240));
+    prompt.closeButton = ConfirmKey::AddTo(card.Button("Close", "check").Width(240).GoesBack());
     return prompt;
 }
 

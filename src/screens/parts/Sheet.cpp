@@ -14,7 +14,7 @@ Sheet Build(const Ui& parent, std::string_view name, bool labelled) {
     whole.Get<Image>().style.halftone = halftone;
     const Ui header = whole.Row().Height(headerHeight).Align(Anchor::left);
     const Ui back = labelled ? header.Button("Back", "back") : header.IconButton("back", headerHeight);
-    return {whole, header, back.Height(headerHeight).Face(theme.plain), header.Heading().FontSize(38)};
+    return {whole, header, back.Height(headerHeight).Face(theme.plain).GoesBack(), header.Heading().FontSize(38)};
 }
 
 } // namespace

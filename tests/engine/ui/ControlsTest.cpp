@@ -178,5 +178,98 @@ TEST_F(UiControls, AListScrollsByDragAndWheelAndClipsItsTouches) {
     EXPECT_EQ(clicks, 1);
 }
 
+TEST_F(UiControls, TheFocusStepsToTheNearestControlThatCouldBePressedThatWay) {
+    int sounds = 0;
+    UiSystem::OnControlUsed().Subscribe(&app.owner, [&](Control&) { ++sounds; });
+    std::string pressed;
+    const auto add = [&](std::string_view name, Vec2 at) {
+        const std::string label{name};
+        return screen.Button(name).Width(160).At(Anchor::center, at).OnClick({&app.owner, [&pressed, label] {
+                                                                                  pressed += label + " ";
+                                                                              }});
+    };
+    add("West", {-300, 120});
+    add("Middle", {0, 120});
+    add("East", {300, 120});
+    add("Hidden", {0, -120}).Hidden();
+    add("Locked", {-300, -120}).Get<Button>().interactable = false;
+    add("Faded", {150, -120}).Group(0);
+    add("South", {300, -120});
+    // Below the middle, but a hold-only control, as the HUD's are.
+    screen.TouchButton("fire", "<Gamepad>/rightTrigger").At(Anchor::center, {0, -300});
+
+    // The first push only shows the focus, in the middle of what can take it.
+    PressPad(app, "dpadLeft");
+    EXPECT_EQ(FocusedText(), "Middle");
+    PressPad(app, "dpadDown");
+    EXPECT_EQ(FocusedText(), "South");
+    PressPad(app, "dpadDown");
+    EXPECT_EQ(FocusedText(), "South");
+    PressPad(app, "dpadUp");
+    EXPECT_EQ(FocusedText(), "East");
+    Input::Inject(GamepadEvent{"leftStick", {-0.9f, 0.1f}});
+    app.StepFrames();
+    Input::Inject(GamepadEvent{"leftStick", {-0.8f, 0.0f}});
+    app.StepFrames();
+    EXPECT_EQ(FocusedText(), "Middle");
+    Input::Inject(GamepadEvent{"leftStick", {}});
+    Input::Inject(KeyEvent{"leftArrow"});
+    app.StepFrames();
+    EXPECT_EQ(FocusedText(), "West");
+    // What lies right below is locked.
+    PressPad(app, "dpadDown");
+    EXPECT_EQ(FocusedText(), "South");
+
+    PressPad(app, "buttonSouth");
+    Input::Inject(KeyEvent{"enter"});
+    app.StepFrames();
+    EXPECT_EQ(pressed, "South South ");
+    EXPECT_EQ(sounds, 2);
+
+    // A touch hides the focus, and the next push brings it back where it was.
+    TapAt(app, {20, 20});
+    EXPECT_EQ(UiSystem::Focused(), nullptr);
+    PressPad(app, "buttonSouth");
+    EXPECT_EQ(pressed, "South South ");
+    PressPad(app, "dpadRight");
+    EXPECT_EQ(FocusedText(), "South");
+}
+
+TEST_F(UiControls, ADialogTakesTheFocusAndTheBackButtonAndAListFollowsIt) {
+    const Ui list = screen.ScrollColumn().Padding(0, 0).Spacing(0);
+    const ScrollView& view = list.Parent().Size(300, 240).Get<ScrollView>();
+    for (int i = 0; i < 10; ++i)
+        Counted(list.Button(fmt::format("Item {}", i)));
+    for (int i = 0; i < 10; ++i)
+        PressPad(app, "dpadDown");
+    EXPECT_EQ(FocusedText(), "Item 9");
+    EXPECT_GT(view.offset, 300);
+    PressPad(app, "buttonSouth");
+    EXPECT_EQ(clicks, 1);
+    // Nothing here leaves the screen, so B goes on to the actions.
+    PressPad(app, "buttonEast");
+    EXPECT_EQ(clicks, 1);
+
+    const Ui dialog = Ui::Screen(Object::Create("Dialog"), 1).Dialog("Sure?");
+    const Ui buttons = dialog.Row();
+    int answers = 0;
+    buttons.PlainButton("Cancel").GoesBack().OnClick(
+        {&app.owner, [&] { dialog.Parent().GetObject().SetActive(false); }});
+    buttons.Button("Go").OnClick({&app.owner, [&] { ++answers; }});
+    app.StepFrames();
+    EXPECT_EQ(UiSystem::Focused(), nullptr);
+    PressPad(app, "dpadUp");
+    EXPECT_THAT(FocusedText(), testing::AnyOf("Cancel", "Go"));
+    PressPad(app, "dpadRight");
+    EXPECT_EQ(FocusedText(), "Go");
+    PressPad(app, "buttonSouth");
+    EXPECT_EQ(answers, 1);
+    PressPad(app, "buttonEast");
+    EXPECT_FALSE(dialog.GetObject().IsActiveInHierarchy());
+    // The focus follows back to the list by itself.
+    EXPECT_THAT(FocusedText(), testing::StartsWith("Item"));
+    EXPECT_EQ(clicks, 1);
+}
+
 } // namespace
 } // namespace ironhold

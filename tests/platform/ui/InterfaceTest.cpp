@@ -1,7 +1,9 @@
 #include "engine/base/Content.h"
+#include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
 #include "engine/ui/Ui.h"
+#include "engine/ui/UiSystem.h"
 #include "engine/ui/WorldText.h"
 #include "support/ScreenApp.h"
 
@@ -131,6 +133,32 @@ TEST(InterfaceGallery, TakesAHandfulOfDrawCalls) {
     EXPECT_LE(Graphics::Statistics().drawCalls, 5);
     if (const char* file = std::getenv("IRONHOLD_GALLERY"))
         app.CaptureTo(file);
+}
+
+TEST_F(InterfacePixels, TheGamepadsFocusShowsAsAnInkRingThatATouchTakesAway) {
+    const Theme& theme = Theme::Get();
+    screen.Box(theme.paper).Fill();
+    const Element& button = screen.Button("Go").Get<Element>();
+    app.StepFrames();
+    const Rect rect = button.ScreenRect();
+    // The row just above the button, clear of its own border and shadow.
+    const auto ringInk = [&] {
+        const Bitmap picture = app.Capture();
+        int ink = 0;
+        for (int x = static_cast<int>(rect.min.x); x < static_cast<int>(rect.max.x); ++x)
+            ink += Is(picture.At(x, static_cast<int>(rect.max.y) + 3), theme.ink) ? 1 : 0;
+        return ink;
+    };
+    const int before = ringInk();
+
+    Input::Inject(GamepadEvent{"dpadUp", {1, 0}});
+    app.StepFrames();
+    ASSERT_NE(UiSystem::Focused(), nullptr);
+    EXPECT_GT(ringInk(), before + rect.Size().x * 0.9f);
+
+    Input::Inject(TouchEvent{0, PointerPhase::Down, {5, 5}});
+    app.StepFrames();
+    EXPECT_EQ(ringInk(), before);
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 #include "characters/camera/PlayerCamera.h"
 #include "colony/Colonist.h"
 #include "colony/ColonyManager.h"
+#include "engine/input/ActionMap.h"
 #include "hud/PlayerUIManager.h"
 #include "items/inventory/InventoryManager.h"
 #include "items/progression/XPManager.h"
@@ -16,6 +17,9 @@ namespace ironhold {
 namespace {
 
 using testing::Contains;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::Not;
 
 void Despawn(NetworkIdentity& character) {
     NetworkMatchManager::Current()->OnAIHumanDeath(character);
@@ -222,6 +226,49 @@ TEST(LocalRaid, EachRoadOutPaysItsDueAndLeadsHome) {
         TapText(app, "Continue");
         EXPECT_TRUE(app.StepUntil([] { return IsInScene(Scenes::colonyScene) && Player::Local(); }));
     }
+}
+
+TEST(LocalRaid, AGamepadAloneChoosesAGunPausesAndGetsHomeFromTheResults) {
+    GameApp app;
+    Config::Get().ads = Config::AdSupply::None;
+    InventoryManager& inventory = *InventoryManager::Instance();
+    inventory.SetLoadout(inventory.BuildRaiderLoadout());
+    EnterLocalRaid(app);
+    ASSERT_TRUE(app.StepUntil([] { return !testing::Value(ScreenTexts(), Contains("IRONHOLD")); }, 10));
+    std::vector<std::string> performed;
+    for (const std::string action : {"EquipWeapon", "Loot/Craft", "Equip"})
+        ActionMap::Find("Player").OnPerformed(action).Subscribe(
+            &app.owner, [&performed, action](const ActionContext&) { performed.push_back(action); });
+
+    // With no screen open the D-pad chooses guns, whatever buttons the HUD shows.
+    PressPad(app, "dpadUp");
+    EXPECT_THAT(performed, ElementsAre("EquipWeapon"));
+    EXPECT_EQ(UiSystem::Focused(), nullptr);
+
+    performed.clear();
+    const Object& pauseMenu = *PlayerUIManager::Instance()->pauseMenu;
+    PressPad(app, "start");
+    ASSERT_TRUE(pauseMenu.IsActiveSelf());
+    PadTo(app, "Settings");
+    PressPad(app, "buttonSouth");
+    EXPECT_THAT(ScreenTexts(), Contains("Done"));
+    PressPad(app, "buttonEast");
+    EXPECT_THAT(ScreenTexts(), Not(Contains("Done")));
+    EXPECT_TRUE(pauseMenu.IsActiveSelf());
+    PadTo(app, "Resume");
+    PressPad(app, "buttonSouth");
+    EXPECT_FALSE(pauseMenu.IsActiveSelf());
+    PressPad(app, "start");
+    PressPad(app, "buttonEast");
+    EXPECT_FALSE(pauseMenu.IsActiveSelf());
+    EXPECT_THAT(performed, IsEmpty());
+
+    Die(app);
+    ASSERT_TRUE(app.StepUntil([] { return IsInScene(Scenes::deathScene); }, 60));
+    app.StepFrames(2);
+    PadTo(app, "Continue");
+    PressPad(app, "buttonSouth");
+    EXPECT_TRUE(app.StepUntil([] { return IsInScene(Scenes::colonyScene) && Player::Local(); }));
 }
 
 } // namespace

@@ -81,6 +81,18 @@ TEST_F(Results, EveryLevelGainedPaysAndThePanelSumsThemUp) {
     EXPECT_TRUE(app.StepUntil(Scenes::IsAtColony, 1));
 }
 
+TEST_F(Results, AGamepadAloneGetsFromALevelUpToTheColony) {
+    xp.totalXP = XPManager::GetXPAmountForLevel(2) + 10;
+    MatchResults::AddXP(XPManager::GetXPAmountForLevel(3) - xp.totalXP, XPType::Execution);
+    Show(Scenes::deathScene);
+    PadTo(app, "Next");
+    PressPad(app, "buttonSouth");
+    EXPECT_THAT(ScreenTexts(), testing::Not(testing::Contains("Next")));
+    PadTo(app, "Continue");
+    PressPad(app, "buttonSouth");
+    EXPECT_TRUE(app.StepUntil(Scenes::IsAtColony, 1));
+}
+
 TEST_F(Results, TheOfferPaysOnceAndOnlyForItsOwnAdWatchedToTheEnd) {
     xp.matchesPlayed = 1;
     const RewardTier tier = XPManager::GetRewardTierAmount();
