@@ -50,8 +50,8 @@ public:
 private:
     void Write();
     void Place();
-    /// As near to `pixel` as the safe area allows.
-    void MoveTo(Vec2 pixel);
+    /// As near to `pixel` as the safe area allows. Returns where the middle went.
+    Vec2 MoveTo(Vec2 pixel);
 
     HintText text;
     Ref<Element> panel;
