@@ -13,7 +13,9 @@
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Display.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Toggle.h"
+#include "hud/PlayerUIManager.h"
 #include "items/progression/XPManager.h"
 #include "raid/places/PlaceLayout.h"
 #include "screens/tables/Table.h"
@@ -195,6 +197,32 @@ TEST(Content, EveryTabOfTheTablesFitsEveryShapeOfScreen) {
             }
             table->CloseUI();
         }
+    }
+}
+
+TEST(Content, TheMenusAndTheStoreFitEveryShapeOfScreen) {
+    for (const Pixels& size : {Pixels{960, 720}, Pixels{1280, 720}, Pixels{1680, 720}}) {
+        SCOPED_TRACE(size.x);
+        GameApp app;
+        Display::SetSize(size);
+        TutorialData::Live().tutorialIndex = tutorialCount;
+        EnterHub(app);
+        Tap(app, PlayerUIManager::Instance()->pauseButton->GetObject());
+        CheckControls();
+        // The graphics list opens over the panel.
+        for (const char* label : {"Settings", "Medium", "Medium", "Done", "How to play", "Colony", "Battle", "Done"}) {
+            SCOPED_TRACE(label);
+            TapText(app, label);
+            app.StepSeconds(0.5f);
+            CheckControls();
+        }
+        TapText(app, "Resume");
+        Table& table = *World::Find<Table>();
+        table.OpenTableUI({}, {});
+        app.StepSeconds(2);
+        TapText(app, "Store");
+        app.StepSeconds(1);
+        CheckControls();
     }
 }
 
