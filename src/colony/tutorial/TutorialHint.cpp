@@ -108,6 +108,7 @@ void TutorialHint::SetText(HintText newText) {
 void TutorialHint::PinTo(Object& control, bool onTop) {
     pinnedTo = control.Get<Element>();
     prefersTop = onTop;
+    hangingSide = 0;
     Log::Debug("Found {}", objectName);
     const Vec2 center = pinnedTo->ScreenRect().Center();
     Log::Debug("Center: ({:.1f}, {:.1f})", center.x, center.y);
@@ -164,17 +165,18 @@ void TutorialHint::Place() {
         const Vec2 middle = control.Center() + away * std::max(pinDistance * height, nearest);
         const float halfWidth = panel->LaidOutSize().x * unit / 2;
         const Vec2 half{halfWidth, height / 2};
-        float best = 0;
+        // The side it hangs on changes only for one that hides fewer, so that the box doesn't flit to and fro.
         int fewest = std::numeric_limits<int>::max();
-        for (const float side : {0.0f, -1.0f, 1.0f}) {
+        const float current = hangingSide;
+        for (const float side : {current, 0.0f, -1.0f, 1.0f}) {
             const Vec2 placed = MoveTo(middle + Vec2{side * halfWidth, 0});
             const int hidden = ButtonsUnder({placed - half, placed + half}, *pinnedTo);
             if (hidden < fewest)
-                std::tie(best, fewest) = std::tuple{side, hidden};
+                std::tie(hangingSide, fewest) = std::tuple{side, hidden};
             if (hidden == 0)
                 break;
         }
-        MoveTo(middle + Vec2{best * halfWidth, 0});
+        MoveTo(middle + Vec2{hangingSide * halfWidth, 0});
     }
 
     const float bob = arrowBob * static_cast<float>(std::sin(Time::Now() * bobSpeed));

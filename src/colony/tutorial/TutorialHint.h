@@ -60,6 +60,8 @@ private:
     Ref<Element> arrow;
     Ref<Element> pinnedTo;
     bool prefersTop = false;
+    /// Where the box hangs beside its control: -1 to the left, 0 over the middle, 1 to the right.
+    float hangingSide = 0;
     // What the controls' names were looked up for.
     DeviceKind writtenDevice = DeviceKind::Touch;
     bool writtenTopDown = false;
