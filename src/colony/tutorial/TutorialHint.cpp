@@ -59,7 +59,7 @@ int ButtonsUnder(const Rect& box, const Element& pinned) {
     for (const Control* control : World::FindAll<Control>()) {
         const Object& object = control->GetObject();
         const Element* element = object.Get<Element>();
-        if (!element || element == &pinned || !object.IsActiveInHierarchy() ||
+        if (!element || element == &pinned || !control->IsUsable() || !object.IsActiveInHierarchy() ||
             element->GetCanvas() != pinned.GetCanvas() || Holds(object, pinned.GetObject()))
             continue;
         const Rect rect = element->ScreenRect();
