@@ -13,7 +13,9 @@
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Display.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Toggle.h"
+#include "hud/PlayerUIManager.h"
 #include "items/progression/XPManager.h"
 #include "raid/places/PlaceLayout.h"
 #include "screens/tables/Table.h"
@@ -28,12 +30,23 @@ namespace {
 
 using namespace testing;
 
+constexpr float sideCutOut = 60;
+
 std::vector<std::string> FileNames(const std::string& folder) {
     std::vector<std::string> names;
     for (const auto& entry : Content::List(folder, ".json"))
         names.push_back(entry.first);
     EXPECT_THAT(names, Not(IsEmpty())) << folder;
     return names;
+}
+
+/// The screens' sizes from 4:3 to 21:9. The widest has cut-outs at its sides, as a phone held sideways has.
+void SetScreenSize(Pixels size) {
+    Display::SetSize(size);
+    if (size.x > 2 * size.y) {
+        Display::EditFacts().insetMin = {sideCutOut, 0};
+        Display::EditFacts().insetMax = {sideCutOut, 0};
+    }
 }
 
 /// Expects a kind and its templates for each file of a tuning folder, and notes the levels that unlock them.
@@ -49,10 +62,11 @@ void CheckKinds(const std::string& folder, std::set<int>& levels) {
     }
 }
 
-/// Expects every control on show to be big enough for a thumb and, unless it scrolls, wholly on the screen.
+/// Expects every control on show to be big enough for a thumb and, unless it scrolls, wholly inside the safe area.
+/// A shield that takes the taps around an open list may fill the whole screen.
 void CheckControls() {
     constexpr float leastHeight = 48;
-    const Rect screen{Vec2{-1}, Vec2{Display::Size()} + 1.0f};
+    const Rect screen{Display::SafeArea().min - 1.0f, Display::SafeArea().max + 1.0f};
     int shown = 0;
     for (const Control* control : World::FindAll<Control>()) {
         const Object& object = control->GetObject();
@@ -64,7 +78,8 @@ void CheckControls() {
         if (Display::Size() == Pixels{1280, 720}) {
             EXPECT_GE(std::round(rect.Size().y), leastHeight) << object.Parent()->name << '/' << object.name;
         }
-        EXPECT_TRUE(scrolls || (screen.Contains(rect.min) && screen.Contains(rect.max))) << object.name;
+        const bool shields = rect.Size().x >= Display::Width() - 1 && rect.Size().y >= Display::Height() - 1;
+        EXPECT_TRUE(scrolls || shields || (screen.Contains(rect.min) && screen.Contains(rect.max))) << object.name;
     }
     EXPECT_GT(shown, 0);
 }
@@ -180,7 +195,7 @@ TEST(Content, EveryTabOfTheTablesFitsEveryShapeOfScreen) {
     for (const Pixels& size : {Pixels{960, 720}, Pixels{1280, 720}, Pixels{1680, 720}}) {
         SCOPED_TRACE(size.x);
         GameApp app;
-        Display::SetSize(size);
+        SetScreenSize(size);
         TutorialData::Live().tutorialIndex = tutorialCount;
         ColonyManager::AddColonist();
         EnterHub(app);
@@ -195,6 +210,32 @@ TEST(Content, EveryTabOfTheTablesFitsEveryShapeOfScreen) {
             }
             table->CloseUI();
         }
+    }
+}
+
+TEST(Content, TheMenusAndTheStoreFitEveryShapeOfScreen) {
+    for (const Pixels& size : {Pixels{960, 720}, Pixels{1280, 720}, Pixels{1680, 720}}) {
+        SCOPED_TRACE(size.x);
+        GameApp app;
+        SetScreenSize(size);
+        TutorialData::Live().tutorialIndex = tutorialCount;
+        EnterHub(app);
+        Tap(app, PlayerUIManager::Instance()->pauseButton->GetObject());
+        CheckControls();
+        // The graphics list opens over the panel.
+        for (const char* label : {"Settings", "Medium", "Medium", "Done", "How to play", "Colony", "Battle", "Done"}) {
+            SCOPED_TRACE(label);
+            TapText(app, label);
+            app.StepSeconds(0.5f);
+            CheckControls();
+        }
+        TapText(app, "Resume");
+        Table& table = *World::Find<Table>();
+        table.OpenTableUI({}, {});
+        app.StepSeconds(2);
+        TapText(app, "Store");
+        app.StepSeconds(1);
+        CheckControls();
     }
 }
 

@@ -234,11 +234,15 @@ TEST_F(Hud, EveryActionHasAButtonOfItsOwnOnEveryShapeOfScreen) {
 
     for (const Pixels& size : {Pixels{960, 720}, Pixels{1280, 720}, Pixels{1680, 720}}) {
         Display::SetSize(size);
+        // The widest is a phone held sideways, with a cut-out at each side.
+        const Vec2 cutOut{size.x > 2 * size.y ? 60 : 0, 0};
+        Display::EditFacts().insetMin = Display::EditFacts().insetMax = cutOut;
         app.StepFrames(6);
         performed.clear();
+        const Rect safe{Display::SafeArea().min - 1.0f, Display::SafeArea().max + 1.0f};
         for (const Control* control : hud.touchControls->GetObject().GetAllInChildren<Control>()) {
             const Rect rect = control->GetObject().Get<Element>()->ScreenRect();
-            EXPECT_TRUE((Rect{{}, size}.Contains(rect.min) && Rect{{}, size}.Contains(rect.max)));
+            EXPECT_TRUE(safe.Contains(rect.min) && safe.Contains(rect.max)) << control->GetObject().name;
             if (&control->GetObject() != &hud.pauseButton->GetObject())
                 TapAt(app, rect.Center());
         }

@@ -5,9 +5,14 @@
 #include "engine/base/Time.h"
 #include "engine/input/ActionMap.h"
 #include "engine/render/Display.h"
+#include "engine/scene/World.h"
+#include "engine/ui/Control.h"
 #include "engine/ui/Ui.h"
+#include "engine/ui/UiSystem.h"
 
 #include <cmath>
+#include <limits>
+#include <tuple>
 
 namespace ironhold {
 namespace {
@@ -31,6 +36,38 @@ constexpr float pinDistance = 2;
 constexpr float bobSpeed = 6;
 constexpr float popScale = 0.8f;
 constexpr float popSeconds = 0.2f;
+
+/// Rectangles that only touch, to within a pixel, don't overlap.
+bool Overlap(const Rect& a, const Rect& b) {
+    constexpr float touch = 1;
+    return a.min.x + touch < b.max.x && b.min.x + touch < a.max.x && a.min.y + touch < b.max.y &&
+           b.min.y + touch < a.max.y;
+}
+
+bool Holds(const Object& outer, const Object& inner) {
+    for (const Object* object = &inner; object; object = object->Parent())
+        if (object == &outer)
+            return true;
+    return false;
+}
+
+/// How many buttons that can be pressed on the canvas of `pinned`, other than that one, a box at `box` would hide.
+/// The areas that take drags are far larger than a button and lie under everything, so they don't count.
+int ButtonsUnder(const Rect& box, const Element& pinned) {
+    const Vec2 most = Display::SafeArea().Size() / 3.0f;
+    int count = 0;
+    for (const Control* control : World::FindAll<Control>()) {
+        const Object& object = control->GetObject();
+        const Element* element = object.Get<Element>();
+        if (!element || element == &pinned || !control->IsUsable() || !object.IsActiveInHierarchy() ||
+            element->GetCanvas() != pinned.GetCanvas() || Holds(object, pinned.GetObject()))
+            continue;
+        const Rect rect = element->ScreenRect();
+        if (rect.Size().x < most.x && rect.Size().y < most.y && Overlap(box, rect) && UiSystem::FindTapPoint(object))
+            ++count;
+    }
+    return count;
+}
 
 std::string_view NameOfControl(std::string_view action) {
     if (action == "Tap")
@@ -71,6 +108,7 @@ void TutorialHint::SetText(HintText newText) {
 void TutorialHint::PinTo(Object& control, bool onTop) {
     pinnedTo = control.Get<Element>();
     prefersTop = onTop;
+    hangingSide = 0;
     Log::Debug("Found {}", objectName);
     const Vec2 center = pinnedTo->ScreenRect().Center();
     Log::Debug("Center: ({:.1f}, {:.1f})", center.x, center.y);
@@ -121,18 +159,37 @@ void TutorialHint::Place() {
     const bool above = fits ? prefersTop : roomAbove > roomBelow;
     const Vec2 away{0, above ? 1 : -1};
 
-    if (!staysAtRest)
-        MoveTo(control.Center() + away * std::max(pinDistance * height, nearest));
+    if (!staysAtRest) {
+        // Over the middle of its control, or else hanging to one side of it, wherever it hides the fewest other
+        // buttons: by a screen's edge they stand in a stack.
+        const Vec2 middle = control.Center() + away * std::max(pinDistance * height, nearest);
+        const float halfWidth = panel->LaidOutSize().x * unit / 2;
+        const Vec2 half{halfWidth, height / 2};
+        // The side it hangs on changes only for one that hides fewer, so that the box doesn't flit to and fro.
+        int fewest = std::numeric_limits<int>::max();
+        const float current = hangingSide;
+        for (const float side : {current, 0.0f, -1.0f, 1.0f}) {
+            const Vec2 placed = MoveTo(middle + Vec2{side * halfWidth, 0});
+            const int hidden = ButtonsUnder({placed - half, placed + half}, *pinnedTo);
+            if (hidden < fewest)
+                std::tie(hangingSide, fewest) = std::tuple{side, hidden};
+            if (hidden == 0)
+                break;
+        }
+        MoveTo(middle + Vec2{hangingSide * halfWidth, 0});
+    }
 
     const float bob = arrowBob * static_cast<float>(std::sin(Time::Now() * bobSpeed));
     arrow->GetObject().SetLocalRotation(FromEuler({0, 0, above ? 0 : 180}));
     arrow->SetScreenPosition(control.Center() + away * (halfControl + (arrowRoom / 2 + bob) * unit));
 }
 
-void TutorialHint::MoveTo(Vec2 pixel) {
+Vec2 TutorialHint::MoveTo(Vec2 pixel) {
     const Rect screen = Display::SafeArea();
     const Vec2 reach = (panel->LaidOutSize() / 2.0f + screenMargin) * panel->GetCanvas()->PixelsPerUnit();
-    panel->SetScreenPosition(glm::min(glm::max(pixel, screen.min + reach), screen.max - reach));
+    const Vec2 placed = glm::min(glm::max(pixel, screen.min + reach), screen.max - reach);
+    panel->SetScreenPosition(placed);
+    return placed;
 }
 
 } // namespace ironhold

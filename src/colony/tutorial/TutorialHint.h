@@ -50,8 +50,8 @@ public:
 private:
     void Write();
     void Place();
-    /// As near to `pixel` as the safe area allows.
-    void MoveTo(Vec2 pixel);
+    /// As near to `pixel` as the safe area allows. Returns where the middle went.
+    Vec2 MoveTo(Vec2 pixel);
 
     HintText text;
     Ref<Element> panel;
@@ -60,6 +60,8 @@ private:
     Ref<Element> arrow;
     Ref<Element> pinnedTo;
     bool prefersTop = false;
+    /// Where the box hangs beside its control: -1 to the left, 0 over the middle, 1 to the right.
+    float hangingSide = 0;
     // What the controls' names were looked up for.
     DeviceKind writtenDevice = DeviceKind::Touch;
     bool writtenTopDown = false;

@@ -21,6 +21,24 @@ std::vector<Control*> UsableControls() {
     return controls;
 }
 
+/// The controls other than the one pointed at that can be pressed but are hidden by the step's hint.
+std::vector<std::string> ControlsUnderHint(const TutorialStep& step) {
+    const Rect hint = step.hint->GetObject().Get<Element>()->ScreenRect();
+    std::vector<std::string> covered;
+    for (const Control* control : World::FindAll<Control>()) {
+        const Object& object = control->GetObject();
+        const Rect rect = object.Get<Element>()->ScreenRect();
+        // Within a pixel, they only touch.
+        const bool overlaps = hint.min.x + 1 < rect.max.x && rect.min.x + 1 < hint.max.x &&
+                              hint.min.y + 1 < rect.max.y && rect.min.y + 1 < hint.max.y;
+        // The areas that take drags lie under everything.
+        const bool button = rect.Size().y < Display::Size().y / 3.0f;
+        if (&object != step.PointedControl() && overlaps && button && UiSystem::FindTapPoint(object))
+            covered.push_back(object.name);
+    }
+    return covered;
+}
+
 struct TutorialTest : testing::Test {
     void PlayUntil(std::string_view step) {
         EnterHub(app);
@@ -41,10 +59,13 @@ TEST_F(TutorialTest, ANewPlayerIsLedThroughEveryStep) {
         SCOPED_TRACE(step.GetName());
         steps.push_back(step.GetName());
         EXPECT_EQ(OpenExits(), step.GetName() == "ShowExitsStep" ? 3 : 0);
-        if (!dynamic_cast<ControlStep*>(&step))
+        if (!dynamic_cast<ControlStep*>(&step) && !step.PointedControl())
             return;
 
         app.StepSeconds(0.5f);
+        EXPECT_THAT(ControlsUnderHint(step), testing::IsEmpty());
+        if (!dynamic_cast<ControlStep*>(&step))
+            return;
         ASSERT_TRUE(step.PointedControl());
         EXPECT_EQ(UsableControls().size(), step.GetName() == "NameColonistStep" ? 2u : 1u);
         const Rect hint = step.hint->GetObject().Get<Element>()->ScreenRect();
