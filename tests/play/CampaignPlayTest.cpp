@@ -2,6 +2,8 @@
 #include "colony/ColonyManager.h"
 #include "colony/tutorial/TutorialManager.h"
 #include "colony/tutorial/TutorialStep.h"
+#include "items/inventory/InventoryItem.h"
+#include "items/inventory/InventoryManager.h"
 #include "items/progression/XPManager.h"
 #include "play/Playing.h"
 #include "playtest/Campaign.h"
@@ -42,6 +44,17 @@ TEST(CampaignTest, ANewPlayerLearnsRaidsEveryMapAndGrowsByTouchAlone) {
     EXPECT_EQ(XPManager::GetMatchesPlayed(), 3);
     EXPECT_EQ(XPManager::GetXP(), xp);
     EXPECT_GT(ColonyManager::GetColonistCount(), 0);
+}
+
+/// A beginner who falls in the first raid loses the handgun, and must be able to make it and its two magazines again.
+TEST(CampaignTest, AfterTheTutorialsALostHandgunCanBeMadeAgain) {
+    TemporaryDirectory folder;
+    Launched game{1, folder.path};
+    ASSERT_TRUE(game.Plays(PlayCampaign(game.bot, 0, {})));
+    const auto upgrades = ItemTuning::Upgrades("M1911");
+    // A new magazine costs its rounds twice over.
+    const int magazine = 2 * upgrades->magazineCapacity * upgrades->ammoCraftCost;
+    EXPECT_GE(InventoryManager::WeaponResources(), ItemTuning::Item<GunStats>("M1911")->craftCost + 2 * magazine);
 }
 
 /// The parameter counts the steps of all four tutorials from 0.
