@@ -137,6 +137,20 @@ TEST_F(RaiderTest, HealsAndDodgesWhenBadlyHurtAndPatrolsOnceItsTargetHasGone) {
     }
 }
 
+TEST_F(RaiderTest, FleesAlongTheEdgeOfTheMapOutOfACorner) {
+    // Straight away from the attacker is outside the map, and so are the ways to either side of that.
+    const Vec3 from{20, 0, 20}, corner{28, 0, 28};
+    Human& attacker = range.AddHuman(from);
+    attacker.SetRotation(LookRotation(corner - from));
+    Raider& raider = AddRaider(corner);
+    raider.SetRotation(LookRotation(from - corner));
+    raider.stats.health = 10;
+    raider.target = attacker;
+    raider.planner->SetNewAction(AIKeys::Flee);
+    EXPECT_TRUE(Reaches(raider, AIKeys::Patrol, 20));
+    EXPECT_GT(glm::distance(raider.Position(), from), 20);
+}
+
 TEST_F(RaiderTest, StaysDownAndIsRemovedThirtyTwoSecondsAfterDeath) {
     const Ref<Raider> raider = AddRaider({});
     raider->downChance = 2;

@@ -4,6 +4,7 @@
 #include "ai/planner/Conditions.h"
 #include "core/util/NavMeshUtils.h"
 #include "engine/base/Random.h"
+#include "engine/navigation/NavMesh.h"
 
 namespace ironhold {
 namespace {
@@ -70,11 +71,37 @@ Vec3 DodgeOffset(const AIHuman& raider) {
     return raider.target->GetObject().Forward() - raider.GetObject().Forward();
 }
 
-Vec3 FleePoint(const AIHuman& raider) {
+/// The way to flee, as far as `distance`. There must be a target.
+Vec3 FleeOffset(const AIHuman& raider, float distance) {
     const Vec3 away = Normalized(raider.Position() - raider.target->Position());
-    const Vec3 offset = DodgeOffset(raider) * fleeDistance;
+    const Vec3 offset = DodgeOffset(raider) * distance;
     // Once it has turned its back on a pursuer the offset comes to nothing, and it would mill about under fire.
-    return raider.Position() + (glm::dot(offset, away) > evadeDistance ? offset : away * fleeDistance);
+    return glm::dot(offset, away) > evadeDistance ? offset : away * distance;
+}
+
+/// A point of the mesh about `offset` from the raider, the farther from its target, who must exist, the better. Against
+/// a wall or in a corner of the map the way straight on leads nowhere, so it tries ways ever further round: along the
+/// wall, and at last back past the target's side.
+Vec3 RefugePoint(const AIHuman& raider, Vec3 offset) {
+    const Vec3 from = raider.Position();
+    const Vec3 threat = raider.target->Position();
+    const float hand = Random::Value() < 0.5f ? 1 : -1;
+    Vec3 best = from;
+    float bestDistance = 0;
+    for (const float turn : {0.0f, 45.0f, -45.0f, 90.0f, -90.0f, 135.0f, -135.0f}) {
+        const Vec3 aim = from + AngleAxis(turn * hand, Axis::up) * offset;
+        const auto point = NavMesh::Sample(Flat(aim + Random::InsideUnitSphere() * fleeRadius), fleeRadius);
+        if (!point || glm::distance(*point, from) < glm::length(offset) / 2 || !NavMesh::IsReachable(from, *point))
+            continue;
+        const float distance = glm::distance(*point, threat);
+        if (distance > glm::distance(from, threat))
+            return *point;
+        if (distance > bestDistance) {
+            best = *point;
+            bestDistance = distance;
+        }
+    }
+    return best;
 }
 
 bool IsIdleAtDestination(AIHuman& raider) {
@@ -292,8 +319,8 @@ void Flee::OnEnter(AIHuman& raider) {
     if (!raider.target)
         return;
     const bool canHeal = raider.HasConsumable();
-    const Vec3 refuge = canHeal ? raider.Position() + DodgeOffset(raider) * evadeDistance : FleePoint(raider);
-    raider.SetDestination(GetNavMeshRandomPointSphere(refuge, fleeRadius));
+    raider.SetDestination(
+        RefugePoint(raider, canHeal ? DodgeOffset(raider) * evadeDistance : FleeOffset(raider, fleeDistance)));
     if (canHeal)
         raider.Heal();
     else

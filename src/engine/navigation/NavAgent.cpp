@@ -96,7 +96,7 @@ void NavAgent::Advance(float seconds, std::span<NavObstacle* const> crowd) {
     if (hasPath) {
         corridor->secondsToShortcut -= seconds;
         Steer(*mesh);
-        Avoid(crowd);
+        Avoid(*mesh, crowd);
         GiveUpWhenBlocked(seconds);
     }
     UpdateObject(seconds);
@@ -189,7 +189,7 @@ void NavAgent::Steer(BakedMesh& mesh) {
 }
 
 /// Bends the desired velocity and never shortens it, since an animation that follows it keeps its own pace.
-void NavAgent::Avoid(std::span<NavObstacle* const> crowd) {
+void NavAgent::Avoid(BakedMesh& mesh, std::span<NavObstacle* const> crowd) {
     const Vec3 forward = Normalized(desiredVelocity);
     const Vec3 right = glm::cross(Axis::up, forward);
     float sidestep = 0;
@@ -208,12 +208,25 @@ void NavAgent::Avoid(std::span<NavObstacle* const> crowd) {
                 return;
             }
         } else if (ahead < remainingDistance) {
-            // Two that meet head on both keep right.
+            // Two that meet head on both keep right. Whatever stands against a wall is passed on its open side, or the
+            // agent would press on between the two for good.
             const float urgency = Clamp01(1 - gap / avoidanceRange) * std::sqrt(1 - std::abs(aside) / width);
-            sidestep += aside > passingGap / 2 ? -urgency : urgency;
+            const float side = aside > passingGap / 2 ? -1 : 1;
+            const bool opposite = !CanPass(mesh, other->position + right * (side * width)) &&
+                                  CanPass(mesh, other->position - right * (side * width));
+            sidestep += (opposite ? -side : side) * urgency;
         }
     }
     desiredVelocity = Normalized(forward + right * (sidestep * sidestepStrength)) * glm::length(desiredVelocity);
+}
+
+bool NavAgent::CanPass(BakedMesh& mesh, Vec3 point) const {
+    float hit = 0;
+    Vec3 normal;
+    int count = 0;
+    return dtStatusSucceed(mesh.query.raycast(corridor->path.getFirstPoly(), &position.x, &point.x, &mesh.filter, &hit,
+                                              &normal.x, nullptr, &count, 0)) &&
+           hit > 1;
 }
 
 void NavAgent::GiveUpWhenBlocked(float seconds) {

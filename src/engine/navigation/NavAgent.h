@@ -60,7 +60,9 @@ private:
     bool Plan(BakedMesh& mesh, Vec3 target);
     void Walk(BakedMesh& mesh, float seconds, std::span<NavObstacle* const> crowd);
     void Steer(BakedMesh& mesh);
-    void Avoid(std::span<NavObstacle* const> crowd);
+    void Avoid(BakedMesh& mesh, std::span<NavObstacle* const> crowd);
+    /// Whether it could walk straight to `point` over the mesh.
+    bool CanPass(BakedMesh& mesh, Vec3 point) const;
     void GiveUpWhenBlocked(float seconds);
     void UpdateObject(float seconds);
 

@@ -145,6 +145,22 @@ TEST_F(Navigation, AnAgentStopsBesideWhatStandsOnItsDestinationAndGivesUpOnABloc
     }
 }
 
+TEST_F(Navigation, AnAgentPassesWhatStandsBesideAWallOnItsOpenSide) {
+    // The way round the end of the wall runs along it, and a crate too near the wall leaves no room on that side.
+    Block({-5, 1, 0}, {20, 2, 0.5f});
+    Mesh();
+    for (const float crateZ : {-1.2f, -1.5f, -1.8f}) {
+        Object& crate =
+            Instantiate([](Object& object) { object.Add<NavObstacle>(0.8f); }, {.position = Vec3{0, 0, crateZ}});
+        NavAgent& agent = Agent({-6, 0, -1});
+        ASSERT_TRUE(agent.SetDestination({8, 0, 3}));
+        EXPECT_TRUE(app.StepUntil([&] { return !agent.HasPath(); }, 8)) << crateZ;
+        EXPECT_THAT(At(agent), IsWithin(0.5f, Vec3{8, 0, 3})) << crateZ;
+        agent.GetObject().DestroyNow();
+        crate.DestroyNow();
+    }
+}
+
 TEST_F(Navigation, ACrowdCrossesAClutteredMapAndEveryoneArrives) {
     const auto anywhere = [] { return Vec3{Random::Range(-58.0f, 58.0f), 0, Random::Range(-58.0f, 58.0f)}; };
     for (int i = 0; i < 600; ++i)
