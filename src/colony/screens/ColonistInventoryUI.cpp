@@ -44,12 +44,6 @@ void BuildStatus(ColonistInventoryUI& editor, const Ui& corner) {
     editor.companionButtonText = companion;
 }
 
-template <class Data>
-void Stash(InventoryManager& inventory, std::vector<Data>& items, int index) {
-    if (index < std::ssize(items) && inventory.AddToInventory(items[static_cast<std::size_t>(index)]))
-        items = Extensions::RemoveAt(std::move(items), index);
-}
-
 } // namespace
 
 ColonistInventoryUI& ColonistInventoryUI::Build(const Ui& parent) {
@@ -162,11 +156,9 @@ void ColonistInventoryUI::MoveGunFromInventory(const GunData& gun, Holsters hols
 }
 
 void ColonistInventoryUI::StashGun(Holsters holster) {
-    GunData* gun = colonistData->loadout.GunAt(holster);
-    if (!gun)
+    if (!colonistData->loadout.GunAt(holster))
         return Log::Error("Not a valid holster to stash on colonist");
-    if (inventory->AddGunToInventory(*gun))
-        *gun = GunData::GetEmpty();
+    inventory->MoveGunToArmory(holster, colonistData->loadout);
 }
 
 void ColonistInventoryUI::OnChangeArmor(const ArmorData& armor) {
@@ -174,8 +166,7 @@ void ColonistInventoryUI::OnChangeArmor(const ArmorData& armor) {
 }
 
 void ColonistInventoryUI::StashArmor() {
-    if (inventory->AddArmorToInventory(colonistData->loadout.armorData))
-        colonistData->loadout.armorData = {};
+    inventory->MoveArmorToArmory(colonistData->loadout);
 }
 
 void ColonistInventoryUI::OnChangeExplosive(int index, const ExplosiveData& explosive) {
@@ -183,7 +174,7 @@ void ColonistInventoryUI::OnChangeExplosive(int index, const ExplosiveData& expl
 }
 
 void ColonistInventoryUI::StashExplosive(int index) {
-    Stash(*inventory, colonistData->loadout.explosives, index);
+    inventory->MoveExplosiveToArmory(index, colonistData->loadout);
 }
 
 void ColonistInventoryUI::OnChangeConsumable(int index, const ConsumableData& consumable) {
@@ -191,7 +182,7 @@ void ColonistInventoryUI::OnChangeConsumable(int index, const ConsumableData& co
 }
 
 void ColonistInventoryUI::StashConsumable(int index) {
-    Stash(*inventory, colonistData->loadout.consumables, index);
+    inventory->MoveConsumableToArmory(index, colonistData->loadout);
 }
 
 } // namespace ironhold

@@ -24,7 +24,6 @@ float Eased(Ease ease, float t) {
     case Ease::Linear: return t;
     case Ease::InQuad: return t * t;
     case Ease::OutQuad: return 1 - left * left;
-    case Ease::InOutQuad: return InOut(t, [](float x) { return x * x; });
     case Ease::InCubic: return t * t * t;
     case Ease::OutCubic: return 1 - left * left * left;
     case Ease::InOutQuint: return InOut(t, [](float x) { return x * x * x * x * x; });

@@ -8,7 +8,6 @@ enum class Ease {
     Linear,
     InQuad,
     OutQuad,
-    InOutQuad,
     InCubic,
     OutCubic,
     InOutQuint,
@@ -20,8 +19,8 @@ enum class Ease {
 };
 
 constexpr auto EnumNames(Ease) {
-    return std::array{"Linear",     "InQuad",    "OutQuad", "InOutQuad", "InCubic", "OutCubic",
-                      "InOutQuint", "InOutSine", "OutExpo", "InOutCirc", "OutBack", "Spring"};
+    return std::array{"Linear",    "InQuad",  "OutQuad",   "InCubic", "OutCubic", "InOutQuint",
+                      "InOutSine", "OutExpo", "InOutCirc", "OutBack", "Spring"};
 }
 
 /// Progress at time `t`: exactly 0 at 0 and 1 at 1. `OutBack` and `Spring` overshoot on the way.

@@ -22,11 +22,6 @@ void RigidBody::SetVelocity(Vec3 value) {
     stepsAtRest = 0;
 }
 
-void RigidBody::SetAngularVelocity(Vec3 value) {
-    angularVelocity = kinematic ? Vec3{} : value;
-    stepsAtRest = 0;
-}
-
 void RigidBody::AddAcceleration(Vec3 acceleration) {
     SetVelocity(velocity + acceleration * Time::physicsStep);
 }

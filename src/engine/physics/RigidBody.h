@@ -24,8 +24,6 @@ public:
 
     Vec3 Velocity() const { return velocity; }
     void SetVelocity(Vec3 value);
-    /// Radians a second about each axis of the world.
-    void SetAngularVelocity(Vec3 value);
     /// Accelerates the body for one physics step, so its velocity changes by `acceleration * Time::physicsStep`.
     void AddAcceleration(Vec3 acceleration);
 

@@ -29,8 +29,6 @@ constexpr Named<int Material::*> ints[]{
 
 constexpr Named<Color Material::*> colors[]{{"_Color", &Material::color}, {"_OutlineColor", &Material::outlineColor}};
 
-constexpr Named<Vec3 Material::*> vectors[]{{"_PlayerPos", &Material::playerPos}, {"_MaxBound", &Material::maxBound}};
-
 template <class T, std::size_t count>
 const T* Find(const Named<T> (&table)[count], std::string_view name) {
     for (const Named<T>& entry : table)
@@ -65,10 +63,6 @@ void Material::SetFloat(std::string_view name, float value) {
 
 void Material::SetColor(std::string_view name, Color value) {
     Set(*this, colors, name, value);
-}
-
-void Material::SetVector(std::string_view name, Vec3 value) {
-    Set(*this, vectors, name, value);
 }
 
 } // namespace ironhold

@@ -20,8 +20,8 @@ Shader FindShader(std::string_view name);
 /// The colour of the lines round everything.
 constexpr Color inkColor = Color::Hex(0x14101E);
 
-/// A shader and its properties. Each property is a field, and can also be reached by the name in its comment; an
-/// unknown name logs an error.
+/// A shader and its properties. Each property is a field; a number or a colour can also be reached by the name in its
+/// comment, and an unknown name logs an error.
 struct Material {
     static constexpr int plainLook = 4;
     static constexpr int stealthLook = 6;
@@ -63,7 +63,6 @@ struct Material {
     void SetFloat(std::string_view name, float value);
     void SetInt(std::string_view name, int value) { SetFloat(name, static_cast<float>(value)); }
     void SetColor(std::string_view name, Color value);
-    void SetVector(std::string_view name, Vec3 value);
 
     bool operator==(const Material&) const = default;
 };

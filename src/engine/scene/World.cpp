@@ -5,15 +5,6 @@
 #include <algorithm>
 
 namespace ironhold {
-namespace {
-
-Object* FindActive(std::list<Object>& objects, std::string Object::*field, std::string_view text) {
-    const auto found = std::ranges::find_if(
-        objects, [&](const Object& object) { return object.IsActiveInHierarchy() && object.*field == text; });
-    return found == objects.end() ? nullptr : &*found;
-}
-
-} // namespace
 
 Object& Instantiate(const Template& build, const Placement& placement) {
     Object* object = nullptr;
@@ -40,12 +31,11 @@ World::World() : activeScene(scenes.emplace_back("")) {
     });
 }
 
-Object* World::FindByName(std::string_view name) {
-    return FindActive(Get().objects, &Object::name, name);
-}
-
 Object* World::FindByTag(std::string_view tag) {
-    return FindActive(Get().objects, &Object::tag, tag);
+    std::list<Object>& objects = Get().objects;
+    const auto found = std::ranges::find_if(
+        objects, [&](const Object& object) { return object.IsActiveInHierarchy() && object.tag == tag; });
+    return found == objects.end() ? nullptr : &*found;
 }
 
 Scene* World::FindScene(std::string_view name) {

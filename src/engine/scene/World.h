@@ -60,7 +60,6 @@ public:
         return matches;
     }
 
-    static Object* FindByName(std::string_view name);
     static Object* FindByTag(std::string_view tag);
     static std::size_t ObjectCount() { return Get().objects.size(); }
 

@@ -45,8 +45,7 @@ public:
     /// Takes the room left over in a row or column.
     Ui Spacer() const;
     /// A list that scrolls, and fills or grows into this element. What comes back is its content, the parent of the
-    /// items; `Parent()` is the window, for placing and sizing.
-    Ui ScrollColumn() const;
+    /// items; `Parent()` is the window, for placing and sizing. A grid scrolls up and down.
     Ui ScrollRow() const;
     Ui ScrollGrid(Vec2 cellSize) const;
 

@@ -66,10 +66,6 @@ Ui Ui::Scroll(bool horizontal) const {
     return content;
 }
 
-Ui Ui::ScrollColumn() const {
-    return Scroll(false);
-}
-
 Ui Ui::ScrollRow() const {
     return Scroll(true);
 }

@@ -176,6 +176,11 @@ public:
     void MoveArmorToLoadout(ArmorData armor, Loadout& loadout);
     void MoveExplosiveToLoadout(int index, ExplosiveData explosive, Loadout& loadout);
     void MoveConsumableToLoadout(int index, ConsumableData consumable, Loadout& loadout);
+    /// Out of a colonist's loadout, with no event. What the armory has no room for stays.
+    void MoveGunToArmory(Holsters holster, Loadout& loadout);
+    void MoveArmorToArmory(Loadout& loadout);
+    void MoveExplosiveToArmory(int index, Loadout& loadout);
+    void MoveConsumableToArmory(int index, Loadout& loadout);
 
     // Magazines, between the armory's pools and the player's loadout
 

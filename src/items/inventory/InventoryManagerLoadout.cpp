@@ -106,25 +106,41 @@ void InventoryManager::MoveConsumableToLoadout(int index, ConsumableData consuma
 }
 
 void InventoryManager::MoveGunToArmory(Holsters holster) {
-    if (GunData* gun = inventoryData.loadout.GunAt(holster); gun && AddGunToInventory(*gun))
-        *gun = GunData::GetEmpty();
+    MoveGunToArmory(holster, inventoryData.loadout);
     LoadoutUpdated();
 }
 
 void InventoryManager::MoveArmorToArmory() {
-    if (AddArmorToInventory(GetLoadout().armorData))
-        inventoryData.loadout.armorData = {};
+    MoveArmorToArmory(inventoryData.loadout);
     LoadoutUpdated();
 }
 
 void InventoryManager::MoveExplosiveToArmory(int index) {
-    Stash(*this, inventoryData.loadout.explosives, index);
+    MoveExplosiveToArmory(index, inventoryData.loadout);
     LoadoutUpdated();
 }
 
 void InventoryManager::MoveConsumableToArmory(int index) {
-    Stash(*this, inventoryData.loadout.consumables, index);
+    MoveConsumableToArmory(index, inventoryData.loadout);
     LoadoutUpdated();
+}
+
+void InventoryManager::MoveGunToArmory(Holsters holster, Loadout& loadout) {
+    if (GunData* gun = loadout.GunAt(holster); gun && AddGunToInventory(*gun))
+        *gun = GunData::GetEmpty();
+}
+
+void InventoryManager::MoveArmorToArmory(Loadout& loadout) {
+    if (AddArmorToInventory(loadout.armorData))
+        loadout.armorData = {};
+}
+
+void InventoryManager::MoveExplosiveToArmory(int index, Loadout& loadout) {
+    Stash(*this, loadout.explosives, index);
+}
+
+void InventoryManager::MoveConsumableToArmory(int index, Loadout& loadout) {
+    Stash(*this, loadout.consumables, index);
 }
 
 SharedMagazine InventoryManager::MoveMagazineOfTypeToLoadout(AmmoType ammoType) {

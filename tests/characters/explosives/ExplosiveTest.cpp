@@ -69,9 +69,13 @@ TEST(Explosives, NailsReachBeyondTheBlastButNotThroughWallsEvenWhenTheThrowerHas
     EXPECT_GE(nails, 8);
     EXPECT_EQ(range.Wounds(covered) + range.Wounds(tooFar), 0);
 
-    EXPECT_NE(World::FindByName("Blast"), nullptr);
+    const auto blastShows = [] {
+        return std::ranges::any_of(World::FindAll<ParticleSystem>(),
+                                   [](const ParticleSystem* effect) { return effect->GetObject().name == "Blast"; });
+    };
+    EXPECT_TRUE(blastShows());
     range.StepSeconds(5);
-    EXPECT_EQ(World::FindByName("Blast"), nullptr);
+    EXPECT_FALSE(blastShows());
 }
 
 TEST(Explosives, AMineSparesItsPlanterUntilSomeoneWalksUpAndThenGoesOffOnce) {

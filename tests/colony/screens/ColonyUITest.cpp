@@ -121,5 +121,22 @@ TEST_F(ColonyScreen, EquipsAndUpgradesTheColonistAndLeavesThePlayerAlone) {
     EXPECT_THAT(inventory.GetInventoryGunByName("AK47")->magazines, testing::IsEmpty());
 }
 
+TEST_F(ColonyScreen, StashesTheColonistsItemsInTheArmoryAndLeavesThePlayerAlone) {
+    const SharedColonist ada = AddColonist("Ada");
+    const GunData gun = ada->loadout.gunDataRightHip = inventory.GetInventoryGunByName("Revolver")->CreateCraftedItem();
+    const ExplosiveData grenade =
+        ada->loadout.explosives.emplace_back(inventory.GetInventoryExplosives().front()->CreateCraftedItem());
+    const Loadout players = inventory.GetLoadout();
+    const ColonistInventoryUI& editor = Open();
+
+    Tap(app, *editor.rightHipGun->stashButton);
+    Tap(app, *editor.loadoutExplosives[0]->stashButton);
+    EXPECT_FALSE(ada->loadout.gunDataRightHip.IsValid());
+    EXPECT_THAT(ada->loadout.explosives, testing::IsEmpty());
+    EXPECT_THAT(inventory.GetArmory<GunData>(), testing::ElementsAre(gun));
+    EXPECT_THAT(inventory.GetArmory<ExplosiveData>(), testing::ElementsAre(grenade));
+    EXPECT_EQ(inventory.GetLoadout(), players);
+}
+
 } // namespace
 } // namespace ironhold

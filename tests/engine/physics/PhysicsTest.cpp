@@ -116,8 +116,8 @@ TEST(Contacts, EnterOnceStayAndExitHoweverTheyEnd) {
         [](Collider& item) { item.GetObject().SetActive(false); },
         [](Collider& item) { item.GetObject().Destroy(); },
         [](Collider& item) { item.GetObject().SetPartition(elsewhere); },
-        [](Collider& item) { item.GetObject().SetParent(World::FindByName("sensor")); },
-        [](Collider&) { World::FindByName("sensor")->Get<Collider>()->SetEnabled(false); }};
+        [](Collider& item) { item.GetObject().SetParent(&World::Find<Listener>()->GetObject()); },
+        [](Collider&) { World::Find<Listener>()->GetObject().Get<Collider>()->SetEnabled(false); }};
     for (const auto& end : endings) {
         TestApp app;
         Listener& sensor = Sensor({});
@@ -222,10 +222,11 @@ TEST(RigidBody, ThrownShapesBounceOffAThinWallComeToRestAndReplayExactly) {
                                [](Object& object) {
                                    object.Add<BoxCollider>(Vec3{0.16f, 0.3f, 0.9f});
                                }};
-    const auto fly = [](const Template& shape, float spin) {
+    // A tilted start gives the body a spin off the wall; some also land on a step.
+    const auto fly = [](const Template& shape, float tilt) {
         TestApp app;
         Wall({0, 2, 4}, {20, 8, 0.05f});
-        if (spin > 0)
+        if (tilt > 0)
             Wall({30, -0.5f, 20}, {160, 1, 160});
         Make<CharacterCollider>("thrower", {});
         Object& object = Instantiate(
@@ -233,10 +234,9 @@ TEST(RigidBody, ThrownShapesBounceOffAThinWallComeToRestAndReplayExactly) {
                 shape(item);
                 item.Add<RigidBody>();
             },
-            {.position = Vec3{0, 1.5f, 0}});
+            {.position = Vec3{0, 1.5f, 0}, .rotation = AngleAxis(40 * tilt, glm::normalize(Vec3{3, 1, 2}))});
         RigidBody& body = *object.Get<RigidBody>();
         body.SetVelocity({0, 4, 8});
-        body.SetAngularVelocity(Vec3{3, 1, 2} * spin);
         EXPECT_TRUE(app.StepUntil([&] { return body.IsSleeping(); }, 5));
         const Transform rest = object.WorldTransform();
         EXPECT_THAT(rest.position.y, testing::AllOf(testing::Gt(0.06f), testing::Lt(0.46f)));
@@ -252,8 +252,8 @@ TEST(RigidBody, ThrownShapesBounceOffAThinWallComeToRestAndReplayExactly) {
         return rest;
     };
     for (const Template& shape : shapes)
-        for (const float spin : {0.0f, 0.4f, 1.0f, -2.0f, 3.0f})
-            EXPECT_TRUE(fly(shape, spin) == fly(shape, spin));
+        for (const float tilt : {0.0f, 0.4f, 1.0f, -2.0f, 3.0f})
+            EXPECT_TRUE(fly(shape, tilt) == fly(shape, tilt));
 }
 
 TEST(RigidBody, AFastProjectileStrikesTheFirstCharacterOfItsPartition) {

@@ -51,7 +51,7 @@ TEST(Frame, FindingGoesInCreationOrderWhateverHasComeAndGone) {
     first->GetObject().DestroyNow();
     HookProbe* fourth = create();
     second->GetObject().SetActive(false);
-    EXPECT_EQ(World::FindByName("Twin"), &third->GetObject());
+    EXPECT_EQ(World::Find<HookProbe>(), third);
 
     second->GetObject().SetParent(&fourth->GetObject());
     second->GetObject().SetActive(true);

@@ -59,7 +59,10 @@ TEST_F(LoadingTest, MergingMovesTheObjectsAndActivatesTheDestination) {
 
     World::MergeScenes(World::ActiveScene(), *World::FindScene("B"));
     EXPECT_EQ(World::ActiveScene().name, "B");
-    EXPECT_EQ(World::FindByName("A")->GetScene().name, "B");
+    const std::vector<HookProbe*> roots = World::FindAll<HookProbe>();
+    ASSERT_EQ(roots.size(), 2u);
+    for (const HookProbe* root : roots)
+        EXPECT_EQ(root->GetObject().GetScene().name, "B");
     EXPECT_FALSE(World::FindScene("A"));
 }
 

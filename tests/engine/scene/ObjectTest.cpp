@@ -33,13 +33,13 @@ TEST_F(ObjectTest, ATemplateIsWholeBeforeAnyHookAndStartsInTheNextFrame) {
 
 TEST_F(ObjectTest, AnInactiveObjectWaitsForActivationAndIsNotFound) {
     Object& object = Instantiate([this](Object& root) {
-        root.name = "sleeper";
+        root.tag = "sleeper";
         root.Add<HookProbe>(journal, "it");
         root.SetActive(false);
     });
     app.StepFrames();
     EXPECT_THAT(journal.Take(), IsEmpty());
-    EXPECT_FALSE(World::Find<HookProbe>() || World::FindByName("sleeper"));
+    EXPECT_FALSE(World::Find<HookProbe>() || World::FindByTag("sleeper"));
 
     object.SetActive(true);
     EXPECT_THAT(journal.Take(), ElementsAre("it create", "it enable"));

@@ -155,7 +155,7 @@ TEST_F(UiControls, AFieldEditsWholeCharactersAndEndsBeforeTheNextClick) {
 }
 
 TEST_F(UiControls, AListScrollsByDragAndWheelAndClipsItsTouches) {
-    const Ui list = screen.ScrollColumn().Padding(0, 0).Spacing(0);
+    const Ui list = screen.ScrollGrid({300, 60}).Padding(0, 0).Spacing(0);
     const ScrollView& view = list.Parent().Size(300, 240).Get<ScrollView>();
     for (int i = 0; i < 10; ++i)
         Counted(list.Button("Item"));
@@ -236,7 +236,7 @@ TEST_F(UiControls, TheFocusStepsToTheNearestControlThatCouldBePressedThatWay) {
 }
 
 TEST_F(UiControls, ADialogTakesTheFocusAndTheBackButtonAndAListFollowsIt) {
-    const Ui list = screen.ScrollColumn().Padding(0, 0).Spacing(0);
+    const Ui list = screen.ScrollGrid({300, 60}).Padding(0, 0).Spacing(0);
     const ScrollView& view = list.Parent().Size(300, 240).Get<ScrollView>();
     for (int i = 0; i < 10; ++i)
         Counted(list.Button(fmt::format("Item {}", i)));

@@ -120,8 +120,8 @@ TEST_F(Picture, ASeeThroughWallOpensOverTimeAndKeepsItsFoot) {
     AddBox({0, 0, 2}, Vec3{1}, green);
     Material& material = wall.GetMaterial();
     material.shader = FindShader("Custom/Xray");
-    material.SetVector("_MaxBound", wall.WorldBounds().min);
-    material.SetVector("_PlayerPos", {0, -1.5f, 2});
+    material.maxBound = wall.WorldBounds().min;
+    material.playerPos = {0, -1.5f, 2};
     EXPECT_PRED1(IsRed, At({}));
 
     app.StepSeconds(0.5f);

@@ -37,9 +37,9 @@ TEST_F(InterfacePixels, ShapesFillFadeAndClip) {
     dial.fillMode = FillMode::Radial;
     dial.fillAmount = 0.625f;
     screen.Layer().Group(0.5f).Box(red).Size(100, 100).At(Anchor::bottomLeft);
-    const Ui list = screen.ScrollColumn();
+    const Ui list = screen.ScrollGrid({200, 500});
     list.Parent().Size(200, 100);
-    list.Box(red).Height(500);
+    list.Box(red);
 
     const Bitmap picture = app.Capture();
     EXPECT_TRUE(Is(picture.At(90, 15), green));
