@@ -14,15 +14,15 @@ namespace ironhold {
 namespace {
 
 constexpr Vec3 benchSize{1.8f, 0.9f, 0.9f};
-/// The table is offered to whoever reaches this block inside the bench. With the player's reach of 1.1 and its body's
-/// radius of 0.42 that is about half a metre before touching the bench, at its ends and corners as well as its sides.
-constexpr float offerInset = 0.2f;
-constexpr Vec3 offerSize{benchSize.x - 2 * offerInset, 3, benchSize.z - 2 * offerInset};
+/// A post in the table's middle. With the player's reach of 1.1 it offers the table from 1.4 metres of its origin,
+/// which the player's body of radius 0.42 reaches along each side and most of each end of the bench.
+constexpr float postRadius = 0.3f;
+constexpr float postHeight = 3;
 
 template <class Station>
 Station& BuildStation(Object& object, std::string_view model, CrafterData data, std::string screenKey) {
     object.layer = LayerMasks::craftersLayer;
-    object.Add<BoxCollider>(offerSize, Axis::up).AsTrigger().AsStatic();
+    object.Add<CapsuleCollider>(postRadius, postHeight, Axis::up).AsTrigger().AsStatic();
     // On a layer of its own, so that brushing against a corner offers nothing.
     Object& bench = object.CreateChild("Bench");
     bench.layer = LayerMasks::defaultLayer;

@@ -157,7 +157,7 @@ TEST_F(PlayerTest, TheCraftingTableTakesTheGunAndTheControlsUntilItIsClosed) {
     EXPECT_TRUE(player.equippedGun);
 }
 
-TEST_F(PlayerTest, ATableIsOfferedAndOpensWhereverThePlayerStandsAgainstIt) {
+TEST_F(PlayerTest, ATableIsOfferedAndOpensFromItsSidesAndEnds) {
     constexpr Vec3 at{0, 0, 4};
     Table& table = *Instantiate(ColonyTable::Build, {.position = at}).Get<Table>();
     struct Approach {
@@ -165,11 +165,8 @@ TEST_F(PlayerTest, ATableIsOfferedAndOpensWhereverThePlayerStandsAgainstIt) {
         float heading;
         float seconds;
     };
-    // Into the bench at a side, an end and a corner, each well off the middle. Pressed for longer, a corner slides by.
-    const Approach approaches[]{{{0.7f, 0, -2}, 0, 1.5f},
-                                {{-2.5f, 0, 0.4f}, 90, 1.5f},
-                                {{2.5f, 0, -0.4f}, -90, 1.5f},
-                                {{-1.6f, 0, -1.3f}, 39.5f, 0.25f}};
+    // Into the bench at a side and at both ends, each well off the middle.
+    const Approach approaches[]{{{0.7f, 0, -2}, 0, 1.5f}, {{-2.5f, 0, 0.4f}, 90, 1.5f}, {{2.5f, 0, -0.4f}, -90, 1.5f}};
     for (const auto& [start, heading, seconds] : approaches) {
         SCOPED_TRACE(testing::Message() << "From " << start.x << ", " << start.z);
         player.GetObject().SetPosition(at + start);
@@ -177,7 +174,7 @@ TEST_F(PlayerTest, ATableIsOfferedAndOpensWhereverThePlayerStandsAgainstIt) {
         player.GetObject().SetRotation(AngleAxis(heading, Axis::up));
         app.Hold("w", seconds);
         app.StepSeconds(0.3f);
-        EXPECT_LT(glm::distance(Flat(player.Position()), at), 1.45f) << "It stands against the bench";
+        EXPECT_LT(glm::distance(Flat(player.Position()), at), 1.4f) << "It stands against the bench";
         ASSERT_EQ(player.nearbyTable, &table);
         EXPECT_TRUE(PlayerYard::Hud().interactUI->craftUI->IsActiveInHierarchy());
         app.Press("f", 1);

@@ -89,7 +89,8 @@ TEST_F(TableTest, IsInReachFromEachSideButOnlyFromNearby) {
     };
     auto& walker = Object::Create("Walker").Add<CharacterCollider>(0.42f, 1.8f);
     for (const Vec3& side : {Axis::forward, -Axis::forward, Axis::right, -Axis::right}) {
-        // Well off the middle too, where the ends of the bench are as far from it as the corners.
+        EXPECT_FALSE(inReach(side * 1.45f)) << "only from within 1.4 metres";
+        // Well off the middle too, which at the ends of the bench is nearly as far as it reaches.
         for (const float across : {0.0f, 0.4f}) {
             SCOPED_TRACE(testing::Message() << side.x << ", " << side.z << " and " << across << " across");
             walker.GetObject().SetPosition(side * 3.0f + glm::cross(side, Axis::up) * across);
