@@ -10,8 +10,6 @@
 namespace ironhold {
 namespace {
 
-/// Where a table's prompt appears.
-constexpr float tableReach = 1.4f;
 /// For a hint that would otherwise hide the table ahead of the player.
 constexpr Vec2 besidePlayer{0, 0.5f};
 
@@ -21,6 +19,7 @@ constexpr Vec2 besidePlayer{0, 0.5f};
 
 void GoToTableStep::LeadTo(Table& table, std::string label) {
     hint->restingPlace = besidePlayer;
+    goal = table;
     pointedPlace = table.GetObject();
     table.SetHightlight(true);
     LookAt(table.GetObject());
@@ -31,8 +30,9 @@ void GoToTableStep::LeadTo(Table& table, std::string label) {
                }});
 }
 
+/// Only once the table is offered, or the next step would ask for a button that is not there.
 bool GoToTableStep::CheckConditionMet() {
-    return glm::distance(Player::Local()->Position(), pointedPlace->Position()) < tableReach;
+    return goal && Player::Local()->nearbyTable == goal;
 }
 
 bool GoToTableStep::CanBeMet() {

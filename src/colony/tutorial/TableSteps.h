@@ -9,7 +9,7 @@
 
 namespace ironhold {
 
-/// Shows the way to a table, and is met beside it.
+/// Shows the way to a table, and is met once the player is offered it.
 class GoToTableStep : public TutorialStep {
 public:
     bool CheckConditionMet() override;
@@ -19,6 +19,9 @@ public:
 
 protected:
     void LeadTo(Table& table, std::string label);
+
+private:
+    Ref<Table> goal;
 };
 
 /// Points at a table's prompt, and is met once its screen is open.

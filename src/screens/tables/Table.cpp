@@ -13,10 +13,11 @@
 namespace ironhold {
 namespace {
 
-/// A post in the table's middle. With the player's reach of 1.1 it offers the table from 1.35 metres.
-constexpr float postRadius = 0.25f;
-constexpr float postHeight = 3;
 constexpr Vec3 benchSize{1.8f, 0.9f, 0.9f};
+/// A post in the table's middle. With the player's reach of 1.1 it offers the table from 1.4 metres of its origin,
+/// which the player's body of radius 0.42 reaches along each side and most of each end of the bench.
+constexpr float postRadius = 0.3f;
+constexpr float postHeight = 3;
 
 template <class Station>
 Station& BuildStation(Object& object, std::string_view model, CrafterData data, std::string screenKey) {

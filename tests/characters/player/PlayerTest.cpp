@@ -157,6 +157,33 @@ TEST_F(PlayerTest, TheCraftingTableTakesTheGunAndTheControlsUntilItIsClosed) {
     EXPECT_TRUE(player.equippedGun);
 }
 
+TEST_F(PlayerTest, ATableIsOfferedAndOpensFromItsSidesAndEnds) {
+    constexpr Vec3 at{0, 0, 4};
+    Table& table = *Instantiate(ColonyTable::Build, {.position = at}).Get<Table>();
+    struct Approach {
+        Vec3 start;
+        float heading;
+        float seconds;
+    };
+    // Into the bench at a side and at both ends, each well off the middle.
+    const Approach approaches[]{{{0.7f, 0, -2}, 0, 1.5f}, {{-2.5f, 0, 0.4f}, 90, 1.5f}, {{2.5f, 0, -0.4f}, -90, 1.5f}};
+    for (const auto& [start, heading, seconds] : approaches) {
+        SCOPED_TRACE(testing::Message() << "From " << start.x << ", " << start.z);
+        player.GetObject().SetPosition(at + start);
+        player.UpdateRotation(AngleAxis(heading, Axis::up));
+        player.GetObject().SetRotation(AngleAxis(heading, Axis::up));
+        app.Hold("w", seconds);
+        app.StepSeconds(0.3f);
+        EXPECT_LT(glm::distance(Flat(player.Position()), at), 1.4f) << "It stands against the bench";
+        ASSERT_EQ(player.nearbyTable, &table);
+        EXPECT_TRUE(PlayerYard::Hud().interactUI->craftUI->IsActiveInHierarchy());
+        app.Press("f", 1);
+        ASSERT_TRUE(table.tableUIObj);
+        table.CloseUI();
+        app.StepSeconds(0.5f);
+    }
+}
+
 // Specials
 
 TEST_F(PlayerTest, BerserkDoublesHealthForTwelveSecondsAndComesBackAfterSixty) {

@@ -18,6 +18,8 @@ public:
 
     /// Runs as each step becomes current.
     std::function<void(TutorialStep&)> onStep;
+    /// Asked each frame before the pupil acts on the current step. True when it has acted in the pupil's place.
+    std::function<bool(TutorialStep&)> actFirst;
 
     static std::string StepName() {
         const TutorialStep* step = TutorialManager::CurrentStep();
@@ -34,7 +36,7 @@ public:
             }
             if (stepName.empty() ? !TutorialManager::Registered() : StepName() == stepName)
                 return true;
-            if (seen && seen == TutorialManager::CurrentStep())
+            if (seen && seen == TutorialManager::CurrentStep() && !(actFirst && actFirst(*seen)))
                 Act(*seen);
         }
         return false;
@@ -44,6 +46,19 @@ public:
     void Turn(float degrees) {
         const Vec2 from = ScreenPoint({0.7f, 0.55f});
         Swipe(app, from, from + Vec2{std::clamp(degrees, -30.0f, 30.0f) * pixelsPerDegree, 0}, 4);
+    }
+
+    void WalkToward(Vec3 goal) {
+        const std::vector<Vec3> path = NavMesh::FindPath(Player::Local()->Position(), goal, 2);
+        const auto next = std::ranges::find_if(path, [](Vec3 corner) { return glm::length(ToLocal(corner)) > 0.5f; });
+        const Vec3 way = Normalized(ToLocal(next == path.end() ? goal : *next));
+        Walk({way.x, way.z});
+    }
+
+    /// As a player does who can see it, without a path around what is in the way.
+    void WalkStraightAt(Vec3 goal) {
+        const Vec3 way = Normalized(ToLocal(goal));
+        Walk({way.x, way.z});
     }
 
 private:
@@ -86,13 +101,6 @@ private:
 
     static Vec3 ToLocal(Vec3 point) {
         return Player::Local()->GetObject().ToLocalDirection(point - Player::Local()->Position());
-    }
-
-    void WalkToward(Vec3 goal) {
-        const std::vector<Vec3> path = NavMesh::FindPath(Player::Local()->Position(), goal, 2);
-        const auto next = std::ranges::find_if(path, [](Vec3 corner) { return glm::length(ToLocal(corner)) > 0.5f; });
-        const Vec3 way = Normalized(ToLocal(next == path.end() ? goal : *next));
-        Walk({way.x, way.z});
     }
 
     void Walk(Vec2 direction) {

@@ -4,6 +4,7 @@
 #include "colony/tutorial/TableSteps.h"
 #include "core/settings/SettingsManager.h"
 #include "engine/base/Random.h"
+#include "hud/InteractUI.h"
 #include "raid/exits/Exit.h"
 
 namespace ironhold {
@@ -37,6 +38,13 @@ std::vector<std::string> ControlsUnderHint(const TutorialStep& step) {
             covered.push_back(object.name);
     }
     return covered;
+}
+
+void Press(TestApp& app, const std::string& key) {
+    Input::Inject(KeyEvent{key});
+    app.StepFrames();
+    Input::Inject(KeyEvent{key, false});
+    app.StepFrames();
 }
 
 struct TutorialTest : testing::Test {
@@ -121,6 +129,42 @@ TEST_F(TutorialTest, QuittingAtAnyStepLeavesAGameThatCanBePlayedOn) {
         EXPECT_TRUE(Pupil{nextRun}.PlayUntil()) << "Quit at " << step << ", stuck at " << Pupil::StepName();
         EXPECT_EQ(OpenExits(), 3) << step;
     }
+}
+
+TEST_F(TutorialTest, TheColonyTableOpensFromItsEndAfterKeysPressedWhileLooting) {
+    bool looted = false;
+    pupil.actFirst = [&](TutorialStep& step) {
+        if (looted || step.GetName() != "LootBackpack" || !Player::Local()->nearbyLoot)
+            return false;
+        Press(app, "f");
+        app.StepSeconds(0.5f);
+        Press(app, "r");
+        Press(app, "f");
+        looted = true;
+        return true;
+    };
+    PlayUntil("GoToColonyTableStep");
+    ASSERT_TRUE(looted);
+    ASSERT_TRUE(app.StepUntil([] { return !Player::Local()->IsBusy(); }));
+
+    // Up to one end of the bench, well off its middle, and on into it.
+    const Vec3 table = World::Find<ColonyTable>()->GetObject().Position();
+    const Vec3 beside = table + Vec3{-3, 0, 0.4f};
+    for (int stride = 0; stride < 100 && glm::distance(Flat(Player::Local()->Position()), Flat(beside)) > 0.2f;
+         ++stride)
+        pupil.WalkToward(beside);
+    for (int stride = 0; stride < 12; ++stride)
+        pupil.WalkStraightAt(table + Vec3{0, 0, 0.4f});
+    app.StepSeconds(0.5f);
+    const Vec3 offset = Player::Local()->Position() - table;
+    EXPECT_NEAR(offset.x, -1.32f, 0.05f) << "Against the bench";
+    EXPECT_NEAR(offset.z, 0.4f, 0.05f);
+
+    ASSERT_EQ(Pupil::StepName(), "OpenColonyTableStep");
+    EXPECT_TRUE(PlayerUIManager::Instance()->interactUI->craftUI->IsActiveInHierarchy());
+    Press(app, "f");
+    EXPECT_TRUE(app.StepUntil([] { return World::Find<TableUI>() != nullptr; }));
+    EXPECT_TRUE(pupil.PlayUntil());
 }
 
 TEST_F(TutorialTest, StrayTapsAtTheTablesSpendAndCloseNothing) {

@@ -89,12 +89,18 @@ TEST_F(TableTest, IsInReachFromEachSideButOnlyFromNearby) {
     };
     auto& walker = Object::Create("Walker").Add<CharacterCollider>(0.42f, 1.8f);
     for (const Vec3& side : {Axis::forward, -Axis::forward, Axis::right, -Axis::right}) {
-        EXPECT_FALSE(inReach(side * 1.4f));
-        walker.GetObject().SetPosition(side * 3.0f);
-        for (int step = 0; step < 60; ++step)
-            walker.Move(-side * 0.05f);
-        EXPECT_GT(glm::dot(walker.GetObject().Position(), side), 0.8f) << "the table is solid";
-        EXPECT_TRUE(inReach(walker.GetObject().Position()));
+        EXPECT_FALSE(inReach(side * 1.45f)) << "only from within 1.4 metres";
+        // Well off the middle too, which at the ends of the bench is nearly as far as it reaches.
+        for (const float across : {0.0f, 0.4f}) {
+            SCOPED_TRACE(testing::Message() << side.x << ", " << side.z << " and " << across << " across");
+            walker.GetObject().SetPosition(side * 3.0f + glm::cross(side, Axis::up) * across);
+            for (int step = 0; step < 60; ++step)
+                walker.Move(-side * 0.05f);
+            const Vec3 against = walker.GetObject().Position();
+            EXPECT_GT(glm::dot(against, side), 0.8f) << "the table is solid";
+            EXPECT_TRUE(inReach(against));
+            EXPECT_FALSE(inReach(against + side * 0.6f));
+        }
     }
 }
 
