@@ -1,0 +1,24 @@
+#pragma once
+
+#include <cstddef>
+
+namespace ironhold {
+
+/// Memory for small things that come and go every frame, such as routines. A block given back is kept for the next of
+/// its size on the same thread instead of going back to the C library, so that a steady game asks for none.
+namespace Recycled {
+
+/// Never null. Blocks above a size class's limit come straight from the C library.
+void* Take(std::size_t size);
+/// `size` is the one that `block` was taken with.
+void Give(void* block, std::size_t size) noexcept;
+
+} // namespace Recycled
+
+/// A base that makes a class's own instances recycled.
+struct RecycledMemory {
+    static void* operator new(std::size_t size) { return Recycled::Take(size); }
+    static void operator delete(void* block, std::size_t size) noexcept { Recycled::Give(block, size); }
+};
+
+} // namespace ironhold
