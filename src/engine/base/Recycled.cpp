@@ -3,6 +3,10 @@
 #include <array>
 #include <new>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 namespace ironhold::Recycled {
 namespace {
 
@@ -44,3 +48,14 @@ void Give(void* block, std::size_t size) noexcept {
 }
 
 } // namespace ironhold::Recycled
+
+namespace ironhold {
+
+void ReleaseFreedMemory() {
+#if defined(__GLIBC__)
+    // The C library otherwise keeps freed memory for the process, and a whole map's worth would stay resident.
+    malloc_trim(0);
+#endif
+}
+
+} // namespace ironhold

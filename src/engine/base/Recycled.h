@@ -15,6 +15,9 @@ void Give(void* block, std::size_t size) noexcept;
 
 } // namespace Recycled
 
+/// Hands the memory that has been freed back to the system, after something large such as a scene has gone.
+void ReleaseFreedMemory();
+
 /// A base that makes a class's own instances recycled.
 struct RecycledMemory {
     static void* operator new(std::size_t size) { return Recycled::Take(size); }
