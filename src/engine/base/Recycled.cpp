@@ -51,6 +51,15 @@ void Give(void* block, std::size_t size) noexcept {
 
 namespace ironhold {
 
+void KeepHeapCompact() {
+#if defined(__GLIBC__)
+    // A fixed threshold, since the C library's own rises with each large block freed and then keeps them in the heap.
+    constexpr int largeBlock = 256 * 1024;
+    static const bool once = mallopt(M_MMAP_THRESHOLD, largeBlock) != 0;
+    (void)once;
+#endif
+}
+
 void ReleaseFreedMemory() {
 #if defined(__GLIBC__)
     // The C library otherwise keeps freed memory for the process, and a whole map's worth would stay resident.

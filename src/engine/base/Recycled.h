@@ -17,6 +17,9 @@ void Give(void* block, std::size_t size) noexcept;
 
 /// Hands the memory that has been freed back to the system, after something large such as a scene has gone.
 void ReleaseFreedMemory();
+/// Once for the process: large blocks, such as meshes, then go back to the system as soon as they are freed, instead of
+/// leaving holes in the heap that scene after scene widens.
+void KeepHeapCompact();
 
 /// A base that makes a class's own instances recycled.
 struct RecycledMemory {
