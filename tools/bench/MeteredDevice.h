@@ -24,6 +24,7 @@ public:
         Meter([&] { device.DrawOverlay(list); });
     }
     FrameStatistics FinishFrame() override { return device.FinishFrame(); }
+    void ReleaseUnused() override { device.ReleaseUnused(); }
     Result<Bitmap> Rasterise(const std::filesystem::path& file, int pixels) override {
         return device.Rasterise(file, pixels);
     }

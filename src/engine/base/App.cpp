@@ -1,10 +1,12 @@
 #include "engine/base/App.h"
 
+#include "engine/base/Recycled.h"
 #include "engine/base/Time.h"
 
 namespace ironhold {
 
 App::App(AppOptions options) : options(std::move(options)) {
+    KeepHeapCompact();
     MakeCurrent();
 }
 

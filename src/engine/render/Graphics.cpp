@@ -3,6 +3,7 @@
 #include "engine/base/App.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ViewBuilder.h"
+#include "engine/scene/World.h"
 
 namespace ironhold {
 
@@ -72,6 +73,13 @@ void Graphics::DrawFrame() {
     graphics.device->DrawOverlay(graphics.overlay);
     graphics.overlay.Clear();
     graphics.statistics = graphics.device->FinishFrame();
+
+    // What the scene before was drawn with is not needed again.
+    const Scene& scene = World::ActiveScene();
+    if (graphics.drawnScene.Get() != &scene) {
+        graphics.drawnScene = scene;
+        graphics.device->ReleaseUnused();
+    }
 }
 
 } // namespace ironhold

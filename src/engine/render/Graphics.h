@@ -12,6 +12,7 @@ class Highlight;
 class MeshRenderer;
 class PointLight;
 class Renderer;
+class Scene;
 class ShapeRenderer;
 class ViewBuilder;
 
@@ -61,6 +62,8 @@ private:
     Event<DrawList&> onDrawOverlay;
     DrawList overlay;
     FrameStatistics statistics;
+    /// The scene of the last frame drawn.
+    Ref<const Scene> drawnScene;
 };
 
 } // namespace ironhold

@@ -28,6 +28,8 @@ public:
     virtual void DrawOverlay(const DrawList& list) = 0;
     /// Ends the frame and tells what it cost.
     virtual FrameStatistics FinishFrame() = 0;
+    /// Once a frame of a new scene has been drawn: frees what is kept for drawing and was not used in it.
+    virtual void ReleaseUnused() {}
 
     /// An SVG file with `pixels` along its longer side.
     virtual Result<Bitmap> Rasterise(const std::filesystem::path& file, int pixels) = 0;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/Recycled.h"
 #include "engine/base/Ref.h"
 
 #include <coroutine>
@@ -36,6 +37,10 @@ public:
     struct promise_type {
         float seconds = 0;
         bool wantsPhysicsStep = false;
+
+        // Routines start and end by the dozen in a fight.
+        static void* operator new(std::size_t size) { return Recycled::Take(size); }
+        static void operator delete(void* frame, std::size_t size) noexcept { Recycled::Give(frame, size); }
 
         Routine get_return_object() { return Routine{std::coroutine_handle<promise_type>::from_promise(*this)}; }
         std::suspend_always initial_suspend() const { return {}; }

@@ -12,7 +12,7 @@ namespace ironhold {
 class Component;
 
 /// A started routine and what it waits for.
-class RunningRoutine : public Tracked {
+class RunningRoutine : public Tracked, public RecycledMemory {
 public:
     /// A routine with an `epoch` ends when its owner's routine epoch moves on.
     RunningRoutine(Routine routine, Component& owner, std::optional<std::uint32_t> epoch);

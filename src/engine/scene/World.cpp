@@ -1,5 +1,6 @@
 #include "engine/scene/World.h"
 
+#include "engine/base/Recycled.h"
 #include "engine/base/Time.h"
 
 #include <algorithm>
@@ -93,6 +94,7 @@ void World::BuildScene(std::string_view name, bool replaceOthers, const std::fun
     if (replaceOthers) {
         DestroyRoots(false);
         scenes.clear();
+        replacedScene = true;
     }
     const Ref<Scene> scene = scenes.emplace_back(std::string{name});
     if (replaceOthers)
@@ -138,6 +140,8 @@ void World::DestroyDoomed() {
             std::erase_if(object->components, [](const auto& component) { return component->IsGone(); });
     objectsToSweep.clear();
     graveyard.clear();
+    if (std::exchange(replacedScene, false))
+        ReleaseFreedMemory();
 }
 
 } // namespace ironhold

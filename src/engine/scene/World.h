@@ -109,6 +109,8 @@ private:
     std::vector<Object*> underConstruction;
     int buildDepth = 0;
     bool clearing = false;
+    /// A scene was replaced this frame, and what it held goes back to the system once freed.
+    bool replacedScene = false;
 
     std::vector<Doomed> doomedObjects;
     std::vector<Ref<Component>> doomedComponents;

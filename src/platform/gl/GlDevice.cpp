@@ -1,6 +1,7 @@
 #include "platform/gl/GlDevice.h"
 
 #include "engine/base/Log.h"
+#include "engine/base/Recycled.h"
 #include "engine/render/Display.h"
 #include "platform/gl/ViewUniforms.h"
 #include "platform/window/ImageFiles.h"
@@ -84,6 +85,12 @@ FrameStatistics GlDevice::FinishFrame() {
     meshes.Sweep();
     workspaces.remove_if([](Workspace& workspace) { return ++workspace.idleFrames > maxIdleWorkspaceFrames; });
     return std::exchange(statistics, {});
+}
+
+void GlDevice::ReleaseUnused() {
+    meshes.ReleaseUnused();
+    workspaces.remove_if([](const Workspace& workspace) { return workspace.idleFrames > 1; });
+    ReleaseFreedMemory();
 }
 
 Result<Bitmap> GlDevice::Rasterise(const std::filesystem::path& file, int pixels) {

@@ -22,6 +22,7 @@ public:
     void ClearScreen(Color color) override;
     void DrawOverlay(const DrawList& list) override;
     FrameStatistics FinishFrame() override;
+    void ReleaseUnused() override;
     Result<Bitmap> Rasterise(const std::filesystem::path& file, int pixels) override;
 
     Bitmap ReadScreen();

@@ -103,13 +103,18 @@ const GlGeometry& GlMeshes::Get(std::span<const MeshDraw::Part> parts) {
     return merged.geometry;
 }
 
+void GlMeshes::ReleaseUnused() {
+    std::erase_if(sets, [this](const auto& entry) { return frame - entry.second.lastFrame > 1; });
+}
+
 void GlMeshes::Sweep() {
     if (++frame % sweepFrames != 0)
         return;
     std::erase_if(sets, [this](const auto& entry) {
         const Merged& merged = entry.second;
-        return merged.parts.size() == 1 ? merged.parts.front().first.expired()
-                                        : frame - merged.lastFrame >= maxIdleFrames;
+        // A set with a part that has gone can never be drawn again.
+        const bool hasGone = std::ranges::any_of(merged.parts, [](const auto& part) { return part.first.expired(); });
+        return hasGone || (merged.parts.size() > 1 && frame - merged.lastFrame >= maxIdleFrames);
     });
 }
 

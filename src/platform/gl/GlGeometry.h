@@ -25,6 +25,8 @@ public:
     const GlGeometry& Get(std::span<const MeshDraw::Part> parts);
     /// Once a frame. Frees what has gone, and sets that have not been drawn for a while.
     void Sweep();
+    /// Frees the sets that were not drawn in the last frame.
+    void ReleaseUnused();
 
 private:
     struct Merged {

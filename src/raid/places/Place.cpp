@@ -101,6 +101,15 @@ void AddExit(Object& exits, const PlaceExit& exit, const PlaceMeshes* meshes) {
     gate.Add<Exit>(exit.data).door = gate.FindChild(PlaceLayout::doorPart);
 }
 
+/// Keeps the place's meshes for as long as the place stands, for any other app that builds it meanwhile.
+class SceneryKeeper final : public Component {
+public:
+    explicit SceneryKeeper(std::shared_ptr<const PlaceMeshes> meshes) : meshes(std::move(meshes)) {}
+
+private:
+    std::shared_ptr<const PlaceMeshes> meshes;
+};
+
 void AddFire(Object& root, Vec3 position) {
     Object& fire = root.CreateChild(firePoint);
     fire.SetLocalPosition(position);
@@ -112,9 +121,12 @@ void AddFire(Object& root, Vec3 position) {
 
 void Build(std::string_view place) {
     const PlaceLayout& layout = PlaceLayout::Get(place);
-    const PlaceMeshes* meshes = Graphics::Device() ? &PlaceMeshes::Get(layout) : nullptr;
+    const std::shared_ptr<const PlaceMeshes> scenery = Graphics::Device() ? PlaceMeshes::Get(layout) : nullptr;
+    const PlaceMeshes* meshes = scenery.get();
 
     Object& root = Object::Create(place);
+    if (scenery)
+        root.Add<SceneryKeeper>(scenery);
     root.Add<Environment>(layout.atmosphere);
     root.Add<NavMesh>(layout.area);
     AmbientAudio::AddTo(root, fmt::format("Audio/{}", place));

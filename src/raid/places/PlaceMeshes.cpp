@@ -11,12 +11,15 @@ constexpr float batchSize = 12;
 
 } // namespace
 
-const PlaceMeshes& PlaceMeshes::Get(const PlaceLayout& layout) {
-    static std::map<const PlaceLayout*, PlaceMeshes> built;
-    auto found = built.find(&layout);
-    if (found == built.end())
-        found = built.emplace(&layout, PlaceMeshes{layout}).first;
-    return found->second;
+std::shared_ptr<const PlaceMeshes> PlaceMeshes::Get(const PlaceLayout& layout) {
+    static std::map<const PlaceLayout*, std::weak_ptr<const PlaceMeshes>> built;
+    std::weak_ptr<const PlaceMeshes>& entry = built[&layout];
+    std::shared_ptr<const PlaceMeshes> meshes = entry.lock();
+    if (!meshes) {
+        meshes = std::shared_ptr<const PlaceMeshes>{new PlaceMeshes{layout}};
+        entry = meshes;
+    }
+    return meshes;
 }
 
 PlaceMeshes::PlaceMeshes(const PlaceLayout& layout) {

@@ -7,8 +7,9 @@ namespace ironhold {
 /// What a place is drawn with.
 class PlaceMeshes {
 public:
-    /// Built on first use, and never changed or freed.
-    static const PlaceMeshes& Get(const PlaceLayout& layout);
+    /// Built on first use and never changed. They are shared while anyone holds them, and freed after, so that the
+    /// places that a player has left do not stay in memory.
+    static std::shared_ptr<const PlaceMeshes> Get(const PlaceLayout& layout);
 
     /// All that is painted flat, in the world's space.
     std::shared_ptr<const Mesh> ground;

@@ -76,7 +76,8 @@ TEST_P(EveryPlace, IsDrawnOnlyWithADeviceAndEachBuildingWithAMeshOfItsOwn) {
     EXPECT_EQ(World::Find<MeshRenderer>(), nullptr);
 
     const PlaceLayout& layout = PlaceLayout::Get(GetParam());
-    const PlaceMeshes& meshes = PlaceMeshes::Get(layout);
+    const std::shared_ptr<const PlaceMeshes> held = PlaceMeshes::Get(layout);
+    const PlaceMeshes& meshes = *held;
     EXPECT_GT(meshes.ground->TriangleCount(), 0u);
     for (const PlacePiece& piece : layout.pieces)
         EXPECT_TRUE(meshes.ModelOf(piece).parts[0].mesh) << piece.model->name;

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <cstddef>
+
+namespace ironhold {
+
+/// Memory for small things that come and go every frame, such as routines. A block given back is kept for the next of
+/// its size on the same thread instead of going back to the C library, so that a steady game asks for none.
+namespace Recycled {
+
+/// Never null. Blocks above a size class's limit come straight from the C library.
+void* Take(std::size_t size);
+/// `size` is the one that `block` was taken with.
+void Give(void* block, std::size_t size) noexcept;
+
+} // namespace Recycled
+
+/// Hands the memory that has been freed back to the system, after something large such as a scene has gone.
+void ReleaseFreedMemory();
+/// Once for the process: large blocks, such as meshes, then go back to the system as soon as they are freed, instead of
+/// leaving holes in the heap that scene after scene widens.
+void KeepHeapCompact();
+
+/// A base that makes a class's own instances recycled.
+struct RecycledMemory {
+    static void* operator new(std::size_t size) { return Recycled::Take(size); }
+    static void operator delete(void* block, std::size_t size) noexcept { Recycled::Give(block, size); }
+};
+
+} // namespace ironhold
