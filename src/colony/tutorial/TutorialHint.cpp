@@ -199,6 +199,8 @@ void TutorialHint::Place() {
     std::optional<Side> best;
     float bestShift = 0;
     Hidden fewest{};
+    // Trying the other sides moves the box about, and must not change how it hangs on the side that it keeps.
+    const float hung = hangingSide;
     const auto hidesLess = [&](const Hidden& hidden) {
         constexpr int clearly = 3;
         if (!approachChosen || hidden[0] != fewest[0])
@@ -224,6 +226,7 @@ void TutorialHint::Place() {
     arrowShift = bestShift;
     approach = *best;
     approachChosen = true;
+    hangingSide = hung;
     PlaceOn(approach, control, around, true);
 
     // The arrow points down when it stands above its control.
