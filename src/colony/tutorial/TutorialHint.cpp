@@ -7,11 +7,14 @@
 #include "engine/render/Display.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Control.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/Ui.h"
 #include "engine/ui/UiSystem.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <tuple>
 
 namespace ironhold {
@@ -51,22 +54,9 @@ bool Holds(const Object& outer, const Object& inner) {
     return false;
 }
 
-/// How many buttons that can be pressed on the canvas of `pinned`, other than that one, a box at `box` would hide.
-/// The areas that take drags are far larger than a button and lie under everything, so they don't count.
-int ButtonsUnder(const Rect& box, const Element& pinned) {
-    const Vec2 most = Display::SafeArea().Size() / 3.0f;
-    int count = 0;
-    for (const Control* control : World::FindAll<Control>()) {
-        const Object& object = control->GetObject();
-        const Element* element = object.Get<Element>();
-        if (!element || element == &pinned || !control->IsUsable() || !object.IsActiveInHierarchy() ||
-            element->GetCanvas() != pinned.GetCanvas() || Holds(object, pinned.GetObject()))
-            continue;
-        const Rect rect = element->ScreenRect();
-        if (rect.Size().x < most.x && rect.Size().y < most.y && Overlap(box, rect) && UiSystem::FindTapPoint(object))
-            ++count;
-    }
-    return count;
+Vec2 Away(int side) {
+    constexpr std::array<Vec2, 4> aways{Vec2{0, 1}, Vec2{0, -1}, Vec2{-1, 0}, Vec2{1, 0}};
+    return aways[side];
 }
 
 std::string_view NameOfControl(std::string_view action) {
@@ -84,6 +74,57 @@ std::string WithControlNames(std::string text) {
 }
 
 } // namespace
+
+/// The controls and texts on the canvas of a pinned control that a hint could hide, gathered once a frame. The areas
+/// that take drags are far larger than a button and lie under everything, so they don't count.
+class HintSurroundings {
+public:
+    HintSurroundings(const Element& pinned, const Object& box) {
+        const Vec2 most = Display::SafeArea().Size() / 3.0f;
+        const auto add = [&](const Object& object, bool control) {
+            const Element* element = object.Get<Element>();
+            if (!element || element == &pinned || !object.IsActiveInHierarchy() ||
+                element->GetCanvas() != pinned.GetCanvas() || Holds(object, pinned.GetObject()))
+                return;
+            const Rect rect = element->ScreenRect();
+            if (rect.Size().x >= most.x || rect.Size().y >= most.y)
+                return;
+            const bool pressable = control && object.Get<Control>()->IsUsable();
+            // What the pinned control holds, its own label, and the hint's own words are read with them.
+            const bool seen = !Holds(pinned.GetObject(), object) && !Holds(box, object);
+            things.push_back({rect, &object, pressable, seen});
+        };
+        for (const Control* control : World::FindAll<Control>())
+            add(control->GetObject(), true);
+        for (const Text* text : World::FindAll<Text>())
+            if (!text->text.empty() && text->color.a > 0.1f)
+                add(text->GetObject(), false);
+    }
+
+    /// How many buttons that can be pressed `area` would hide.
+    int Buttons(const Rect& area) const {
+        int count = 0;
+        for (const Thing& thing : things)
+            if (thing.pressable && Overlap(area, thing.rect) && UiSystem::FindTapPoint(*thing.object))
+                ++count;
+        return count;
+    }
+
+    /// How many controls, whether they can be pressed or not, and texts `area` would hide.
+    int Seen(const Rect& area) const {
+        return static_cast<int>(
+            std::ranges::count_if(things, [&](const Thing& thing) { return thing.seen && Overlap(area, thing.rect); }));
+    }
+
+private:
+    struct Thing {
+        Rect rect;
+        const Object* object;
+        bool pressable;
+        bool seen;
+    };
+    std::vector<Thing> things;
+};
 
 TutorialHint& TutorialHint::Build(const Ui& parent, HintText text) {
     const Ui box =
@@ -109,10 +150,14 @@ void TutorialHint::PinTo(Object& control, bool onTop) {
     pinnedTo = control.Get<Element>();
     prefersTop = onTop;
     hangingSide = 0;
+    approachChosen = false;
     Log::Debug("Found {}", objectName);
     const Vec2 center = pinnedTo->ScreenRect().Center();
     Log::Debug("Center: ({:.1f}, {:.1f})", center.x, center.y);
     Place();
+    // What else the screen holds may still change in this frame, so the next placement chooses afresh.
+    approachChosen = false;
+    arrowShift = 0;
 }
 
 void TutorialHint::OnEnable() {
@@ -140,48 +185,118 @@ void TutorialHint::Place() {
                         (text.withoutTouch.empty() || Input::LastDevice() == DeviceKind::Touch);
     arrow->GetObject().SetActive(points);
 
-    const float unit = panel->GetCanvas()->PixelsPerUnit();
     const Rect screen = Display::SafeArea();
     if (!points || staysAtRest)
         MoveTo(screen.min + restingPlace * screen.Size());
     if (!points)
         return;
 
+    // The side taken changes only for one that hides clearly less, so that the hint doesn't flit to and fro.
     const Rect control = pinnedTo->ScreenRect();
-    const float height = panel->LaidOutSize().y * unit;
-    const float halfControl = control.Size().y / 2;
-    const float nearest = halfControl + arrowRoom * unit + height / 2;
-
-    const float roomAbove = screen.max.y - control.Center().y;
-    const float roomBelow = control.Center().y - screen.min.y;
-    const float roomNeeded = nearest + height / 2 + screenMargin * unit;
-    const bool fits = staysAtRest || (prefersTop ? roomAbove : roomBelow) >= roomNeeded;
-    const bool above = fits ? prefersTop : roomAbove > roomBelow;
-    const Vec2 away{0, above ? 1 : -1};
-
-    if (!staysAtRest) {
-        // Over the middle of its control, or else hanging to one side of it, wherever it hides the fewest other
-        // buttons: by a screen's edge they stand in a stack.
-        const Vec2 middle = control.Center() + away * std::max(pinDistance * height, nearest);
-        const float halfWidth = panel->LaidOutSize().x * unit / 2;
-        const Vec2 half{halfWidth, height / 2};
-        // The side it hangs on changes only for one that hides fewer, so that the box doesn't flit to and fro.
-        int fewest = std::numeric_limits<int>::max();
-        const float current = hangingSide;
-        for (const float side : {current, 0.0f, -1.0f, 1.0f}) {
-            const Vec2 placed = MoveTo(middle + Vec2{side * halfWidth, 0});
-            const int hidden = ButtonsUnder({placed - half, placed + half}, *pinnedTo);
-            if (hidden < fewest)
-                std::tie(hangingSide, fewest) = std::tuple{side, hidden};
-            if (hidden == 0)
+    const Side preferred = prefersTop ? Side::above : Side::below;
+    const Side opposite = prefersTop ? Side::below : Side::above;
+    const HintSurroundings around{*pinnedTo, GetObject()};
+    std::optional<Side> best;
+    float bestShift = 0;
+    Hidden fewest{};
+    // Trying the other sides moves the box about, and must not change how it hangs on the side that it keeps.
+    const float hung = hangingSide;
+    const auto hidesLess = [&](const Hidden& hidden) {
+        constexpr int clearly = 3;
+        if (!approachChosen || hidden[0] != fewest[0])
+            return hidden < fewest;
+        return hidden[1] + clearly <= fewest[1];
+    };
+    for (const Side side : {approachChosen ? approach : preferred, preferred, opposite, Side::left, Side::right}) {
+        if (!PlaceOn(side, control, around))
+            continue;
+        // Off the middle, it may keep clear of a neighbour and still point at its control.
+        for (const float shift : {side == approach ? arrowShift : 0.0f, 0.0f, -0.25f, 0.25f}) {
+            const Hidden hidden = HiddenBy(side, control, shift, around);
+            if (!best || hidesLess(hidden))
+                std::tie(best, bestShift, fewest) = std::tuple{side, shift, hidden};
+            if (hidden == Hidden{})
                 break;
         }
-        MoveTo(middle + Vec2{hangingSide * halfWidth, 0});
+        if (fewest == Hidden{})
+            break;
+    }
+    if (!best)
+        best = screen.max.y - control.Center().y > control.Center().y - screen.min.y ? Side::above : Side::below;
+    arrowShift = bestShift;
+    approach = *best;
+    approachChosen = true;
+    hangingSide = hung;
+    PlaceOn(approach, control, around, true);
+
+    // The arrow points down when it stands above its control.
+    constexpr std::array<float, 4> turns{0, 180, 90, -90};
+    const float bob = arrowBob * static_cast<float>(std::sin(Time::Now() * bobSpeed));
+    arrow->GetObject().SetLocalRotation(FromEuler({0, 0, turns[static_cast<int>(approach)]}));
+    arrow->SetScreenPosition(ArrowPlace(approach, control, arrowShift, bob));
+}
+
+bool TutorialHint::PlaceOn(Side side, const Rect& control, const HintSurroundings& around, bool evenWithoutRoom) {
+    const float unit = panel->GetCanvas()->PixelsPerUnit();
+    const Rect screen = Display::SafeArea();
+    const Vec2 away = Away(static_cast<int>(side));
+    const Vec2 axis = glm::abs(away);
+    const Vec2 size = panel->LaidOutSize() * unit;
+    const float halfControl = glm::dot(axis, control.Size()) / 2;
+    const float along = glm::dot(axis, size);
+    // From the control's middle to the edge of the safe area on that side.
+    const float room = glm::dot(away, glm::mix(screen.min, screen.max, (away + 1.0f) / 2.0f) - control.Center());
+    if (staysAtRest)
+        return evenWithoutRoom || room >= halfControl + arrowRoom * unit;
+
+    const float nearest = halfControl + arrowRoom * unit + along / 2;
+    if (!evenWithoutRoom && room < nearest + along / 2 + screenMargin * unit)
+        return false;
+    if (side == Side::left || side == Side::right) {
+        MoveTo(control.Center() + away * nearest);
+        return true;
     }
 
-    const float bob = arrowBob * static_cast<float>(std::sin(Time::Now() * bobSpeed));
-    arrow->GetObject().SetLocalRotation(FromEuler({0, 0, above ? 0 : 180}));
-    arrow->SetScreenPosition(control.Center() + away * (halfControl + (arrowRoom / 2 + bob) * unit));
+    // Over the middle of its control, or else hanging to one side of it, wherever it hides the fewest other
+    // buttons: by a screen's edge they stand in a stack.
+    const Vec2 middle = control.Center() + away * std::max(pinDistance * size.y, nearest);
+    const Vec2 half = size / 2.0f;
+    // The side it hangs on changes only for one that hides fewer, so that the box doesn't flit to and fro.
+    int hiddenFewest = std::numeric_limits<int>::max();
+    const float current = hangingSide;
+    for (const float hanging : {current, 0.0f, -1.0f, 1.0f}) {
+        const Vec2 placed = MoveTo(middle + Vec2{hanging * half.x, 0});
+        const int hidden = around.Buttons({placed - half, placed + half});
+        if (hidden < hiddenFewest)
+            std::tie(hangingSide, hiddenFewest) = std::tuple{hanging, hidden};
+        if (hidden == 0)
+            break;
+    }
+    MoveTo(middle + Vec2{hangingSide * half.x, 0});
+    return true;
+}
+
+Vec2 TutorialHint::ArrowPlace(Side side, const Rect& control, float shift, float bob) const {
+    const Vec2 away = Away(static_cast<int>(side));
+    const Vec2 axis = glm::abs(away);
+    const Vec2 across = (1.0f - axis) * control.Size() * shift;
+    return control.Center() + across +
+           away * (glm::dot(axis, control.Size()) / 2 + (arrowRoom / 2 + bob) * panel->GetCanvas()->PixelsPerUnit());
+}
+
+TutorialHint::Hidden TutorialHint::HiddenBy(Side side, const Rect& control, float shift,
+                                            const HintSurroundings& around) const {
+    const float unit = panel->GetCanvas()->PixelsPerUnit();
+    const Vec2 halfBox = panel->LaidOutSize() * unit / 2.0f;
+    const Rect box{boxMiddle - halfBox, boxMiddle + halfBox};
+    // All the way that it bobs.
+    const Vec2 halfArrow = (arrowSize / 2 + glm::abs(Away(static_cast<int>(side))) * arrowBob) * unit;
+    const Vec2 arrowMiddle = ArrowPlace(side, control, shift, 0);
+    const Rect pointer{arrowMiddle - halfArrow, arrowMiddle + halfArrow};
+    const int pressable = around.Buttons(pointer) + (staysAtRest ? 0 : around.Buttons(box));
+    // Resting elsewhere, the box is one more thing that the arrow shouldn't cover.
+    const int underArrow = around.Seen(pointer) + (staysAtRest && Overlap(pointer, box));
+    return {pressable, 3 * underArrow + (staysAtRest ? 0 : around.Seen(box))};
 }
 
 Vec2 TutorialHint::MoveTo(Vec2 pixel) {
@@ -189,6 +304,7 @@ Vec2 TutorialHint::MoveTo(Vec2 pixel) {
     const Vec2 reach = (panel->LaidOutSize() / 2.0f + screenMargin) * panel->GetCanvas()->PixelsPerUnit();
     const Vec2 placed = glm::min(glm::max(pixel, screen.min + reach), screen.max - reach);
     panel->SetScreenPosition(placed);
+    boxMiddle = placed;
     return placed;
 }
 

@@ -3,11 +3,13 @@
 #include "engine/input/Input.h"
 #include "engine/scene/Component.h"
 
+#include <array>
 #include <string>
 
 namespace ironhold {
 
 class Element;
+class HintSurroundings;
 class Text;
 class Ui;
 
@@ -40,7 +42,8 @@ public:
 
     const HintText& GetText() const { return text; }
     void SetText(HintText newText);
-    /// Above or below `control`, whichever is asked for unless only the other has room.
+    /// Above or below `control`, whichever is asked for, unless the other side or one beside it has room and hides
+    /// less of the screen.
     void PinTo(Object& control, bool onTop);
     void Unpin() { pinnedTo = nullptr; }
 
@@ -48,10 +51,20 @@ public:
     void OnLateFrame() override;
 
 private:
+    /// The side of its control from which the arrow, and the box behind it, come.
+    enum class Side { above, below, left, right };
+    /// What a placement hides: buttons that can be pressed, then how much else can be seen under it, where a thing
+    /// under the arrow, which may be taken for what it points at, weighs as much as three under the box.
+    using Hidden = std::array<int, 2>;
+
     void Write();
     void Place();
     /// As near to `pixel` as the safe area allows. Returns where the middle went.
     Vec2 MoveTo(Vec2 pixel);
+    /// Puts the box, unless it stays at rest, on `side` of the control. False when it has no room there.
+    bool PlaceOn(Side side, const Rect& control, const HintSurroundings& around, bool evenWithoutRoom = false);
+    Vec2 ArrowPlace(Side side, const Rect& control, float shift, float bob) const;
+    Hidden HiddenBy(Side side, const Rect& control, float shift, const HintSurroundings& around) const;
 
     HintText text;
     Ref<Element> panel;
@@ -60,6 +73,13 @@ private:
     Ref<Element> arrow;
     Ref<Element> pinnedTo;
     bool prefersTop = false;
+    Side approach = Side::above;
+    /// Where the box went last.
+    Vec2 boxMiddle{};
+    /// Until the first placement after a pin, any side may be taken.
+    bool approachChosen = false;
+    /// How far the arrow stands from the middle of its side of the control, in breadths of the control.
+    float arrowShift = 0;
     /// Where the box hangs beside its control: -1 to the left, 0 over the middle, 1 to the right.
     float hangingSide = 0;
     // What the controls' names were looked up for.

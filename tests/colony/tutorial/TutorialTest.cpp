@@ -22,19 +22,21 @@ std::vector<Control*> UsableControls() {
     return controls;
 }
 
-/// The controls other than the one pointed at that can be pressed but are hidden by the step's hint.
-std::vector<std::string> ControlsUnderHint(const TutorialStep& step) {
-    const Rect hint = step.hint->GetObject().Get<Element>()->ScreenRect();
+bool Overlap(const Rect& a, const Rect& b) {
+    // Within a pixel, they only touch.
+    return a.min.x + 1 < b.max.x && b.min.x + 1 < a.max.x && a.min.y + 1 < b.max.y && b.min.y + 1 < a.max.y;
+}
+
+/// The controls other than the one pointed at that can be pressed but are hidden by `part` of the step's hint.
+std::vector<std::string> ControlsUnder(const Element& part, const TutorialStep& step) {
+    const Rect hint = part.ScreenRect();
     std::vector<std::string> covered;
     for (const Control* control : World::FindAll<Control>()) {
         const Object& object = control->GetObject();
         const Rect rect = object.Get<Element>()->ScreenRect();
-        // Within a pixel, they only touch.
-        const bool overlaps = hint.min.x + 1 < rect.max.x && rect.min.x + 1 < hint.max.x &&
-                              hint.min.y + 1 < rect.max.y && rect.min.y + 1 < hint.max.y;
         // The areas that take drags lie under everything.
         const bool button = rect.Size().y < Display::Size().y / 3.0f;
-        if (&object != step.PointedControl() && overlaps && button && UiSystem::FindTapPoint(object))
+        if (&object != step.PointedControl() && Overlap(hint, rect) && button && UiSystem::FindTapPoint(object))
             covered.push_back(object.name);
     }
     return covered;
@@ -70,19 +72,37 @@ TEST_F(TutorialTest, ANewPlayerIsLedThroughEveryStep) {
         if (!dynamic_cast<ControlStep*>(&step) && !step.PointedControl())
             return;
 
-        app.StepSeconds(0.5f);
-        EXPECT_THAT(ControlsUnderHint(step), testing::IsEmpty());
-        if (!dynamic_cast<ControlStep*>(&step))
-            return;
-        ASSERT_TRUE(step.PointedControl());
-        EXPECT_EQ(UsableControls().size(), step.GetName() == "NameColonistStep" ? 2u : 1u);
-        const Rect hint = step.hint->GetObject().Get<Element>()->ScreenRect();
-        const Rect control = step.PointedControl()->Get<Element>()->ScreenRect();
-        const Rect screen{{}, Vec2{Display::Size()}};
-        EXPECT_TRUE(screen.Contains(hint.min) && screen.Contains(hint.max));
-        EXPECT_TRUE(hint.min.y > control.max.y || hint.max.y < control.min.y);
-        const Object* touched = UiSystem::HitTest(hint.Center());
-        EXPECT_FALSE(touched && touched->GetInParents<TutorialStep>());
+        // On a small screen, a wide one and one nearly square.
+        const Pixels played = Display::Size();
+        for (const Pixels& size : {Pixels{1280, 720}, Pixels{1024, 768}, Pixels{1680, 720}}) {
+            SCOPED_TRACE(testing::PrintToString(size));
+            Display::SetSize(size);
+            app.StepSeconds(0.5f);
+            const Element& box = *step.hint->GetObject().Get<Element>();
+            const Object* arrow = step.hint->GetObject().Parent()->FindChild("Arrow");
+            EXPECT_THAT(ControlsUnder(box, step), testing::IsEmpty());
+            if (arrow->IsActiveInHierarchy()) {
+                EXPECT_THAT(ControlsUnder(*arrow->Get<Element>(), step), testing::IsEmpty());
+            }
+            if (!dynamic_cast<ControlStep*>(&step))
+                continue;
+            ASSERT_TRUE(step.PointedControl());
+            EXPECT_EQ(UsableControls().size(), step.GetName() == "NameColonistStep" ? 2u : 1u);
+            const Rect hint = box.ScreenRect();
+            const Rect control = step.PointedControl()->Get<Element>()->ScreenRect();
+            const Rect screen{{}, Vec2{Display::Size()}};
+            EXPECT_TRUE(screen.Contains(hint.min) && screen.Contains(hint.max));
+            EXPECT_FALSE(Overlap(hint, control));
+            if (arrow->IsActiveInHierarchy()) {
+                const Rect pointer = arrow->Get<Element>()->ScreenRect();
+                EXPECT_TRUE(screen.Contains(pointer.min) && screen.Contains(pointer.max));
+                EXPECT_FALSE(Overlap(hint, pointer));
+            }
+            const Object* touched = UiSystem::HitTest(hint.Center());
+            EXPECT_FALSE(touched && touched->GetInParents<TutorialStep>());
+        }
+        Display::SetSize(played);
+        app.StepFrames(2);
     };
     PlayUntil("");
 
