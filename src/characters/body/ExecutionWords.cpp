@@ -40,7 +40,7 @@ Routine ExecutionWords::EmitRoutine() {
 ExecutionWords& AddExecutionWords(Object& character) {
     Object& object = character.CreateChild("ExecutionWords");
     ExecutionWords& executionWords = object.Add<ExecutionWords>();
-    for (const std::string_view icon : {"wordUgh", "wordHelp", "wordNo"}) {
+    for (const std::string_view icon : executionWordIcons) {
         ParticleSystem& word = object.Add<ParticleSystem>("ExecutionWord");
         word.GetMaterial().icon = icon;
         executionWords.words.emplace_back(word);

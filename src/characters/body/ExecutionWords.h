@@ -2,6 +2,8 @@
 
 #include "engine/scene/Object.h"
 
+#include <array>
+#include <string_view>
 #include <vector>
 
 namespace ironhold {
@@ -20,6 +22,8 @@ public:
 private:
     Routine EmitRoutine();
 };
+
+inline constexpr std::array<std::string_view, 3> executionWordIcons{"wordUgh", "wordHelp", "wordNo"};
 
 ExecutionWords& AddExecutionWords(Object& character);
 

@@ -19,9 +19,21 @@ void ParticleSettings::Validate(const JsonReader& reader) const {
         reader["icon"].Fail("is not an icon");
 }
 
-std::shared_ptr<const ParticleSettings> ParticleSettings::Get(std::string_view name) {
+namespace {
+
+ContentLibrary<ParticleSettings>& Library() {
     static ContentLibrary<ParticleSettings> library{"effects"};
-    return library.Get(name);
+    return library;
+}
+
+} // namespace
+
+std::shared_ptr<const ParticleSettings> ParticleSettings::Get(std::string_view name) {
+    return Library().Get(name);
+}
+
+std::vector<std::string> ParticleSettings::Names() {
+    return Library().Names();
 }
 
 } // namespace ironhold

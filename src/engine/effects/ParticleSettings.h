@@ -113,6 +113,8 @@ struct ParticleSettings {
 
     /// The file content/effects/`name`.json, which must exist.
     static std::shared_ptr<const ParticleSettings> Get(std::string_view name);
+    /// Those of every file in content/effects.
+    static std::vector<std::string> Names();
 };
 
 } // namespace ironhold

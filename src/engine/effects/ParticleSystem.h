@@ -23,6 +23,10 @@ public:
     explicit ParticleSystem(std::string_view effect) : ParticleSystem(ParticleSettings::Get(effect)) {}
     explicit ParticleSystem(std::shared_ptr<const ParticleSettings> settings);
 
+    /// Rasterises the pictures of every effect and of `icons`, which materials may name instead, for a loading
+    /// screen to wait for: one made on first use holds up the frame that first shows it by over a millisecond.
+    static void PreparePictures(std::span<const std::string_view> icons);
+
     /// What colliding particles can hit, in the object's partition.
     LayerMask collisionLayers = allLayers;
     /// Raised once a frame for each object that was hit, with one point for each particle that hit it.

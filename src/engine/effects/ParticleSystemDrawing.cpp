@@ -90,6 +90,14 @@ Icon PictureOf(const Material& material, const ParticleSettings& settings) {
 
 } // namespace
 
+void ParticleSystem::PreparePictures(std::span<const std::string_view> icons) {
+    for (const std::string& effect : ParticleSettings::Names())
+        if (const std::string& icon = ParticleSettings::Get(effect)->icon; !icon.empty())
+            Icons::Get(icon, picturePixels);
+    for (const std::string_view icon : icons)
+        Icons::Get(icon, picturePixels);
+}
+
 Bounds ParticleSystem::WorldBounds() const {
     if (particles.empty())
         return {};

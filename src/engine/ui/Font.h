@@ -3,7 +3,10 @@
 #include "engine/render/Texture.h"
 #include "engine/ui/TextBlock.h"
 
+#include <array>
+#include <atomic>
 #include <optional>
+#include <thread>
 #include <unordered_map>
 
 namespace ironhold {
@@ -28,11 +31,24 @@ public:
     ~Font();
 
     float Advance(char32_t character) { return Find(character).advance; }
-    /// Rendered on first use, so that measuring text stays cheap where nothing is drawn.
+    /// Rendered on first use, so that measuring text stays cheap where nothing is drawn. The fields of the
+    /// printable ASCII letters are made ahead on a thread of the font's own, so that no frame waits for them.
     const Picture& PictureOf(char32_t character);
 
 private:
     struct Face;
+    struct Field {
+        std::vector<unsigned char> pixels;
+        int width = 0;
+        int rows = 0;
+        Rect bounds;
+    };
+    struct Warmed {
+        Field field;
+        std::atomic<bool> ready = false;
+    };
+    static constexpr char32_t firstWarmed = '!';
+    static constexpr char32_t lastWarmed = '~';
     struct Glyph {
         const Face* face;
         unsigned index;
@@ -41,9 +57,12 @@ private:
     };
 
     Glyph& Find(char32_t character);
+    void WarmAll(const std::vector<std::string>& files, const std::stop_token& stop);
 
     std::vector<std::unique_ptr<Face>> faces;
     std::unordered_map<char32_t, Glyph> glyphs;
+    std::array<Warmed, lastWarmed - firstWarmed + 1> warmed;
+    std::jthread warmer; // Last, so that it has ended before what it writes to goes.
 };
 
 } // namespace ironhold

@@ -1,7 +1,10 @@
 #include "raid/scenes/RaidScenes.h"
 
+#include "characters/body/ExecutionWords.h"
 #include "characters/player/Player.h"
+#include "characters/weapons/BaseFire.h"
 #include "core/settings/DynamicResolution.h"
+#include "engine/effects/ParticleSystem.h"
 #include "engine/scene/Assets.h"
 #include "hud/PlayerUIManager.h"
 #include "raid/match/MatchInterestManager.h"
@@ -53,6 +56,12 @@ void BuildLobby(const RaidMap& map) {
         return;
     Assets::CreateNow(PlayerUIManager::templateKey);
     DynamicResolution::AddToScene();
+
+    std::vector<std::string_view> icons{executionWordIcons.begin(), executionWordIcons.end()};
+    for (const char* key : {BaseFire::bangKey, BaseFire::clickKey})
+        if (const auto material = Assets::Find<const Material>(key))
+            icons.push_back(material->icon);
+    ParticleSystem::PreparePictures(icons);
 }
 
 } // namespace
