@@ -30,6 +30,9 @@ constexpr float bodySize = 24;
 constexpr float screenMargin = 16;
 constexpr float arrowSize = 56;
 constexpr float arrowBob = 7;
+/// Weighing the sides looks at every control on the canvas: often enough to follow a screen that changes, not every
+/// frame.
+constexpr double choiceSeconds = 0.25;
 /// The room that the arrow needs between the box and its control.
 constexpr float arrowRoom = arrowSize + 3 * arrowBob;
 
@@ -191,8 +194,21 @@ void TutorialHint::Place() {
     if (!points)
         return;
 
-    // The side taken changes only for one that hides clearly less, so that the hint doesn't flit to and fro.
     const Rect control = pinnedTo->ScreenRect();
+    if (approachChosen && Time::Now() < nextChoice)
+        PlaceOn(approach, control, nullptr, true);
+    else
+        ChooseSide(control);
+
+    // The arrow points down when it stands above its control.
+    constexpr std::array<float, 4> turns{0, 180, 90, -90};
+    const float bob = arrowBob * static_cast<float>(std::sin(Time::Now() * bobSpeed));
+    arrow->GetObject().SetLocalRotation(FromEuler({0, 0, turns[static_cast<int>(approach)]}));
+    arrow->SetScreenPosition(ArrowPlace(approach, control, arrowShift, bob));
+}
+
+void TutorialHint::ChooseSide(const Rect& control) {
+    // The side taken changes only for one that hides clearly less, so that the hint doesn't flit to and fro.
     const Side preferred = prefersTop ? Side::above : Side::below;
     const Side opposite = prefersTop ? Side::below : Side::above;
     const HintSurroundings around{*pinnedTo, GetObject()};
@@ -208,7 +224,7 @@ void TutorialHint::Place() {
         return hidden[1] + clearly <= fewest[1];
     };
     for (const Side side : {approachChosen ? approach : preferred, preferred, opposite, Side::left, Side::right}) {
-        if (!PlaceOn(side, control, around))
+        if (!PlaceOn(side, control, &around))
             continue;
         // Off the middle, it may keep clear of a neighbour and still point at its control.
         for (const float shift : {side == approach ? arrowShift : 0.0f, 0.0f, -0.25f, 0.25f}) {
@@ -221,22 +237,19 @@ void TutorialHint::Place() {
         if (fewest == Hidden{})
             break;
     }
+    const Rect screen = Display::SafeArea();
     if (!best)
         best = screen.max.y - control.Center().y > control.Center().y - screen.min.y ? Side::above : Side::below;
     arrowShift = bestShift;
     approach = *best;
-    approachChosen = true;
     hangingSide = hung;
-    PlaceOn(approach, control, around, true);
-
-    // The arrow points down when it stands above its control.
-    constexpr std::array<float, 4> turns{0, 180, 90, -90};
-    const float bob = arrowBob * static_cast<float>(std::sin(Time::Now() * bobSpeed));
-    arrow->GetObject().SetLocalRotation(FromEuler({0, 0, turns[static_cast<int>(approach)]}));
-    arrow->SetScreenPosition(ArrowPlace(approach, control, arrowShift, bob));
+    PlaceOn(approach, control, &around, true);
+    // A step locks its screen's controls only once it has pinned the hint, so the next frame weighs them again.
+    nextChoice = approachChosen ? Time::Now() + choiceSeconds : 0;
+    approachChosen = true;
 }
 
-bool TutorialHint::PlaceOn(Side side, const Rect& control, const HintSurroundings& around, bool evenWithoutRoom) {
+bool TutorialHint::PlaceOn(Side side, const Rect& control, const HintSurroundings* around, bool evenWithoutRoom) {
     const float unit = panel->GetCanvas()->PixelsPerUnit();
     const Rect screen = Display::SafeArea();
     const Vec2 away = Away(static_cast<int>(side));
@@ -265,8 +278,10 @@ bool TutorialHint::PlaceOn(Side side, const Rect& control, const HintSurrounding
     int hiddenFewest = std::numeric_limits<int>::max();
     const float current = hangingSide;
     for (const float hanging : {current, 0.0f, -1.0f, 1.0f}) {
+        if (!around)
+            break;
         const Vec2 placed = MoveTo(middle + Vec2{hanging * half.x, 0});
-        const int hidden = around.Buttons({placed - half, placed + half});
+        const int hidden = around->Buttons({placed - half, placed + half});
         if (hidden < hiddenFewest)
             std::tie(hangingSide, hiddenFewest) = std::tuple{hanging, hidden};
         if (hidden == 0)

@@ -59,10 +59,13 @@ private:
 
     void Write();
     void Place();
+    /// Weighs every side of the control and takes the one that hides the least.
+    void ChooseSide(const Rect& control);
     /// As near to `pixel` as the safe area allows. Returns where the middle went.
     Vec2 MoveTo(Vec2 pixel);
-    /// Puts the box, unless it stays at rest, on `side` of the control. False when it has no room there.
-    bool PlaceOn(Side side, const Rect& control, const HintSurroundings& around, bool evenWithoutRoom = false);
+    /// Puts the box, unless it stays at rest, on `side` of the control. False when it has no room there. Without
+    /// `around`, it hangs as it did.
+    bool PlaceOn(Side side, const Rect& control, const HintSurroundings* around, bool evenWithoutRoom = false);
     Vec2 ArrowPlace(Side side, const Rect& control, float shift, float bob) const;
     Hidden HiddenBy(Side side, const Rect& control, float shift, const HintSurroundings& around) const;
 
@@ -78,6 +81,8 @@ private:
     Vec2 boxMiddle{};
     /// Until the first placement after a pin, any side may be taken.
     bool approachChosen = false;
+    /// When the sides are weighed again; in between, the hint only follows its control.
+    double nextChoice = 0;
     /// How far the arrow stands from the middle of its side of the control, in breadths of the control.
     float arrowShift = 0;
     /// Where the box hangs beside its control: -1 to the left, 0 over the middle, 1 to the right.
