@@ -133,7 +133,8 @@ void Build(std::string_view place) {
     AddShell(root, layout.area);
 
     if (meshes) {
-        AddScenery(root.CreateChild("Ground"), meshes->ground).castsShadow = false;
+        for (const auto& square : meshes->ground)
+            AddScenery(root.CreateChild("Ground"), square).castsShadow = false;
         for (const auto& batch : meshes->batches)
             AddScenery(root.CreateChild("Props"), batch);
         for (const Transform& fire : Points(place, firePoint))

@@ -8,6 +8,8 @@ namespace {
 
 /// A player's view covers about twenty squares of this many metres.
 constexpr float batchSize = 12;
+/// Flat paint is cheap, so it is split more coarsely, for fewer draw calls.
+constexpr float groundSquareSize = 24;
 
 } // namespace
 
@@ -23,20 +25,23 @@ std::shared_ptr<const PlaceMeshes> PlaceMeshes::Get(const PlaceLayout& layout) {
 }
 
 PlaceMeshes::PlaceMeshes(const PlaceLayout& layout) {
-    Mesh flat;
+    std::map<std::pair<int, int>, Mesh> flat;
     std::map<std::pair<int, int>, Mesh> squares;
     for (const PlacePiece& piece : layout.pieces) {
         const Model& model = Build(*piece.model);
         const Vec3 square = piece.placement.position / batchSize;
+        const Vec3 groundSquare = piece.placement.position / groundSquareSize;
         if (piece.model->kind == PlaceModel::Kind::Ground)
-            AppendMesh(flat, *model.Merged(), piece.placement);
+            AppendMesh(flat[{RoundToInt(groundSquare.x), RoundToInt(groundSquare.z)}], *model.Merged(),
+                       piece.placement);
         else if (piece.model->kind == PlaceModel::Kind::Prop)
             AppendMesh(squares[{RoundToInt(square.x), RoundToInt(square.z)}], *model.Merged(), piece.placement);
     }
     for (const PlaceExit& exit : layout.exits)
         Build(*exit.gate.model);
 
-    ground = std::make_shared<const Mesh>(std::move(flat));
+    for (auto& square : flat)
+        ground.push_back(std::make_shared<const Mesh>(std::move(square.second)));
     for (auto& square : squares)
         batches.push_back(std::make_shared<const Mesh>(std::move(square.second)));
 }

@@ -11,8 +11,10 @@ public:
     /// places that a player has left do not stay in memory.
     static std::shared_ptr<const PlaceMeshes> Get(const PlaceLayout& layout);
 
-    /// All that is painted flat, in the world's space.
-    std::shared_ptr<const Mesh> ground;
+    /// All that is painted flat, in the world's space, one mesh for each of the map's larger squares so that cameras
+    /// can skip what they do not see. Each line of ground lies a little above the one before, so the squares may be
+    /// drawn in any order.
+    std::vector<std::shared_ptr<const Mesh>> ground;
     /// The props, in the world's space, one mesh for each square of the map so that cameras can skip most.
     std::vector<std::shared_ptr<const Mesh>> batches;
 

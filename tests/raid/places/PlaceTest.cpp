@@ -78,7 +78,8 @@ TEST_P(EveryPlace, IsDrawnOnlyWithADeviceAndEachBuildingWithAMeshOfItsOwn) {
     const PlaceLayout& layout = PlaceLayout::Get(GetParam());
     const std::shared_ptr<const PlaceMeshes> held = PlaceMeshes::Get(layout);
     const PlaceMeshes& meshes = *held;
-    EXPECT_GT(meshes.ground->TriangleCount(), 0u);
+    ASSERT_FALSE(meshes.ground.empty());
+    EXPECT_GT(meshes.ground.front()->TriangleCount(), 0u);
     for (const PlacePiece& piece : layout.pieces)
         EXPECT_TRUE(meshes.ModelOf(piece).parts[0].mesh) << piece.model->name;
 }
