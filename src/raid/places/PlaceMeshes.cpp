@@ -9,7 +9,7 @@ namespace {
 /// A player's view covers about twenty squares of this many metres.
 constexpr float batchSize = 12;
 /// Flat paint is cheap, so it is split more coarsely, for fewer draw calls.
-constexpr float groundSquareSize = 24;
+constexpr float groundSquareSize = 48;
 
 } // namespace
 
