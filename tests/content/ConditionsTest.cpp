@@ -41,12 +41,23 @@ std::vector<std::string> FileNames(const std::string& folder) {
 }
 
 /// The screens' sizes from 4:3 to 21:9. The widest has cut-outs at its sides, as a phone held sideways has.
+constexpr std::array screenShapes{Pixels{960, 720}, Pixels{1280, 720}, Pixels{1680, 720}};
+
 void SetScreenSize(Pixels size) {
     Display::SetSize(size);
     if (size.x > 2 * size.y) {
         Display::EditFacts().insetMin = {sideCutOut, 0};
         Display::EditFacts().insetMax = {sideCutOut, 0};
     }
+}
+
+/// The hub on a screen of `size`, with the tutorials behind the player.
+void EnterFinishedHub(GameApp& app, Pixels size, int colonists = 0) {
+    SetScreenSize(size);
+    TutorialData::Live().tutorialIndex = tutorialCount;
+    for (int colonist = 0; colonist < colonists; ++colonist)
+        ColonyManager::AddColonist();
+    EnterHub(app);
 }
 
 /// Expects a kind and its templates for each file of a tuning folder, and notes the levels that unlock them.
@@ -192,13 +203,10 @@ TEST(Content, EachRaidHasOneMainCameraAndAHudForThumbs) {
 }
 
 TEST(Content, EveryTabOfTheTablesFitsEveryShapeOfScreen) {
-    for (const Pixels& size : {Pixels{960, 720}, Pixels{1280, 720}, Pixels{1680, 720}}) {
+    for (const Pixels& size : screenShapes) {
         SCOPED_TRACE(size.x);
         GameApp app;
-        SetScreenSize(size);
-        TutorialData::Live().tutorialIndex = tutorialCount;
-        ColonyManager::AddColonist();
-        EnterHub(app);
+        EnterFinishedHub(app, size, 1);
         for (Table* table : World::FindAll<Table>()) {
             table->OpenTableUI({}, {});
             app.StepSeconds(2);
@@ -214,12 +222,10 @@ TEST(Content, EveryTabOfTheTablesFitsEveryShapeOfScreen) {
 }
 
 TEST(Content, TheMenusAndTheStoreFitEveryShapeOfScreen) {
-    for (const Pixels& size : {Pixels{960, 720}, Pixels{1280, 720}, Pixels{1680, 720}}) {
+    for (const Pixels& size : screenShapes) {
         SCOPED_TRACE(size.x);
         GameApp app;
-        SetScreenSize(size);
-        TutorialData::Live().tutorialIndex = tutorialCount;
-        EnterHub(app);
+        EnterFinishedHub(app, size);
         Tap(app, PlayerUIManager::Instance()->pauseButton->GetObject());
         CheckControls();
         // The graphics list opens over the panel.
