@@ -40,11 +40,19 @@ inline Match& EnterLocalRaid(GameApp& app, int maxHumans = 0, const RaidMap& map
     return *Matches().GetMatches().at(0);
 }
 
-/// A dedicated server of the first map, and clients that join it over the simulated link.
+/// A dedicated server of the first map, and clients that join it over the simulated link, or over real sockets on a
+/// free port of this machine.
 class OnlineRaids : public TestNetwork {
 public:
-    explicit OnlineRaids(int maxHumans = 0) : server(AddApp<GameApp>(Managers::None)) {
+    explicit OnlineRaids(int maxHumans = 0, Links links = Links::Simulated)
+        : TestNetwork(links), server(AddApp<GameApp>(Managers::None)) {
+        // The first map listens on the configured port itself, and 0 lets it take any that this machine has free.
+        static_assert(raidMaps.front().portOffset == 0);
+        if (links == Links::Loopback)
+            Config::Get().serverPort = 0;
         EXPECT_TRUE(StartRaidServer({.maxHumans = maxHumans}));
+        if (links == Links::Loopback)
+            port = NetworkServer::Port();
         StepFrames(10);
     }
 
@@ -53,6 +61,10 @@ public:
         GameApp& client = AddApp<GameApp>(Managers::Standing, std::filesystem::path{}, ++lastSeed);
         GameManager::SetOnline(true);
         Config::Get().ads = Config::AdSupply::None;
+        if (port) {
+            Config::Get().serverHost = "127.0.0.1";
+            Config::Get().serverPort = port;
+        }
         return client;
     }
 
@@ -78,6 +90,8 @@ public:
     GameApp& server;
 
 private:
+    /// Over real sockets.
+    int port = 0;
     std::uint64_t lastSeed = 1;
 };
 

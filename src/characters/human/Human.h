@@ -179,6 +179,8 @@ public:
     /// On this copy only.
     void HealDamage(int healAmount);
     void GaveDamage(int damage);
+    /// The most that one shot of a gun in this character's holsters can do to one character, as the records say.
+    int LargestHit() const;
     /// Brings the character back from being downed, or dead.
     void HandleRevive(int reviveHealth);
 
@@ -272,6 +274,10 @@ public:
     /// Looted in this raid, and known only to the driving copy.
     int weaponResources = 0;
     int colonyResources = 0;
+    /// On the server: what this character has been seen to take from containers in this raid, less what it has left in
+    /// backpacks. A client's word on what it leaves at death is held to these.
+    int takenWeaponResources = 0;
+    int takenColonyResources = 0;
     bool isLooting = false;
 
     /// Ignored while the character is looting already.

@@ -77,7 +77,7 @@ void MatchResultsUI::GetFinalResults() {
 void MatchResultsUI::PayLevelRewards(int startLevel, int newLevel) {
     int paid = 0;
     for (int level = startLevel + 1; level <= newLevel; ++level) {
-        paid += InventoryManager::AddLevelReward(level);
+        paid = Extensions::SaturatingAdd(paid, InventoryManager::AddLevelReward(level));
         Analytics::LogEvent(AnalyticsEvent::levelUp, {{AnalyticsParam::level, std::to_string(level)}});
     }
     levelUpUI->Init(newLevel, paid, paid);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/util/Extensions.h"
 #include "engine/scene/Object.h"
 #include "raid/results/MatchResults.h"
 #include "services/Ads.h"
@@ -36,7 +37,7 @@ public:
     void OnCreate() override;
     void OnFrame() override;
 
-    int GetMatchTotalXP() const { return matchXP.GetTotalXP() + matchXPBonus; }
+    int GetMatchTotalXP() const { return Extensions::SaturatingAdd(matchXP.GetTotalXP(), matchXPBonus); }
     void ShowRewardedAd();
     bool IsShowingAd() const { return showingAd; }
 
