@@ -83,9 +83,13 @@ Loadout FullLoadout() {
     return loadout;
 }
 
+/// The server holds each hit to what the player's guns can do, so it takes a few.
 void Hurt(Human& victim, Player& player, int damage, DamageType type) {
-    victim.CmdTakeDamage(damage, victim.Position(), type, player.Identity());
-    player.CmdGaveDamage(damage);
+    constexpr int hits = 6;
+    for (int hit = 0; hit < hits; ++hit) {
+        victim.CmdTakeDamage(damage, victim.Position(), type, player.Identity());
+        player.CmdGaveDamage(damage);
+    }
 }
 
 void PickUpEverything(Player& player) {
@@ -145,6 +149,15 @@ const Script killing{
         for (AIHuman* victim : World::FindAll<AIHuman>())
             Hurt(*victim, player, fatalDamage, DamageType::Explosion);
     },
+    // What the server must refuse: credit for the partner, and a hit in the partner's name.
+    [](Player& player) {
+        for (Player* partner : World::FindAll<Player>()) {
+            if (partner == &player)
+                continue;
+            partner->CmdGaveDamage(fatalDamage);
+            partner->CmdTakeDamage(fatalDamage, partner->Position(), DamageType::Bullet, partner->Identity());
+        }
+    },
     [](Player&) {
         for (AIHuman* victim : World::FindAll<AIHuman>())
             victim->Execute();
@@ -179,6 +192,8 @@ Bytes RecordRaid(const Script& script, Side side) {
 
     FuzzedGame server;
     Serve(server, transport->network);
+    // The server fuzzer's partner joins first, so that the objects of the raid are numbered as they are there.
+    Bystander bystander{transport->network, server};
     FuzzedGame client;
     client.SignIn();
     InventoryManager::Instance()->SetLoadout(FullLoadout());
@@ -189,6 +204,7 @@ Bytes RecordRaid(const Script& script, Side side) {
         while (frames-- > 0) {
             transport->network->Advance(frameSeconds);
             server.Step(frameSeconds);
+            bystander.Step(frameSeconds);
             client.Step(frameSeconds);
         }
     };
