@@ -1,3 +1,4 @@
+#include "characters/explosives/ProximityExplosive.h"
 #include "characters/weapons/GunHits.h"
 #include "colony/ColonyManager.h"
 #include "items/inventory/InventoryManager.h"
@@ -154,6 +155,24 @@ TEST_F(PartnerTrust, ABackpackHoldsNoMoreThanItsOwnerWasSeenToTake) {
                                                        before.balance.colonyResources + haul.colonyResources}));
     EXPECT_LE(XPManager::GetXP(), HonestPayOfStandingStill(before).xp + taken.weaponResources + taken.colonyResources);
     villainApp.TakeErrors();
+}
+
+TEST_F(PartnerTrust, AMineGoesOffOnlyUnderSomebodysFeet) {
+    partnerApp.MakeCurrent();
+    partner->CmdAddExplosive({1, "PipeBomb", ExplosiveType::Planted});
+    partner->CmdThrowExplosive();
+    ASSERT_TRUE(raids.StepUntil(raids.server, [] {
+        const ProximityExplosive* mine = World::Find<ProximityExplosive>();
+        return mine && mine->IsArmed();
+    }));
+
+    villain.SetOffMines();
+    raids.StepSeconds(5);
+    raids.server.MakeCurrent();
+    ASSERT_TRUE(World::Find<ProximityExplosive>());
+    EXPECT_TRUE(World::Find<ProximityExplosive>()->IsArmed());
+    partnerApp.MakeCurrent();
+    EXPECT_EQ(partner->stats.health, partner->stats.maxHealth);
 }
 
 } // namespace
