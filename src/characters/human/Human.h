@@ -91,6 +91,8 @@ public:
     COMMAND(CmdSetInvincibility, Sender::Owner, bool newIsInvincible);
     COMMAND(CmdThrowExplosive, Sender::Owner);
     COMMAND(CmdUseConsumable, Sender::Owner);
+    /// Any client may send these two, but the server takes them only in the name of the sender's own character, and no
+    /// larger than that one's guns can hit.
     COMMAND(CmdTakeDamage, Sender::Any, int damage, Vec3 hitPos, DamageType damageType, Ref<NetworkIdentity> attacker);
     COMMAND(CmdGaveDamage, Sender::Any, int damage);
     COMMAND(CmdDeath, Sender::Owner, LootValues lootValues);
