@@ -40,9 +40,18 @@ TEST(Preferences, AreWrittenOnEveryChangeAndSurviveABrokenFile) {
     TestApp second{folder.path};
     EXPECT_EQ(Preferences::GetInt("Quality", 1), 4);
     EXPECT_EQ(Preferences::GetInt("Audio", 1), 1);
-    ASSERT_TRUE(DataFolder::Replace("settings.json", R"({"Quality": 3, "Audio": "loud"})"));
+    ASSERT_TRUE(DataFolder::Replace("settings.json", R"({"Quality": 3, "Audio": "loud", "Music": 1.5, "Aim": 1})"));
 
     TestApp third{folder.path};
+    EXPECT_EQ(Preferences::GetInt("Quality", 1), 3);
+    EXPECT_EQ(Preferences::GetInt("Audio", 1), 1);
+    EXPECT_EQ(Preferences::GetInt("Music", 7), 7);
+    EXPECT_EQ(Preferences::GetInt("Aim", 0), 1);
+    EXPECT_EQ(Log::Count("settings.json"), 1);
+    EXPECT_EQ(Log::Count("Audio: expected a whole number; Music: expected a whole number"), 1);
+
+    ASSERT_TRUE(DataFolder::Replace("settings.json", "{\"Quality\": "));
+    TestApp fourth{folder.path};
     EXPECT_EQ(Preferences::GetInt("Quality", 1), 1);
     EXPECT_EQ(Log::Count("Ignoring settings.json"), 1);
 }
