@@ -6,6 +6,7 @@
 #include "items/progression/XPManager.h"
 #include "services/Dialogs.h"
 #include "support/FaultyDisk.h"
+#include "support/FullDisk.h"
 #include "support/GameApp.h"
 
 namespace ironhold {
@@ -118,6 +119,48 @@ TEST_P(SavesIn, AnyFailedOperationLeavesTheOldSaveOrTheNewAndSaysWhich) {
         const Launch next{data, GetParam()};
         EXPECT_EQ(ColonyName(), saved ? "New" : "Old");
     }
+}
+
+TEST_P(SavesIn, AFailingSaveIsToldOnceTriedEachTimeAndToldAgainBeforeQuitting) {
+    const auto shown = [] {
+        const Dialog* dialog = DialogQueue::Modal().Front();
+        return dialog ? dialog->title : "";
+    };
+    {
+        Launch run{folder, GetParam()};
+        run.Found("Kept");
+        {
+            const FullDisk full;
+            ColonyData::Live().colonyName = "Later";
+            for (int save = 0; save < 3; ++save) {
+                EXPECT_FALSE(run.Save());
+                EXPECT_EQ(shown(), save == 0 ? "Your progress is not being saved" : "") << save;
+                DialogQueue::Modal().Answer(0);
+            }
+            run.AskToQuit();
+            run.StepFrames(10);
+            EXPECT_EQ(shown(), "Quit without saving?");
+            DialogQueue::Modal().Answer(0);
+            run.StepFrames(10);
+            EXPECT_FALSE(run.IsQuitRequested());
+        }
+        // With room again, the try before quitting stores the save, and there is nothing to ask.
+        run.AskToQuit();
+        run.StepFrames(10);
+        EXPECT_TRUE(run.IsQuitRequested());
+        EXPECT_EQ(shown(), "");
+        EXPECT_THAT(run.TakeErrors(), testing::Contains(HasSubstr("File too large")));
+    }
+    Launch next{folder, GetParam()};
+    EXPECT_EQ(ColonyName(), "Later");
+    const FullDisk full;
+    EXPECT_FALSE(next.Save());
+    DialogQueue::Modal().Answer(0);
+    next.AskToQuit();
+    next.StepFrames(10);
+    DialogQueue::Modal().Answer(1);
+    EXPECT_TRUE(next.IsQuitRequested());
+    next.TakeErrors();
 }
 
 TEST_P(SavesIn, AnUnreadableSaveIsSetAsideAndThePlayerTold) {
