@@ -55,7 +55,7 @@ void TellOfFailedSave() {
     DialogQueue::Modal().Show({.label = "Saved game",
                                .title = "Your progress is not being saved",
                                .body = "The game could not write your save: the disk may be full. It tries again "
-                                       "at every save, and keeps what you do for as long as it runs.",
+                                       "at every save; until one works, what you do is kept only while it runs.",
                                .buttons = {"OK"}});
 }
 
