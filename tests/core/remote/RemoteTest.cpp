@@ -1,5 +1,6 @@
 #include "core/remote/RemoteScriptableObject.h"
 #include "engine/storage/DataFolder.h"
+#include "items/inventory/InventoryItem.h"
 #include "support/TestApp.h"
 
 namespace ironhold {
@@ -57,6 +58,16 @@ TEST(RemoteAsset, TakesItsParameterWholeOrNotAtAll) {
         EXPECT_TRUE(warning.empty() || Log::Count(warning) == 1);
         EXPECT_EQ(Log::Count("not found"), warning.starts_with("not found") ? 1 : 0);
     }
+}
+
+TEST(RemoteAsset, AGunKeepsItsAmmunitionAgainstOneThatDoesNotExist) {
+    const TemporaryDirectory folder;
+    TestApp app{folder.path};
+    ASSERT_TRUE(DataFolder::Replace("remote-config.json", R"({"M1911": {"itemStats": {"ammoType": 57}}})"));
+    const auto stats = ItemTuning::Stats<GunStats>("M1911");
+    app.StepFrames(5);
+    EXPECT_EQ(stats->ammoType, AmmoType::Ammo_45ACP);
+    EXPECT_EQ(Log::Count("Remote parameter refused: M1911: itemStats.ammoType: expected one of None, "), 1);
 }
 
 } // namespace
