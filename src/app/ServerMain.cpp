@@ -18,7 +18,8 @@ constexpr int mostHumans = 32;
 /// A server that has fallen further behind than this lets the time go, instead of racing to make it up.
 constexpr std::chrono::milliseconds longestCatchUp{250};
 
-volatile std::sig_atomic_t stopRequested = 0;
+/// The first lets the matches finish; the second stops the server at once.
+volatile std::sig_atomic_t stopRequests = 0;
 
 struct Options {
     ServerOptions server;
@@ -26,19 +27,26 @@ struct Options {
     std::string dataDirectory;
 };
 
-/// One frame for each physics step, in real time.
+/// One frame for each physics step, in real time, until the server has been asked to stop and has no raid left, or
+/// has been asked twice.
 void RunUntilStopped(App& app) {
     const auto step = std::chrono::round<Clock::duration>(std::chrono::duration<float>{Time::physicsStep});
-    for (Clock::time_point due = Clock::now(); stopRequested == 0;) {
+    bool closing = false;
+    for (Clock::time_point due = Clock::now(); stopRequests < 2;) {
+        if (stopRequests == 1 && !std::exchange(closing, true))
+            CloseRaidServer();
+        if (closing && IsRaidServerIdle())
+            return;
         app.Step(Time::physicsStep);
         due = std::max(due + step, Clock::now() - longestCatchUp);
         std::this_thread::sleep_until(due);
     }
+    Log::Warning("Stopped at once, which ended the raids in play");
 }
 
 Status Serve(const Options& options) {
     for (const int signal : {SIGTERM, SIGINT})
-        std::signal(signal, [](int) { stopRequested = 1; });
+        std::signal(signal, [](int) { stopRequests = stopRequests + 1; });
 
     App app{{.dataDirectory = options.dataDirectory}};
     if (Status status = SetUpGame(); !status)
@@ -67,6 +75,14 @@ int Main(int argc, char** argv) {
     flags.add_option("--port", options.basePort, "The west's port; north adds 1 and east 2 (default: 7777)")
         ->option_text("N")
         ->check(CLI::Range(1, Config::highestServerPort));
+    flags.add_option("--max-connections", options.server.maxConnections,
+                     fmt::format("Players that it holds at once (default: {})", ServerOptions::defaultMaxConnections))
+        ->option_text("N")
+        ->check(CLI::Range(1, ServerOptions::mostConnections));
+    flags.add_option("--max-per-address", options.server.maxPerAddress,
+                     fmt::format("Of those, from one address (default: {})", ServerOptions::defaultMaxPerAddress))
+        ->option_text("N")
+        ->check(CLI::Range(1, ServerOptions::mostConnections));
     flags.add_option("--humans", options.server.maxHumans, "Raiders fill a match up to this many (default: 12)")
         ->option_text("N")
         ->check(CLI::Range(0, mostHumans));

@@ -153,6 +153,18 @@ Routine NetworkMatchManager::StartMatch(Ref<Match> match) {
     MovePlayersToMatch(*match);
     matches->MatchReadyForSpawning(*match);
     matchInterestManager->UpdateMatch(*match);
+    // A player's own countdown is no limit to a server, since a client may never keep it.
+    if (Role() == NetworkRole::ServerOnly)
+        CallLater(matchTimeSeconds + overtimeSeconds, [this, match] {
+            if (match)
+                EndMatch(*match);
+        });
+}
+
+void NetworkMatchManager::EndMatch(Match& match) {
+    Log::Info("Match {} ran out of time with {} players", match.id, match.Players().size());
+    for (const Ref<Connection>& connection : match.Players())
+        connection->Drop("stayed after the end of the match");
 }
 
 void NetworkMatchManager::MovePlayersToMatch(Match& match) {
