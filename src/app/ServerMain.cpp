@@ -75,12 +75,14 @@ int Main(int argc, char** argv) {
     flags.add_option("--port", options.basePort, "The west's port; north adds 1 and east 2 (default: 7777)")
         ->option_text("N")
         ->check(CLI::Range(1, Config::highestServerPort));
-    flags.add_option("--max-connections", options.server.maxConnections,
-                     fmt::format("Players that it holds at once (default: {})", ServerOptions::defaultMaxConnections))
+    flags
+        .add_option("--max-connections", options.server.maxConnections,
+                    fmt::format("Players that it holds at once (default: {})", ServerOptions::defaultMaxConnections))
         ->option_text("N")
         ->check(CLI::Range(1, ServerOptions::mostConnections));
-    flags.add_option("--max-per-address", options.server.maxPerAddress,
-                     fmt::format("Of those, from one address (default: {})", ServerOptions::defaultMaxPerAddress))
+    flags
+        .add_option("--max-per-address", options.server.maxPerAddress,
+                    fmt::format("Of those, from one address (default: {})", ServerOptions::defaultMaxPerAddress))
         ->option_text("N")
         ->check(CLI::Range(1, ServerOptions::mostConnections));
     flags.add_option("--humans", options.server.maxHumans, "Raiders fill a match up to this many (default: 12)")

@@ -131,8 +131,11 @@ public:
             if (event.type == ENET_EVENT_TYPE_DISCONNECT) {
                 if (peers.erase(id) > 0)
                     Forget(*event.peer);
-                return LinkEvent{LinkEvent::Kind::Disconnected, std::exchange(id, PeerId::None), Channel::Reliable,
-                                 {}, RefusalOf(event.data)};
+                return LinkEvent{LinkEvent::Kind::Disconnected,
+                                 std::exchange(id, PeerId::None),
+                                 Channel::Reliable,
+                                 {},
+                                 RefusalOf(event.data)};
             }
             received.reset(event.packet);
             return LinkEvent{LinkEvent::Kind::Received,
@@ -278,8 +281,8 @@ private:
     void SayWhatWasRefused(Clock::time_point now) {
         if (refused.full + refused.crowded + refused.unfinished == 0 || now - refused.saidAt < refusalLogInterval)
             return;
-        Log::Warning("Turned away {} connections with the server full and {} from an address that had {} already{}; "
-                     "{} did not finish the handshake",
+        Log::Warning("Turned away: {} with the server full, {} from an address that had {} already{}, {} that did not "
+                     "finish the handshake",
                      refused.full, refused.crowded, limits->peersPerAddress,
                      refused.crowded > 0 ? fmt::format(" (the last from {})", refused.lastCrowded) : "",
                      refused.unfinished);
@@ -288,8 +291,8 @@ private:
 
     std::vector<std::size_t> bytesOnTheWay; // By ENet's slot. The host counts down in it as it goes.
     Host host;
-    std::vector<PeerId> ids;     // By ENet's slot, which is used again.
-    std::vector<Watch> watches;  // The same.
+    std::vector<PeerId> ids;    // By ENet's slot, which is used again.
+    std::vector<Watch> watches; // The same.
     std::map<PeerId, ENetPeer*> peers;
     std::optional<Limits> limits;
     std::map<enet_uint32, int> perAddress; // Admitted peers, by address.
