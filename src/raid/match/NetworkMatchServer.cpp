@@ -162,7 +162,7 @@ Routine NetworkMatchManager::StartMatch(Ref<Match> match) {
 }
 
 void NetworkMatchManager::EndMatch(Match& match) {
-    Log::Info("Match {} ran out of time with {} players", match.id, match.Players().size());
+    Log::Info("Match {} ran out of time, with {} of its players still in it", match.id, match.Players().size());
     for (const Ref<Connection>& connection : match.Players())
         connection->Drop("stayed after the end of the match");
 }
