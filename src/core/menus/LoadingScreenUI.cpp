@@ -10,7 +10,7 @@ namespace {
 constexpr std::array loadingStateStr{"", ".", "..", "..."};
 constexpr Seconds loadingUpdateTime{0.6f};
 constexpr float loadingSize = 48;
-constexpr float noticeSize = 36;
+constexpr float noticeSize = 44;
 constexpr float loadingWidth = 340;
 constexpr float noticeWidth = 560;
 
@@ -32,6 +32,8 @@ void LoadingScreenUI::BuildPage() {
 void LoadingScreenUI::ShowNotice(std::string_view notice, std::string_view loading) {
     noticeText->text = notice;
     noticeText->GetObject().SetActive(true);
+    // Both lines start at the same edge.
+    Ui{loadingText->GetObject()}.Width(noticeWidth);
     loadingStr = loading;
     loadingText->text = loadingStr;
 }
