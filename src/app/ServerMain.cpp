@@ -1,6 +1,7 @@
 #include "app/CommandLine.h"
 #include "app/game/Game.h"
 #include "app/game/Server.h"
+#include "app/game/ServiceNotifier.h"
 #include "engine/base/Log.h"
 #include "engine/base/Time.h"
 #include "engine/net/NetworkManager.h"
@@ -17,6 +18,8 @@ using Clock = std::chrono::steady_clock;
 constexpr int mostHumans = 32;
 /// A server that has fallen further behind than this lets the time go, instead of racing to make it up.
 constexpr std::chrono::milliseconds longestCatchUp{250};
+/// How often a service manager hears that the server still steps.
+constexpr std::chrono::seconds alivePeriod{1};
 
 /// The first lets the matches finish; the second stops the server at once.
 volatile std::sig_atomic_t stopRequests = 0;
@@ -29,14 +32,21 @@ struct Options {
 
 /// One frame for each physics step, in real time, until the server has been asked to stop and has no raid left, or
 /// has been asked twice.
-void RunUntilStopped(App& app) {
+void RunUntilStopped(App& app, ServiceNotifier& notifier) {
     const auto step = std::chrono::round<Clock::duration>(std::chrono::duration<float>{Time::physicsStep});
     bool closing = false;
+    Clock::time_point aliveDue = Clock::now();
     for (Clock::time_point due = Clock::now(); stopRequests < 2;) {
-        if (stopRequests == 1 && !std::exchange(closing, true))
+        if (stopRequests == 1 && !std::exchange(closing, true)) {
             CloseRaidServer();
+            notifier.Closing("Finishing the raids in play, and turning new players away");
+        }
         if (closing && IsRaidServerIdle())
             return;
+        if (Clock::now() >= aliveDue) {
+            aliveDue += alivePeriod;
+            notifier.Alive();
+        }
         app.Step(Time::physicsStep);
         due = std::max(due + step, Clock::now() - longestCatchUp);
         std::this_thread::sleep_until(due);
@@ -55,7 +65,9 @@ Status Serve(const Options& options) {
     if (Status status = StartRaidServer(options.server); !status)
         return status;
 
-    RunUntilStopped(app);
+    ServiceNotifier notifier;
+    notifier.Ready(fmt::format("Serving raids in {} on port {}", options.server.map.name, NetworkServer::Port()));
+    RunUntilStopped(app, notifier);
     NetworkManager::Current()->Stop();
     Log::Info("Stopped");
     return {};
