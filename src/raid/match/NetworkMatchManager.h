@@ -105,8 +105,8 @@ private:
     void OnMatchStateChanged(Match& match);
     Routine StartMatch(Ref<Match> match);
     void MovePlayersToMatch(Match& match);
-    /// Sends home those who stayed, which closes the match and frees all that it held.
-    void EndMatch(Match& match);
+    /// Sends home those who stayed in a match that is over, which closes it and frees all that it held.
+    Routine EndMatchesOnTime();
 
     Ref<Scene> loadedMatchScene;
     /// Kept from a player's creation until the start of its match.
