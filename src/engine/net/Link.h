@@ -47,7 +47,7 @@ class Link {
 public:
     /// A peer that stays silent this long is disconnected.
     static constexpr float silenceSeconds = 10;
-    /// A connection that has not finished its handshake by then gives its place up, without a word.
+    /// On a server, a connection that has not finished its handshake by then gives its place up without a word.
     static constexpr float handshakeSeconds = 3;
     /// Poll no more than this many, so that a flood cannot keep a frame from ending.
     static constexpr int maxEventsPerFrame = 4096;
