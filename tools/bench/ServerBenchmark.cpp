@@ -168,7 +168,8 @@ class MeasuredServer {
 public:
     explicit MeasuredServer(Board& board) : board(board) {
         Config::Get().serverPort = 0; // Any that is free.
-        if (const Status status = StartRaidServer({}); !status)
+        // All of its clients come from this machine.
+        if (const Status status = StartRaidServer({.maxPerAddress = ServerOptions::defaultMaxConnections}); !status)
             Abandon(status.Error());
         ServeFor(0.5);
         board.port = NetworkServer::Port();

@@ -33,6 +33,7 @@ public:
     /// Once in each frame.
     void Flush() override { record.push_back(0); }
     void Close(PeerId peer) override { link->Close(peer); }
+    void Refuse(PeerId peer, Refusal why) override { link->Refuse(peer, why); }
     Traffic GetTraffic() const override { return link->GetTraffic(); }
     std::uint16_t Port() const override { return link->Port(); }
 
@@ -43,8 +44,9 @@ private:
 };
 
 struct TappedTransport final : Transport {
-    Result<std::unique_ptr<Link>> Listen(const std::string& address, std::uint16_t port, int maxPeers) override {
-        return network->Listen(address, port, maxPeers);
+    Result<std::unique_ptr<Link>> Listen(const std::string& address, std::uint16_t port, int maxPeers,
+                                         int maxPeersPerAddress) override {
+        return network->Listen(address, port, maxPeers, maxPeersPerAddress);
     }
     Result<std::unique_ptr<Link>> Connect(const std::string& address, std::uint16_t port) override {
         return {std::make_unique<Tap>(std::move(*network->Connect(address, port)), side, record)};
