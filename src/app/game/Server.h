@@ -9,8 +9,8 @@
 namespace ironhold {
 
 struct ServerOptions {
-    /// Twice the 64 matches that one core is meant to carry, of two players each.
-    static constexpr int maxConnections = 256;
+    /// Twice the matches that one core carries, of two players each, with room to spare.
+    static constexpr int maxConnections = 512;
 
     RaidMap map = raidMaps.front();
     std::string bindAddress = "127.0.0.1";

@@ -164,7 +164,12 @@ Result<std::unique_ptr<Link>> UdpTransport::Connect(const std::string& address, 
     const Result<ENetAddress> resolved = ResolveInTime(address, port);
     if (!resolved)
         return Failure{resolved.Error()};
-    Host host = CreateHost(nullptr, 1, maxBytesFromServer);
+    Result<ENetAddress> local{ENetAddress{ENET_HOST_ANY, 0}};
+    if (!localAddress.empty())
+        local = LookUp(localAddress, 0);
+    if (!local)
+        return Failure{local.Error()};
+    Host host = CreateHost(localAddress.empty() ? nullptr : &*local, 1, maxBytesFromServer);
     if (!host || !enet_host_connect(host.get(), &*resolved, channelCount, 0))
         return Failure{fmt::format("Cannot connect to {}:{}: {}", address, port, std::strerror(errno))};
     return {std::make_unique<UdpLink>(std::move(host))};
