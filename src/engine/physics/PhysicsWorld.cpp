@@ -19,6 +19,15 @@ bool IsWithin(const Object& object, const Object& ancestor) {
     return &object == &ancestor || (object.Parent() && IsWithin(*object.Parent(), ancestor));
 }
 
+bool IsListened(const Object& object) {
+    bool listened = false;
+    object.ForEach([&](const Component& component) {
+        listened |= component.Overrides(Hook::ContactEnter) || component.Overrides(Hook::ContactStay) ||
+                    component.Overrides(Hook::ContactExit);
+    });
+    return listened;
+}
+
 Collider* FirstSolidCollider(const Object& object) {
     Collider* first = nullptr;
     object.ForEach<Collider>([&](Collider& collider) {
@@ -36,7 +45,11 @@ PhysicsWorld::PhysicsWorld() {
 
 void PhysicsWorld::Add(Collider& collider) {
     if (collider.isStatic) {
-        (collider.isTrigger ? staticTriggers : staticSolids).Add(Place(collider));
+        PlacedCollider placed = Place(collider);
+        placed.isListened = IsListened(collider.GetObject());
+        if (placed.isListened)
+            listenedStatics.insert(collider.InstanceId());
+        (collider.isTrigger ? staticTriggers : staticSolids).Add(placed);
         return;
     }
     if (collider.GetObject().Get<RigidBody>())
@@ -48,6 +61,7 @@ void PhysicsWorld::Add(Collider& collider) {
 void PhysicsWorld::Remove(Collider& collider) {
     if (!staticSolids.Remove(collider) && !staticTriggers.Remove(collider))
         Unlist(collider);
+    listenedStatics.erase(collider.InstanceId());
     contacts.EndAll(collider);
 }
 
@@ -92,7 +106,8 @@ std::optional<RayHit> PhysicsWorld::Raycast(Vec3 origin, Vec3 direction, float m
     };
     candidates.clear();
     staticSolids.Collect(origin, direction, maxDistance, candidates);
-    staticTriggers.Collect(origin, direction, maxDistance, candidates);
+    if (filter.triggers == Triggers::Hit)
+        staticTriggers.Collect(origin, direction, maxDistance, candidates);
     for (const PlacedCollider* candidate : candidates)
         if (Passes(*candidate->collider, filter))
             test(*candidate->collider, candidate->shape);
@@ -106,7 +121,8 @@ std::span<Collider* const> PhysicsWorld::OverlapSphere(Vec3 center, float radius
     const Shape sphere = Shape::Sphere(center, radius);
     candidates.clear();
     staticSolids.Collect(sphere.GetBounds(), candidates);
-    staticTriggers.Collect(sphere.GetBounds(), candidates);
+    if (filter.triggers == Triggers::Hit)
+        staticTriggers.Collect(sphere.GetBounds(), candidates);
     overlaps.clear();
     for (const PlacedCollider* candidate : candidates)
         if (Passes(*candidate->collider, filter) && Penetrate(sphere, candidate->shape))
@@ -167,23 +183,29 @@ void PhysicsWorld::StepBody(RigidBody& body) {
 
 void PhysicsWorld::FindTriggerContacts(std::span<Collider* const> moving) {
     placed.clear();
-    for (Collider* collider : moving)
+    for (Collider* collider : moving) {
         placed.push_back(Place(*collider));
+        placed.back().isListened = IsListened(collider->GetObject());
+    }
     // In order along x, each need only look at the few that start before it ends.
     std::ranges::sort(placed, {}, [](const PlacedCollider& entry) { return entry.bounds.min.x; });
 
     for (auto own = placed.begin(); own != placed.end(); ++own) {
         const bool isTrigger = own->collider->isTrigger;
         for (auto other = own + 1; other != placed.end() && other->bounds.min.x <= own->bounds.max.x; ++other)
-            if (Overlap(own->bounds, other->bounds) && (isTrigger || other->collider->isTrigger))
+            if ((own->isListened || other->isListened) && Overlap(own->bounds, other->bounds) &&
+                (isTrigger || other->collider->isTrigger))
                 TestTrigger(*own, *other);
 
+        if (!own->isListened && listenedStatics.empty())
+            continue;
         candidates.clear();
         staticTriggers.Collect(own->bounds, candidates);
         if (isTrigger)
             staticSolids.Collect(own->bounds, candidates);
         for (const PlacedCollider* other : candidates)
-            TestTrigger(*own, *other);
+            if (own->isListened || other->isListened)
+                TestTrigger(*own, *other);
     }
 }
 

@@ -6,6 +6,7 @@
 #include "engine/physics/StaticTree.h"
 
 #include <map>
+#include <set>
 
 namespace ironhold {
 
@@ -42,11 +43,15 @@ private:
 
     void Step();
     void StepBody(RigidBody& body);
+    /// Only where one side or the other has somebody to tell: a contact that nobody hears of changes nothing.
     void FindTriggerContacts(std::span<Collider* const> moving);
     void TestTrigger(const PlacedCollider& a, const PlacedCollider& b);
 
     StaticTree staticSolids;
     StaticTree staticTriggers;
+    /// By instance id, those static colliders of either tree whose objects hear of contacts. In a game there are few
+    /// or none, and a moving trigger that nobody hears need look for them alone.
+    std::set<int> listenedStatics;
     std::map<Partition, std::vector<Collider*>> partitions;
     std::vector<RigidBody*> bodies;
     ContactList contacts;

@@ -17,6 +17,8 @@ struct PlacedCollider {
     Shape shape;
     Bounds bounds;
     bool isCharacter = false;
+    /// Whether its object has a component that hears of contacts. Read afresh for moving colliders on every step.
+    bool isListened = false;
 };
 
 /// Static colliders in a tree of boxes.
