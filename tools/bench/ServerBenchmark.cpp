@@ -330,17 +330,20 @@ ServerCosts ServeAndTell(const Veteran& veteran, int matchCount) {
     return costs;
 }
 
-/// The most matches, a multiple of `matchStep`, that one server holds. `atCore` is its measurement at `coreMatches`.
-int MostMatchesHeld(const Veteran& veteran, const ServerCosts& atCore) {
+/// The most matches, a multiple of `matchStep`, that one server holds, by halving the gap between the most that are
+/// known to be held and the fewest that are known not to be. More matches are taken to cost no less.
+int MostMatchesHeld(const Veteran& veteran, std::span<const ServerCosts> known) {
     int held = 0;
-    if (atCore.Holds()) {
-        held = coreMatches;
-        while (held < mostMatches && ServeAndTell(veteran, held + matchStep).Holds())
-            held += matchStep;
-    } else {
-        for (int count = coreMatches - matchStep; held == 0 && count >= matchStep; count -= matchStep)
-            if (ServeAndTell(veteran, count).Holds())
-                held = count;
+    int notHeld = mostMatches + matchStep;
+    for (const ServerCosts& costs : known) {
+        if (costs.Holds())
+            held = std::max(held, costs.matchCount);
+        else
+            notHeld = std::min(notHeld, costs.matchCount);
+    }
+    while (notHeld - held > matchStep) {
+        const int count = (held + notHeld) / 2 / matchStep * matchStep;
+        (ServeAndTell(veteran, count).Holds() ? held : notHeld) = count;
     }
     return held;
 }
@@ -350,7 +353,7 @@ std::vector<double> MeasureServer(const Veteran& veteran) {
     const ServerCosts light = ServeAndTell(veteran, lightMatches);
     const ServerCosts many = ServeAndTell(veteran, manyMatches);
     const ServerCosts core = ServeAndTell(veteran, coreMatches);
-    return {static_cast<double>(MostMatchesHeld(veteran, core)),
+    return {static_cast<double>(MostMatchesHeld(veteran, std::array{few, light, many, core})),
             core.stepSecondsPerMatch / light.stepSecondsPerMatch,
             many.stepP99Seconds * 1000,
             many.stepsPerSecond,

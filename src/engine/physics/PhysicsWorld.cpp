@@ -20,12 +20,7 @@ bool IsWithin(const Object& object, const Object& ancestor) {
 }
 
 bool IsListened(const Object& object) {
-    bool listened = false;
-    object.ForEach([&](const Component& component) {
-        listened |= component.Overrides(Hook::ContactEnter) || component.Overrides(Hook::ContactStay) ||
-                    component.Overrides(Hook::ContactExit);
-    });
-    return listened;
+    return object.MayRun(Hook::ContactEnter) || object.MayRun(Hook::ContactStay) || object.MayRun(Hook::ContactExit);
 }
 
 Collider* FirstSolidCollider(const Object& object) {
@@ -45,11 +40,7 @@ PhysicsWorld::PhysicsWorld() {
 
 void PhysicsWorld::Add(Collider& collider) {
     if (collider.isStatic) {
-        PlacedCollider placed = Place(collider);
-        placed.isListened = IsListened(collider.GetObject());
-        if (placed.isListened)
-            listenedStatics.insert(collider.InstanceId());
-        (collider.isTrigger ? staticTriggers : staticSolids).Add(placed);
+        (collider.isTrigger ? staticTriggers : staticSolids).Add(Place(collider));
         return;
     }
     if (collider.GetObject().Get<RigidBody>())
@@ -61,7 +52,6 @@ void PhysicsWorld::Add(Collider& collider) {
 void PhysicsWorld::Remove(Collider& collider) {
     if (!staticSolids.Remove(collider) && !staticTriggers.Remove(collider))
         Unlist(collider);
-    listenedStatics.erase(collider.InstanceId());
     contacts.EndAll(collider);
 }
 
@@ -141,11 +131,41 @@ std::span<const PlacedCollider> PhysicsWorld::SolidsNear(const Collider& mover, 
     for (const PlacedCollider* solid : StaticSolidsIn(bounds))
         if (CanMeet(mover, *solid->collider))
             placed.push_back(*solid);
-    for (Collider* other : MovingIn(mover.partition))
-        if (!other->isTrigger && other->role != Collider::Role::Body)
-            if (const PlacedCollider solid = Place(*other); Overlap(solid.bounds, bounds) && CanMeet(mover, *other))
-                placed.push_back(solid);
+    for (const PlacedCollider& solid : MovingSolidsIn(mover.partition))
+        if (Overlap(solid.bounds, bounds) && CanMeet(mover, *solid.collider))
+            placed.push_back(solid);
     return placed;
+}
+
+std::span<const PlacedCollider> PhysicsWorld::MovingSolidsIn(Partition partition) {
+    const auto isSolid = [](const Collider& collider) {
+        return !collider.isTrigger && collider.role != Collider::Role::Body;
+    };
+    if (!isStepping) {
+        movingSolids.clear();
+        for (Collider* other : MovingIn(partition))
+            if (isSolid(*other))
+                movingSolids.push_back(Place(*other));
+        return movingSolids;
+    }
+
+    // While the bodies step, nothing moves but them, and the solids of a partition are placed once for all of them.
+    const auto known = std::ranges::find(stepSolidRanges, partition, &PlacedRange::partition);
+    PlacedRange range = known != stepSolidRanges.end() ? *known : PlacedRange{partition, stepSolids.size(), 0};
+    if (known == stepSolidRanges.end()) {
+        for (Collider* other : MovingIn(partition))
+            if (isSolid(*other))
+                stepSolids.push_back(Place(*other));
+        range.end = stepSolids.size();
+        stepSolidRanges.push_back(range);
+    }
+    const std::span<PlacedCollider> solids{stepSolids.begin() + static_cast<std::ptrdiff_t>(range.begin),
+                                           stepSolids.begin() + static_cast<std::ptrdiff_t>(range.end)};
+    // A collider below the root may ride on a body.
+    for (PlacedCollider& solid : solids)
+        if (solid.collider->GetObject().Parent())
+            solid = Place(*solid.collider);
+    return solids;
 }
 
 std::span<const PlacedCollider* const> PhysicsWorld::StaticSolidsIn(const Bounds& bounds) {
@@ -156,8 +176,12 @@ std::span<const PlacedCollider* const> PhysicsWorld::StaticSolidsIn(const Bounds
 
 void PhysicsWorld::Step() {
     // No hook runs before the dispatch, so nothing here changes the lists.
+    isStepping = true;
     for (RigidBody* body : bodies)
         StepBody(*body);
+    isStepping = false;
+    stepSolids.clear();
+    stepSolidRanges.clear();
     for (const auto& [partition, moving] : partitions)
         FindTriggerContacts(moving);
     contacts.Dispatch();
@@ -197,14 +221,12 @@ void PhysicsWorld::FindTriggerContacts(std::span<Collider* const> moving) {
                 (isTrigger || other->collider->isTrigger))
                 TestTrigger(*own, *other);
 
-        if (!own->isListened && listenedStatics.empty())
-            continue;
         candidates.clear();
         staticTriggers.Collect(own->bounds, candidates);
         if (isTrigger)
             staticSolids.Collect(own->bounds, candidates);
         for (const PlacedCollider* other : candidates)
-            if (own->isListened || other->isListened)
+            if (own->isListened || IsListened(other->collider->GetObject()))
                 TestTrigger(*own, *other);
     }
 }

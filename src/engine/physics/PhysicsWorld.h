@@ -6,7 +6,6 @@
 #include "engine/physics/StaticTree.h"
 
 #include <map>
-#include <set>
 
 namespace ironhold {
 
@@ -38,6 +37,8 @@ public:
 private:
     static PlacedCollider Place(Collider& collider);
     std::span<Collider* const> MovingIn(Partition partition) const;
+    /// Those that can stop a body or a character. Valid until the next call.
+    std::span<const PlacedCollider> MovingSolidsIn(Partition partition);
     void Unlist(Collider& collider);
     bool CanMeet(const Collider& a, const Collider& b) const;
 
@@ -49,15 +50,22 @@ private:
 
     StaticTree staticSolids;
     StaticTree staticTriggers;
-    /// By instance id, those static colliders of either tree whose objects hear of contacts. In a game there are few
-    /// or none, and a moving trigger that nobody hears need look for them alone.
-    std::set<int> listenedStatics;
     std::map<Partition, std::vector<Collider*>> partitions;
     std::vector<RigidBody*> bodies;
     ContactList contacts;
     BodySolver solver;
 
+    struct PlacedRange {
+        Partition partition;
+        std::size_t begin;
+        std::size_t end;
+    };
+
+    bool isStepping = false;
     // Kept for their capacity.
+    std::vector<PlacedCollider> stepSolids; // In ranges, for the partitions that the step has asked about.
+    std::vector<PlacedRange> stepSolidRanges;
+    std::vector<PlacedCollider> movingSolids;
     std::vector<const PlacedCollider*> candidates;
     std::vector<PlacedCollider> placed;
     std::vector<Collider*> overlaps;

@@ -17,7 +17,7 @@ struct PlacedCollider {
     Shape shape;
     Bounds bounds;
     bool isCharacter = false;
-    /// Whether its object has a component that hears of contacts. Read afresh for moving colliders on every step.
+    /// Whether its object has a component that hears of contacts, as the trigger search last found.
     bool isListened = false;
 };
 

@@ -163,6 +163,9 @@ public:
         return matches;
     }
 
+    /// Whether a component that was added to it overrides `hook`, though it may have gone since.
+    bool MayRun(Hook hook) const { return (hooksOfComponents >> static_cast<int>(hook) & 1) != 0; }
+
     /// Calls `visit` with each `T` on this object, in the order added. It may add or remove components.
     template <class T = Component, class Visitor>
     void ForEach(Visitor&& visit) const {
@@ -205,6 +208,7 @@ private:
     std::string_view templateKey;      // The catalogue keeps the text.
     std::list<Object>::iterator entry; // In the world's list.
     Partition partition = Partition::Default;
+    std::uint8_t hooksOfComponents = 0;
     bool activeSelf = true;
     bool activeInHierarchy = false;
     bool underConstruction = false;
