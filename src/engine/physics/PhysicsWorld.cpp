@@ -11,8 +11,9 @@ namespace {
 constexpr float bodyMargin = 0.1f;
 
 bool Passes(const Collider& collider, const QueryFilter& filter) {
-    return (filter.layers & MaskOf(collider.GetObject().layer)) != 0 &&
-           (!collider.isTrigger || filter.triggers == Triggers::Hit);
+    // The trigger first: it spares a look at the object, which a query that skips triggers makes for most colliders.
+    return (!collider.isTrigger || filter.triggers == Triggers::Hit) &&
+           (filter.layers & MaskOf(collider.GetObject().layer)) != 0;
 }
 
 bool IsWithin(const Object& object, const Object& ancestor) {
