@@ -323,10 +323,11 @@ ServerCosts Serve(const Veteran& veteran, int matchCount) {
 ServerCosts ServeAndTell(const Veteran& veteran, int matchCount) {
     const ServerCosts costs = InChild([&] { return Serve(veteran, matchCount); });
     fmt::print(stderr,
-               "{} matches: step p99 {:.2f} ms, {:.1f} steps a second, {} standing at the start and {} at the "
-               "end{}\n",
-               matchCount, costs.stepP99Seconds * 1000, costs.stepsPerSecond, costs.standingAtStart,
-               costs.standingAtEnd, costs.KeepsUp() ? "" : ": the server fell behind real time");
+               "{} matches: step p99 {:.2f} ms, mean {:.2f} ms, {:.1f} steps a second, {} standing at the start and {} "
+               "at the end{}\n",
+               matchCount, costs.stepP99Seconds * 1000, costs.stepSecondsPerMatch * matchCount * 1000,
+               costs.stepsPerSecond, costs.standingAtStart, costs.standingAtEnd,
+               costs.KeepsUp() ? "" : ": the server fell behind real time");
     return costs;
 }
 
@@ -359,6 +360,7 @@ std::vector<double> MeasureServer(const Veteran& veteran) {
             many.stepsPerSecond,
             static_cast<double>(many.standingAtStart),
             static_cast<double>(many.standingAtEnd),
+            many.stepSecondsPerMatch * 1000,
             many.stepSecondsPerMatch / few.stepSecondsPerMatch,
             many.megabytesPerMatch,
             IdleMegabytes(),
@@ -367,10 +369,11 @@ std::vector<double> MeasureServer(const Veteran& veteran) {
 
 } // namespace
 
-const Benchmark serverBenchmark{
-    {"server_matches_per_core", "server_scaling_ratio_128_matches", "server_step_p99_ms_64_matches",
-     "server_steps_per_second_64_matches", "server_standing_at_start_64_matches", "server_standing_at_end_64_matches",
-     "server_scaling_ratio", "server_mb_per_match", "server_idle_mb", "client_kb_per_second"},
-    MeasureServer};
+const Benchmark serverBenchmark{{"server_matches_per_core", "server_scaling_ratio_128_matches",
+                                 "server_step_p99_ms_64_matches", "server_steps_per_second_64_matches",
+                                 "server_standing_at_start_64_matches", "server_standing_at_end_64_matches",
+                                 "server_step_ms_per_match", "server_scaling_ratio", "server_mb_per_match",
+                                 "server_idle_mb", "client_kb_per_second"},
+                                MeasureServer};
 
 } // namespace ironhold
