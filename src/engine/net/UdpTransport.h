@@ -2,6 +2,8 @@
 
 #include "engine/net/Link.h"
 
+#include <string>
+
 namespace ironhold {
 
 /// Links over real sockets, on ENet. Nothing is encrypted.
