@@ -97,6 +97,8 @@ void BuildActionButtons(PlayerUIManager& hud, const Ui& parent) {
     const auto addButton = [&](std::string_view icon, std::string_view controlPath, std::string_view action,
                                float diameter, Vec2 center) {
         const Ui button = parent.TouchButton(icon, controlPath, diameter).Named(action);
+        // With a mouse, a click here is a shot at whoever stands under the button; keys do what the button does.
+        button.Get<TouchButton>().takesMouse = false;
         KeyHint::Build(button.At(Anchor::bottomRight, center).Pivot(Anchor::center), action, Anchor::bottom);
         return button;
     };
