@@ -1,6 +1,9 @@
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Display.h"
+#include "engine/ui/Element.h"
+#include "engine/ui/Image.h"
+#include "hud/PlayerUIManager.h"
 #include "support/PlayerYard.h"
 #include "support/Taps.h"
 
@@ -109,14 +112,21 @@ TEST_F(PlayerControls, DrawsSwitchesFiresAndReloads) {
     app.StepSeconds(1);
     ASSERT_EQ(player.equippedGun->holster, Holsters::RightShoulder);
 
-    // A click fires wherever the cursor is, also over the touch sticks of either half.
+    // A click fires wherever the cursor is, also over the touch sticks of either half, and over the buttons that a
+    // mouse and keys have no need of.
     const Human& enemy = app.AddBystander({0, 0, 6}, 1000);
-    for (const Vec2& cursor : {aimSpot, Vec2{400, 400}}) {
+    const auto middleOf = [](const Ref<Image>& button) {
+        return button->GetObject().Get<Element>()->ScreenRect().Center();
+    };
+    PlayerUIManager& hud = PlayerYard::Hud();
+    for (const Vec2& cursor : {aimSpot, Vec2{400, 400}, middleOf(hud.reloadButton), middleOf(hud.fireButton)}) {
+        const int loaded = player.equippedGun->magazine->ammoCount;
         const int health = enemy.stats.health;
         Input::Inject(MouseButtonEvent{MouseButton::Left, true, cursor});
         Input::Inject(MouseButtonEvent{MouseButton::Left, false, cursor});
         app.StepSeconds(1);
-        EXPECT_LT(enemy.stats.health, health);
+        EXPECT_LT(enemy.stats.health, health) << cursor.x << ", " << cursor.y;
+        EXPECT_LT(player.equippedGun->magazine->ammoCount, loaded) << "It did not reload";
     }
 
     const Magazine before = *player.equippedGun->magazine;
