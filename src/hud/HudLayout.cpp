@@ -132,6 +132,9 @@ void BuildHudScreen(PlayerUIManager& hud, const Ui& screen) {
     reticle.Add<ReticleSwing>();
     hud.reticleRectTransform = reticle;
     hud.hitMarkers = HitMarkers::Build(whole);
+    // Over the player, where the eyes are when a shot does not come.
+    const Ui blocked = whole.Title("Too close to the wall!").FontSize(40).Tint(Theme::Get().danger).Rotate(-3);
+    hud.blockedShotText = blocked.At({0.5f, 0.62f}).Pivot(Anchor::center).Hidden();
 
     const Ui safeArea = whole.Layer("SafeArea");
     safeArea.Add<SafeAreaManager>();

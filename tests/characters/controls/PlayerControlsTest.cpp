@@ -1,8 +1,10 @@
+#include "core/util/LayerMasks.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Display.h"
 #include "engine/ui/Element.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "hud/PlayerUIManager.h"
 #include "support/PlayerYard.h"
 #include "support/Taps.h"
@@ -137,6 +139,26 @@ TEST_F(PlayerControls, DrawsSwitchesFiresAndReloads) {
 
     app.Press("f12");
     EXPECT_EQ(Display::Requested().lastCapture.filename(), "Screenshot.png");
+}
+
+TEST_F(PlayerControls, APullThatAWallRefusesSaysSo) {
+    app.Press("t", 1);
+    const Text& caption = *PlayerYard::Hud().blockedShotText;
+    const int loaded = player.equippedGun->magazine->ammoCount;
+    app.Press("leftCtrl", 0.2f);
+    EXPECT_FALSE(caption.GetObject().IsActiveInHierarchy()) << "in the open";
+    EXPECT_LT(player.equippedGun->magazine->ammoCount, loaded);
+
+    Object& wall = Object::Create("Wall");
+    wall.layer = LayerMasks::buildingsLayer;
+    wall.SetPosition(player.Position() + player.GetObject().Forward() * 0.7f + Axis::up * 1.5f);
+    wall.SetRotation(player.GetObject().Rotation());
+    wall.Add<BoxCollider>(Vec3{4, 3, 0.1f}).AsStatic();
+    app.StepSeconds(1);
+    const int before = player.equippedGun->magazine->ammoCount;
+    app.Press("leftCtrl", 0.2f);
+    EXPECT_TRUE(caption.GetObject().IsActiveInHierarchy());
+    EXPECT_EQ(player.equippedGun->magazine->ammoCount, before);
 }
 
 TEST_F(PlayerControls, AGamepadMovesTurnsHealsAndThrows) {
