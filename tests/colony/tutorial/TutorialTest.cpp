@@ -42,6 +42,36 @@ std::vector<std::string> ControlsUnder(const Element& part, const TutorialStep& 
     return covered;
 }
 
+/// The controls other than the one pointed at, locked or not, that lie between the arrow and its control, where the
+/// arrow would seem to point at them.
+std::vector<std::string> ControlsNear(const Rect& pointer, const TutorialStep& step) {
+    std::vector<std::string> near;
+    const Object& pointed = *step.PointedControl();
+    const Element& pointedElement = *pointed.Get<Element>();
+    const Rect target = pointedElement.ScreenRect();
+    const Vec2 from = pointer.Center();
+    const Vec2 to = glm::clamp(from, target.min, target.max);
+    for (const Control* control : World::FindAll<Control>()) {
+        const Object& object = control->GetObject();
+        const Element& element = *object.Get<Element>();
+        bool inPointed = false;
+        for (const Object* each = &object; each && !inPointed; each = each->Parent())
+            inPointed = each == &pointed;
+        if (inPointed || element.GetCanvas() != pointedElement.GetCanvas() || !UiSystem::FindTapPoint(object))
+            continue;
+        const Rect rect = element.ScreenRect();
+        constexpr int samples = 16;
+        for (int i = 0; i <= samples; ++i) {
+            const Vec2 at = Lerp(from, to, static_cast<float>(i) / samples);
+            if (rect.min.x + 1 < at.x && at.x < rect.max.x - 1 && rect.min.y + 1 < at.y && at.y < rect.max.y - 1) {
+                near.push_back(object.name);
+                break;
+            }
+        }
+    }
+    return near;
+}
+
 void Press(TestApp& app, const std::string& key) {
     Input::Inject(KeyEvent{key});
     app.StepFrames();
@@ -93,10 +123,22 @@ TEST_F(TutorialTest, ANewPlayerIsLedThroughEveryStep) {
             const Rect screen{{}, Vec2{Display::Size()}};
             EXPECT_TRUE(screen.Contains(hint.min) && screen.Contains(hint.max));
             EXPECT_FALSE(Overlap(hint, control));
+            // Nor what the step is about, and the arrow stands by its own control only.
+            for (const Ref<Object>& kept : step.hint->keptInView) {
+                if (!kept || !kept->IsActiveInHierarchy())
+                    continue;
+                const Rect rect = kept->Get<Element>()->ScreenRect();
+                EXPECT_FALSE(Overlap(hint, rect)) << "The box hides " << kept->name;
+                if (arrow->IsActiveInHierarchy()) {
+                    EXPECT_FALSE(Overlap(arrow->Get<Element>()->ScreenRect(), rect))
+                        << "The arrow hides " << kept->name;
+                }
+            }
             if (arrow->IsActiveInHierarchy()) {
                 const Rect pointer = arrow->Get<Element>()->ScreenRect();
                 EXPECT_TRUE(screen.Contains(pointer.min) && screen.Contains(pointer.max));
                 EXPECT_FALSE(Overlap(hint, pointer));
+                EXPECT_THAT(ControlsNear(pointer, step), testing::IsEmpty());
             }
             const Object* touched = UiSystem::HitTest(hint.Center());
             EXPECT_FALSE(touched && touched->GetInParents<TutorialStep>());
