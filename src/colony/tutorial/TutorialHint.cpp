@@ -36,6 +36,10 @@ constexpr float arrowBob = 7;
 constexpr double choiceSeconds = 0.25;
 /// The room that the arrow needs between the box and its control.
 constexpr float arrowRoom = arrowSize + 3 * arrowBob;
+/// How far the arrow's tip reaches into its control at the near end of its bob, so that it touches it at the far end.
+/// Touching it, the arrow cannot be taken to point at a neighbour, which in a row or a stack lies closer than the arrow
+/// is long.
+constexpr float tipInset = 2 * arrowBob;
 
 /// From the middle of a control to the middle of its box, in heights of the box.
 constexpr float pinDistance = 2;
@@ -314,7 +318,8 @@ Vec2 TutorialHint::ArrowPlace(Side side, const Rect& control, float shift, float
     const Vec2 axis = glm::abs(away);
     const Vec2 across = (1.0f - axis) * control.Size() * shift;
     return control.Center() + across +
-           away * (glm::dot(axis, control.Size()) / 2 + (arrowRoom / 2 + bob) * panel->GetCanvas()->PixelsPerUnit());
+           away * (glm::dot(axis, control.Size()) / 2 +
+                   (arrowSize / 2 - tipInset + arrowBob + bob) * panel->GetCanvas()->PixelsPerUnit());
 }
 
 TutorialHint::Hidden TutorialHint::HiddenBy(Side side, const Rect& control, float shift,

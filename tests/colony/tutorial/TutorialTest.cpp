@@ -42,34 +42,29 @@ std::vector<std::string> ControlsUnder(const Element& part, const TutorialStep& 
     return covered;
 }
 
-/// The controls other than the one pointed at, locked or not, that lie between the arrow and its control, where the
-/// arrow would seem to point at them.
-std::vector<std::string> ControlsNear(const Rect& pointer, const TutorialStep& step) {
-    std::vector<std::string> near;
+/// Whether the tip of the arrow, at the end of `pointer` nearest to the step's control, lies on that control, where
+/// nobody could take it to point at another.
+bool TouchesItsControl(const Rect& pointer, const TutorialStep& step) {
     const Object& pointed = *step.PointedControl();
-    const Element& pointedElement = *pointed.Get<Element>();
-    const Rect target = pointedElement.ScreenRect();
-    const Vec2 from = pointer.Center();
-    const Vec2 to = glm::clamp(from, target.min, target.max);
-    for (const Control* control : World::FindAll<Control>()) {
-        const Object& object = control->GetObject();
-        const Element& element = *object.Get<Element>();
-        bool inPointed = false;
-        for (const Object* each = &object; each && !inPointed; each = each->Parent())
-            inPointed = each == &pointed;
-        if (inPointed || element.GetCanvas() != pointedElement.GetCanvas() || !UiSystem::FindTapPoint(object))
+    const Rect target = pointed.Get<Element>()->ScreenRect();
+    const Vec2 tip = glm::clamp(target.Center(), pointer.min, pointer.max);
+    // The arrow bobs: at the far end of it, its tip stands a little off.
+    const float reach = 20.0f * static_cast<float>(Display::Size().y) / 720;
+    const Vec2 inward = glm::normalize(target.Center() - tip + Vec2{0.001f});
+    for (float step = 0; step <= reach; step += 2) {
+        const Object* hit = UiSystem::HitTest(tip + inward * step);
+        const Control* control = hit ? hit->GetInParents<Control>() : nullptr;
+        if (!control)
             continue;
-        const Rect rect = element.ScreenRect();
-        constexpr int samples = 16;
-        for (int i = 0; i <= samples; ++i) {
-            const Vec2 at = Lerp(from, to, static_cast<float>(i) / samples);
-            if (rect.min.x + 1 < at.x && at.x < rect.max.x - 1 && rect.min.y + 1 < at.y && at.y < rect.max.y - 1) {
-                near.push_back(object.name);
-                break;
-            }
-        }
+        for (const Object* each = &control->GetObject(); each; each = each->Parent())
+            if (each == &pointed)
+                return true;
+        for (const Object* each = &pointed; each; each = each->Parent())
+            if (each == &control->GetObject())
+                return true;
+        return false;
     }
-    return near;
+    return false;
 }
 
 void Press(TestApp& app, const std::string& key) {
@@ -138,7 +133,7 @@ TEST_F(TutorialTest, ANewPlayerIsLedThroughEveryStep) {
                 const Rect pointer = arrow->Get<Element>()->ScreenRect();
                 EXPECT_TRUE(screen.Contains(pointer.min) && screen.Contains(pointer.max));
                 EXPECT_FALSE(Overlap(hint, pointer));
-                EXPECT_THAT(ControlsNear(pointer, step), testing::IsEmpty());
+                EXPECT_TRUE(TouchesItsControl(pointer, step));
             }
             const Object* touched = UiSystem::HitTest(hint.Center());
             EXPECT_FALSE(touched && touched->GetInParents<TutorialStep>());
