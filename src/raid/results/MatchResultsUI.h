@@ -31,6 +31,8 @@ public:
     Ref<Button> rewardButton;
     /// Takes the button's place once the reward has been paid.
     Ref<Object> rewardClaimed;
+    /// Inside a plate that is shown only when the companion fell on the raid.
+    Ref<Text> fallenCompanionText;
 
     bool rewardedAdCompleted = false;
 

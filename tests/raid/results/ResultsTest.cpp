@@ -11,7 +11,9 @@
 namespace ironhold {
 namespace {
 
+using testing::Contains;
 using testing::IsSupersetOf;
+using testing::Not;
 
 class Results : public testing::Test {
 protected:
@@ -103,6 +105,25 @@ TEST_F(Results, TalliesStopAtTheirEndsAndNeverFallBelowNothing) {
     wrapped.colonyResources = std::numeric_limits<int>::min();
     InventoryManager::Instance()->Load(wrapped);
     EXPECT_EQ(Balance(), MatchResources{});
+}
+
+TEST_F(Results, ACompanionWhoFellIsNamedOnTheResultsAndOnceAtHome) {
+    ColonyManager::UpdateCompanion(ColonyManager::AddColonist());
+    const std::string name = ColonyManager::GetCompanion()->name;
+    ColonyManager::LoseCompanionOnRaid();
+    EXPECT_EQ(ColonyManager::GetColonistCount(), 0);
+    Show(Scenes::exitedScene);
+    EXPECT_THAT(ScreenTexts(), Contains(name + " fell on the raid"));
+
+    TapText(app, "Continue");
+    ASSERT_TRUE(app.StepUntil(Scenes::IsAtColony, 2));
+    const std::string banner = name + " Died On The Raid";
+    EXPECT_TRUE(app.StepUntil([&] { return testing::Value(ScreenTexts(), Contains(banner)); }, 15));
+    EXPECT_EQ(ColonyManager::GetFallenCompanionName(), "");
+
+    MatchResults::SetMatchResources(0, 0);
+    Show(Scenes::deathScene);
+    EXPECT_THAT(ScreenTexts(), Not(Contains(testing::HasSubstr("fell on the raid"))));
 }
 
 TEST_F(Results, EveryLevelGainedPaysAndThePanelSumsThemUp) {
