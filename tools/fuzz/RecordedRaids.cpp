@@ -130,7 +130,7 @@ const Script shooting{
 const Script throwing{
     [](Player& player) {
         for (std::size_t i = 0; i < player.explosives.size(); ++i)
-            player.CmdThrowExplosive();
+            player.CmdThrowExplosive({});
     },
     [](Player& player) {
         player.CmdDropArmor(armor);

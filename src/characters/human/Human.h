@@ -89,7 +89,8 @@ public:
     COMMAND(CmdUpdateGunMagazine, Sender::Owner, const SharedMagazine& newMagazine, Holsters holster);
     COMMAND(CmdShootEquippedGun, Sender::Owner);
     COMMAND(CmdSetInvincibility, Sender::Owner, bool newIsInvincible);
-    COMMAND(CmdThrowExplosive, Sender::Owner);
+    /// `aim` is where the thrower means it to land; zero for a throw straight ahead.
+    COMMAND(CmdThrowExplosive, Sender::Owner, Vec3 aim);
     COMMAND(CmdUseConsumable, Sender::Owner);
     /// Any client may send these two, but the server takes them only in the name of the sender's own character, and no
     /// larger than that one's guns can hit.
@@ -101,7 +102,7 @@ public:
     COMMAND(CmdExecuted, Sender::Any, bool bleed);
     COMMAND(CmdSetLoadout, Sender::Owner, Loadout newLoadout);
     CLIENT_CALL(RpcShootEquippedGun, Audience::All);
-    CLIENT_CALL(RpcThrowExplosive, Audience::All, Ref<Object> explosiveObj, Ref<Human> owner);
+    CLIENT_CALL(RpcThrowExplosive, Audience::All, Ref<Object> explosiveObj, Ref<Human> owner, Vec3 velocity);
     CLIENT_CALL(RpcTakeDamage, Audience::AllButOwner, int damage, Vec3 hitPos, DamageType damageType);
     CLIENT_CALL(RpcExecuted, Audience::AllButOwner, bool bleed);
     TARGET_CALL(TargetTakeDamage, int damage, Vec3 hitPos, DamageType damageType, Ref<NetworkIdentity> attacker);
