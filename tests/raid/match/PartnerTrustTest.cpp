@@ -160,7 +160,7 @@ TEST_F(PartnerTrust, ABackpackHoldsNoMoreThanItsOwnerWasSeenToTake) {
 TEST_F(PartnerTrust, AMineGoesOffOnlyUnderSomebodysFeet) {
     partnerApp.MakeCurrent();
     partner->CmdAddExplosive({1, "PipeBomb", ExplosiveType::Planted});
-    partner->CmdThrowExplosive();
+    partner->CmdThrowExplosive({});
     ASSERT_TRUE(raids.StepUntil(raids.server, [] {
         const ProximityExplosive* mine = World::Find<ProximityExplosive>();
         return mine && mine->IsArmed();
