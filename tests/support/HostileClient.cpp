@@ -29,8 +29,8 @@ void HostileClient::ReportHit(Human& victim, int damage, Human* attacker, int ti
         victim.CmdTakeDamage(damage, victim.Position(), DamageType::Bullet, attacker ? attacker->Identity() : nullptr);
 }
 
-void HostileClient::DieLeaving(int weaponResources, int colonyResources) const {
-    Self().CmdDeath(LootValues{weaponResources, colonyResources});
+void HostileClient::DieLeaving(int weaponResources, int colonyResources, Magazines magazines) const {
+    Self().CmdDeath(LootValues{weaponResources, colonyResources, std::move(magazines)});
 }
 
 void HostileClient::SetOffMines() const {

@@ -21,8 +21,8 @@ public:
     void CreditDamage(Human& credited, int damage, int times = 1) const;
     /// Reports hits on `victim` in the name of `attacker`, or of nobody.
     void ReportHit(Human& victim, int damage, Human* attacker, int times = 1) const;
-    /// Falls dead on the spot, and says that its backpack holds these resources.
-    void DieLeaving(int weaponResources, int colonyResources) const;
+    /// Falls dead on the spot, and says that its backpack holds these resources and magazines.
+    void DieLeaving(int weaponResources, int colonyResources, Magazines magazines = {}) const;
     /// Says of every mine that it is shown that somebody has stepped on it.
     void SetOffMines() const;
 

@@ -60,7 +60,7 @@ void Human::OnCmdUpdateGunMagazine(const SharedMagazine& newMagazine, Holsters h
     // A pickup sent just before it may have put another kind of gun into the holster.
     if (newMagazine->ammoType != ItemTuning::Stats<GunStats>(gunData.prefabName)->ammoType)
         return;
-    gunData.magazine = newMagazine;
+    gunData.magazine = KnownItems::Fit(newMagazine);
     *GunRecord(holster) = std::move(gunData);
 }
 

@@ -24,6 +24,15 @@ bool IsOfKnownKind(const Data& item) {
     return known;
 }
 
+/// What the guns that take this ammunition hold now, or `maxRounds` for ammunition that no gun takes.
+int MostRoundsFor(AmmoType ammoType) {
+    int most = 0;
+    for (const auto& kind : InventoryManager::Instance()->GetInventoryGuns())
+        if (kind->GetStats().ammoType == ammoType)
+            most = std::max(most, kind->GetMagazineCapacity());
+    return most > 0 ? most : maxRounds;
+}
+
 template <class Data>
 void EmptyIfRefused(Data& item, const Data& empty = {}) {
     if (!KnownItems::Accept(item))
@@ -35,6 +44,11 @@ void DropRefused(std::vector<Data>& items, int maxCount) {
     if (std::ssize(items) > maxCount)
         items.erase(items.begin() + maxCount, items.end());
     std::erase_if(items, [](const Data& item) { return !KnownItems::Accept(item); });
+}
+
+void FitAll(Magazines& magazines) {
+    for (SharedMagazine& magazine : magazines)
+        magazine = KnownItems::Fit(magazine);
 }
 
 } // namespace
@@ -60,22 +74,33 @@ bool KnownItems::Accept(const SharedMagazine& magazine) {
     return magazine && magazine->IsValid() && isCount(magazine->capacity) && isCount(magazine->ammoCount);
 }
 
+SharedMagazine KnownItems::Fit(const SharedMagazine& magazine) {
+    const int capacity = std::min(magazine->capacity, MostRoundsFor(magazine->ammoType));
+    if (magazine->capacity == capacity && magazine->ammoCount <= capacity)
+        return magazine;
+    return Magazine::Create(magazine->ammoType, capacity, magazine->ammoCount);
+}
+
 void KnownItems::Mend(Loadout& loadout) {
     for (const Holsters holster : gunHolsters) {
         GunData& gun = *loadout.GunAt(holster);
         EmptyIfRefused(gun, GunData::GetEmpty());
         EmptyIfRefused(gun.magazine, Magazine::CreateEmpty());
+        if (gun.magazine->IsValid())
+            gun.magazine = Fit(gun.magazine);
     }
     EmptyIfRefused(loadout.armorData);
     DropRefused(loadout.explosives, Human::maxExplosivesCount);
     DropRefused(loadout.consumables, Human::maxConsumableCount);
     DropRefused(loadout.magazines, maxMagazineCount);
+    FitAll(loadout.magazines);
 }
 
 void KnownItems::Mend(LootValues& loot) {
     loot.weaponResources = std::max(loot.weaponResources, 0);
     loot.colonyResources = std::max(loot.colonyResources, 0);
     DropRefused(loot.magazines, maxMagazineCount);
+    FitAll(loot.magazines);
     EmptyIfRefused(loot.consumable);
     EmptyIfRefused(loot.explosive);
 }

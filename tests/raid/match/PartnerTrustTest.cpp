@@ -66,6 +66,22 @@ protected:
         partnerApp.MakeCurrent();
     }
 
+    /// The backpack that the partner's client is shown, once the server has left one; null when none comes.
+    Loot* PartnersBackpack() {
+        const auto find = [] {
+            const std::vector<Loot*> loot = World::FindAll<Loot>();
+            const auto found =
+                std::ranges::find_if(loot, [](const Loot* each) { return each->GetObject().name == "Backpack"; });
+            return found == loot.end() ? nullptr : *found;
+        };
+        if (!raids.StepUntil(
+                partnerApp, [&] { return find() != nullptr; }, 3))
+            return nullptr;
+        raids.StepSeconds(0.5f);
+        partnerApp.MakeCurrent();
+        return find();
+    }
+
     /// What the save in the partner's folder holds, as the next start of the game reads it.
     Progress PartnersSave() const {
         const GameApp nextRun{Managers::Standing, partnerApp.DataDirectory()};
@@ -126,17 +142,7 @@ TEST_F(PartnerTrust, ABackpackHoldsNoMoreThanItsOwnerWasSeenToTake) {
     raids.StepSeconds(0.5f);
 
     villain.DieLeaving(INT32_MAX, INT32_MAX);
-    const auto backpackIsOut = [] {
-        const std::vector<Loot*> loot = World::FindAll<Loot>();
-        return std::ranges::any_of(loot, [](const Loot* each) { return each->GetObject().name == "Backpack"; });
-    };
-    ASSERT_TRUE(raids.StepUntil(partnerApp, backpackIsOut, 3));
-    raids.StepSeconds(0.5f);
-    partnerApp.MakeCurrent();
-    Loot* backpack = nullptr;
-    for (Loot* each : World::FindAll<Loot>())
-        if (each->GetObject().name == "Backpack")
-            backpack = each;
+    Loot* backpack = PartnersBackpack();
     ASSERT_TRUE(backpack);
     EXPECT_EQ(backpack->lootNetwork->weaponResources, taken.weaponResources);
     EXPECT_EQ(backpack->lootNetwork->colonyResources, taken.colonyResources);
@@ -154,6 +160,45 @@ TEST_F(PartnerTrust, ABackpackHoldsNoMoreThanItsOwnerWasSeenToTake) {
     EXPECT_EQ(Progress::Now().balance, (MatchResources{before.balance.weaponResources + haul.weaponResources,
                                                        before.balance.colonyResources + haul.colonyResources}));
     EXPECT_LE(XPManager::GetXP(), HonestPayOfStandingStill(before).xp + taken.weaponResources + taken.colonyResources);
+    villainApp.TakeErrors();
+}
+
+TEST_F(PartnerTrust, NoMagazineThatReachesThePartnerHoldsMoreThanItsGunTakes) {
+    // A gift of such a magazine would be saved, scrapped for its rounds and refilled for nothing, raid after raid.
+    const AmmoType ammo = ItemTuning::Stats<GunStats>("M1911")->ammoType;
+    const int capacity = InventoryManager::Instance()->GetInventoryGunByName("M1911")->GetMagazineCapacity();
+    const auto large = [&] { return Magazine::Create(ammo, 1000, 1000); };
+    const auto overfull = [&] { return std::make_shared<Magazine>(Magazine{1, ammo, capacity, 1000}); };
+    villain.Self().SetLoadout({.gunDataRightShoulder = {7, "M1911", large()},
+                               .gunDataLeftShoulder = {8, "M1911", overfull()},
+                               .gunDataRightHip = {9, "M1911", Magazine::Create(ammo, capacity, capacity)}});
+    raids.StepSeconds(1);
+    villainApp.MakeCurrent();
+    villain.Self().CmdUpdateGunMagazine(large(), Holsters::RightHip);
+    raids.StepSeconds(1);
+
+    const auto expectFits = [&](const Magazine& magazine) {
+        EXPECT_EQ(magazine.ammoType, ammo);
+        EXPECT_LE(magazine.capacity, capacity);
+        EXPECT_LE(magazine.ammoCount, magazine.capacity);
+    };
+    Player* villainsCopy = nullptr;
+    partnerApp.MakeCurrent();
+    for (Player* player : World::FindAll<Player>())
+        if (player != partner.Get())
+            villainsCopy = player;
+    ASSERT_TRUE(villainsCopy);
+    for (const Holsters holster : gunHolsters) {
+        SCOPED_TRACE(static_cast<int>(holster));
+        expectFits(*villainsCopy->GetGunData(holster).magazine);
+    }
+
+    villain.DieLeaving(0, 0, {large(), overfull()});
+    const Loot* backpack = PartnersBackpack();
+    ASSERT_TRUE(backpack);
+    ASSERT_EQ(backpack->lootNetwork->magazines.size(), 2U);
+    for (const SharedMagazine& magazine : backpack->lootNetwork->magazines)
+        expectFits(*magazine);
     villainApp.TakeErrors();
 }
 
