@@ -36,10 +36,13 @@ Status Play(const Options& options) {
         return Failure{"Cannot use the data folder: " + dataFolder.Error()};
     // Two copies on one folder would each save over the other's progress.
     const FolderLock lock{*dataFolder};
-    if (lock.IsHeldElsewhere())
-        return Failure{fmt::format("Ironhold is already running on {}. Close it first, or give this copy another "
-                                   "--data-dir.",
-                                   dataFolder->string())};
+    if (lock.IsHeldElsewhere()) {
+        const std::string refusal =
+            fmt::format("Ironhold is already running on {}. Close it first, or give this copy another --data-dir.",
+                        dataFolder->string());
+        ShowStartupFailure(refusal);
+        return Failure{refusal};
+    }
     if (!lock.IsTaken())
         return Failure{"Cannot use the data folder: " + lock.Error()};
 

@@ -129,4 +129,11 @@ void Window::Present() {
     SDL_GL_SwapWindow(window);
 }
 
+void ShowStartupFailure(const std::string& text) {
+    if (const char* driver = SDL_getenv("SDL_VIDEODRIVER"))
+        if (const std::string_view wanted = driver; wanted == "offscreen" || wanted == "dummy")
+            return;
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Ironhold", text.c_str(), nullptr);
+}
+
 } // namespace ironhold

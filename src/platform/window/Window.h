@@ -45,4 +45,8 @@ private:
     void* context = nullptr;
 };
 
+/// Shows a failure that stops the game before its window opens, to a player who started it from an icon and sees no
+/// terminal, and waits until they close it. Off screen, or where no display can show it, it shows nothing.
+void ShowStartupFailure(const std::string& text);
+
 } // namespace ironhold
