@@ -3,6 +3,7 @@
 #include "characters/player/Player.h"
 #include "colony/tutorial/TutorialBase.h"
 #include "colony/tutorial/TutorialHint.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/UiSystem.h"
 #include "hud/InteractUI.h"
@@ -12,8 +13,14 @@
 namespace ironhold {
 namespace {
 
-/// For a hint that would otherwise hide the table ahead of the player.
+/// For a hint that would otherwise hide the table ahead of the player: the left side, or the right one while the
+/// table stands on the left.
 constexpr Vec2 besidePlayer{0, 0.5f};
+constexpr Vec2 besidePlayerOnTheRight{1, 0.5f};
+/// How far across the screen the table must come before the hint changes sides, so that it doesn't flit to and fro.
+constexpr float changeSidesBefore = 0.4f;
+/// About where a table's top stands above its base.
+constexpr float tableHeight = 1;
 
 } // namespace
 
@@ -35,6 +42,20 @@ void GoToTableStep::LeadTo(Table& table, std::string label) {
 /// Only once the table is offered, or the next step would ask for a button that is not there.
 bool GoToTableStep::CheckConditionMet() {
     return goal && Player::Local()->nearbyTable == goal;
+}
+
+void GoToTableStep::OnLateFrame() {
+    const Camera* camera = Camera::Main();
+    if (!goal || !hint || !camera)
+        return;
+    const Vec3 seen = camera->WorldToScreen(goal->GetObject().Position() + tableHeight * Axis::up);
+    if (seen.z <= 0)
+        return;
+    const float across = seen.x / static_cast<float>(camera->TargetSize().x);
+    if (across < changeSidesBefore)
+        hint->restingPlace = besidePlayerOnTheRight;
+    else if (across > 1 - changeSidesBefore)
+        hint->restingPlace = besidePlayer;
 }
 
 bool GoToTableStep::CanBeMet() {

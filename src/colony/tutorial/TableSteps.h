@@ -15,6 +15,8 @@ public:
     bool CheckConditionMet() override;
     /// For as long as its tutorial could still start.
     bool CanBeMet() override;
+    /// Keeps the hint beside the player on the side away from the table.
+    void OnLateFrame() override;
     void OnDisable() override;
 
 protected:
