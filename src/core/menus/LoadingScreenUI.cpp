@@ -2,6 +2,7 @@
 
 #include "core/menus/Cover.h"
 #include "core/menus/ScreenOrder.h"
+#include "engine/render/Graphics.h"
 #include "engine/ui/Ui.h"
 
 namespace ironhold {
@@ -22,6 +23,16 @@ void LoadingScreenUI::BuildPage() {
     const Ui screen = Ui::Screen(GetObject(), ScreenOrder::loading);
     const Ui caption = BuildCover(screen).Panel().At(Anchor::bottomLeft, {70, 60}).Rotate(2);
     loadingText = caption.Heading().FontSize(48).Width(340).Align(Anchor::left);
+}
+
+void LoadingScreenUI::OnEnable() {
+    Graphics::Cover(true);
+    StartRoutine(UpdateLoadingText());
+}
+
+void LoadingScreenUI::OnDisable() {
+    StopAllRoutines();
+    Graphics::Cover(false);
 }
 
 Routine LoadingScreenUI::UpdateLoadingText() {

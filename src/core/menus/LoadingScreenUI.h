@@ -20,8 +20,8 @@ public:
     void ShowLoading() { GetObject().SetActive(true); }
     void LoadingFinished() { GetObject().SetActive(false); }
 
-    void OnEnable() override { StartRoutine(UpdateLoadingText()); }
-    void OnDisable() override { StopAllRoutines(); }
+    void OnEnable() override;
+    void OnDisable() override;
 
 protected:
     /// Makes this component's object the screen.
