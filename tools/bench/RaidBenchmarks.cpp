@@ -164,7 +164,8 @@ std::vector<double> MeasureFrames(const Veteran& veteran) {
     constexpr float secondsPerMap = 14;
     Client client{{.dataDirectory = veteran.NewCopy(), .hasWindow = true}};
     FrameMeter meter{client};
-    FightOnEveryMap(client, secondsPerMap, [&] { meter.Play(); }, &meter);
+    FightOnEveryMap(
+        client, secondsPerMap, [&] { meter.Play(); }, &meter);
     return {meter.gameSeconds.Percentile(99) * milliseconds,
             meter.threadSeconds.Percentile(99) * milliseconds,
             meter.Hitches(hitchSeconds),
@@ -280,7 +281,7 @@ std::vector<double> MeasureCrowd(const Veteran& veteran) {
         Crowd crowd;
         for (int view = 0; view < 2; ++view) {
             int measured = 0;
-            for (const double end = Time::Now() + gatherSeconds; measured < framesPerView; ) {
+            for (const double end = Time::Now() + gatherSeconds; measured < framesPerView;) {
                 if (Time::Now() > end)
                     Abandon(fmt::format("the crowd never gathered in {}", map.name));
                 if (!crowd.Gather()) {

@@ -13,8 +13,8 @@ public:
     /// `fadeSeconds` is how long the trails on its object last.
     explicit Tracer(float fadeSeconds) : fadeSeconds(fadeSeconds) {}
 
-    /// From the muzzle; with `hit`, the impact shows on arrival. It goes back to `sharedPool` when it has one, even once
-    /// the gun is gone, and else to the gun.
+    /// From the muzzle; with `hit`, the impact shows on arrival. It goes back to `sharedPool` when it has one, even
+    /// once the gun is gone, and else to the gun.
     void Launch(BaseBullet& source, Vec3 destination, bool hit, SparePool<Tracer>* sharedPool = nullptr);
 
     void OnFrame() override;

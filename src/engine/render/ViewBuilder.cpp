@@ -249,7 +249,8 @@ void ViewBuilder::GatherMeshes(const Stage& stage) {
         for (Entry& entry : group)
             entry.Place();
         const int id = group.front().group;
-        const bool mayCast = !limited || std::ranges::any_of(shadowFigures, [id](const auto& f) { return f.second == id; }) ||
+        const bool mayCast = !limited ||
+                             std::ranges::any_of(shadowFigures, [id](const auto& f) { return f.second == id; }) ||
                              !isFigure(group);
         AddGroup(group, frustum, sunFrustum, mayCast);
     });
@@ -294,8 +295,8 @@ void ViewBuilder::AddGroup(std::span<Entry> group, const Frustum& frustum, const
     const bool moves = !group.front().renderer->isStatic;
     const bool seen = frustum.Touches(bounds);
     // What is just outside the picture may still throw its shadow into it.
-    const bool sunlit =
-        mayCast && moves && view.movingShadow.redraw && frustum.Touches(WithShadow(bounds)) && sunFrustum.Touches(bounds);
+    const bool sunlit = mayCast && moves && view.movingShadow.redraw && frustum.Touches(WithShadow(bounds)) &&
+                        sunFrustum.Touches(bounds);
     if (!seen && !sunlit)
         return;
 
