@@ -207,10 +207,12 @@ int Main(int argc, char** argv) {
     const std::map<std::string, RaidStyle> styles{{"careful", RaidStyle::Careful},
                                                   {"lingering", RaidStyle::Lingering},
                                                   {"duelling", RaidStyle::Duelling},
-                                                  {"exposed", RaidStyle::Exposed}};
+                                                  {"exposed", RaidStyle::Exposed},
+                                                  {"still", RaidStyle::Still}};
     raid.add_option("--style", options.plan.style,
-                    "Leaves in time (the default), never, after a duel, or stands in the open")
-        ->option_text("careful|lingering|duelling|exposed")
+                    "Leaves in time (the default), never, after a duel, stands in the open, or stands at the start and "
+                    "only fights back")
+        ->option_text("careful|lingering|duelling|exposed|still")
         ->transform(CLI::CheckedTransformer(styles));
     raid.add_flag("--on-cue", options.onCue, "Says \"ready\" and reads a line before it connects, to meet a partner");
     raid.add_flag("--top-down", options.plan.topDown, "Plays in the view from above");

@@ -77,8 +77,8 @@ public:
     bool ValidTarget(const Human* human) const;
     bool CanSeeTarget() const;
     bool PositionInVision(const Object& object, bool isHuman) const;
-    /// Whether it would see its target from `position`, facing it.
-    bool CouldSeeTargetFrom(Vec3 position) const;
+    /// Whether nothing stands between `position` and its target, however far apart they are.
+    bool HasLineToTargetFrom(Vec3 position) const;
     /// Its leader or its companion stands between it and its target.
     bool IsFriendInLineOfFire() const;
 
@@ -134,6 +134,7 @@ private:
     Routine CheckForTargets();
     Human* FindVisibleTarget() const;
     bool IsInSightFrom(Vec3 position, const Object& object, bool isHuman) const;
+    bool HasLineFrom(Vec3 position, const Object& object, bool isHuman) const;
 
     void RunEngageRoutine(Routine routine);
     void WhenHandsAreFree(std::function<void()> act);

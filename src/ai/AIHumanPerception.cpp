@@ -69,22 +69,24 @@ bool AIHuman::PositionInVision(const Object& object, bool isHuman) const {
            IsInSightFrom(Position(), object, isHuman);
 }
 
-bool AIHuman::CouldSeeTargetFrom(Vec3 position) const {
-    return target && IsInSightFrom(position, target->GetObject(), true);
+bool AIHuman::HasLineToTargetFrom(Vec3 position) const {
+    return target && HasLineFrom(position, target->GetObject(), true);
 }
 
 bool AIHuman::IsInSightFrom(Vec3 position, const Object& object, bool isHuman) const {
     const float distance = glm::distance(position, object.Position());
     if (distance < aiData.closeDistance)
         return true;
-    if (distance >= aiData.sightDistance)
-        return false;
+    return distance < aiData.sightDistance && HasLineFrom(position, object, isHuman);
+}
+
+bool AIHuman::HasLineFrom(Vec3 position, const Object& object, bool isHuman) const {
     const QueryFilter filter{GetObject().GetPartition(), ~MaskOf(ignoredByCastsLayer), Triggers::Ignore};
     const auto hit =
         Physics::Linecast(position + eyeHeight, object.Position() + (isHuman ? eyeHeight : Vec3{0}), filter);
-    // From a place behind itself, the line of sight goes on from where it stands.
+    // From a place behind itself, the line goes on from where it stands.
     if (hit && hit->object == &GetObject() && position != Position())
-        return IsInSightFrom(Position(), object, isHuman);
+        return HasLineFrom(Position(), object, isHuman);
     return !hit || hit->object == &object;
 }
 

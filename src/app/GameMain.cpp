@@ -4,6 +4,8 @@
 #include "core/startup/GameManager.h"
 #include "core/startup/Scenes.h"
 #include "engine/scene/SceneLoader.h"
+#include "engine/storage/DataFolder.h"
+#include "engine/storage/FolderLock.h"
 #include "platform/Platform.h"
 #include "platform/UserFolder.h"
 #include "services/Config.h"
@@ -32,8 +34,17 @@ Status Play(const Options& options) {
     const Result<std::filesystem::path> dataFolder = PrepareDataFolder(options.dataDirectory);
     if (!dataFolder)
         return Failure{"Cannot use the data folder: " + dataFolder.Error()};
+    // Two copies on one folder would each save over the other's progress.
+    const FolderLock lock{*dataFolder};
+    if (lock.IsHeldElsewhere())
+        return Failure{fmt::format("Ironhold is already running on {}. Close it first, or give this copy another "
+                                   "--data-dir.",
+                                   dataFolder->string())};
+    if (!lock.IsTaken())
+        return Failure{"Cannot use the data folder: " + lock.Error()};
 
     App app{{.dataDirectory = *dataFolder}};
+    DataFolder::RemoveLeftovers();
     if (Status status = SetUpGame(); !status)
         return status;
     GameManager::SetOnline(options.online);

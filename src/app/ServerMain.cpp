@@ -1,6 +1,7 @@
 #include "app/CommandLine.h"
 #include "app/game/Game.h"
 #include "app/game/Server.h"
+#include "app/game/ServiceNotifier.h"
 #include "engine/base/Log.h"
 #include "engine/base/Time.h"
 #include "engine/net/NetworkManager.h"
@@ -17,8 +18,11 @@ using Clock = std::chrono::steady_clock;
 constexpr int mostHumans = 32;
 /// A server that has fallen further behind than this lets the time go, instead of racing to make it up.
 constexpr std::chrono::milliseconds longestCatchUp{250};
+/// How often a service manager hears that the server still steps.
+constexpr std::chrono::seconds alivePeriod{1};
 
-volatile std::sig_atomic_t stopRequested = 0;
+/// The first lets the matches finish; the second stops the server at once.
+volatile std::sig_atomic_t stopRequests = 0;
 
 struct Options {
     ServerOptions server;
@@ -26,19 +30,33 @@ struct Options {
     std::string dataDirectory;
 };
 
-/// One frame for each physics step, in real time.
-void RunUntilStopped(App& app) {
+/// One frame for each physics step, in real time, until the server has been asked to stop and has no raid left, or
+/// has been asked twice.
+void RunUntilStopped(App& app, ServiceNotifier& notifier) {
     const auto step = std::chrono::round<Clock::duration>(std::chrono::duration<float>{Time::physicsStep});
-    for (Clock::time_point due = Clock::now(); stopRequested == 0;) {
+    bool closing = false;
+    Clock::time_point aliveDue = Clock::now();
+    for (Clock::time_point due = Clock::now(); stopRequests < 2;) {
+        if (stopRequests == 1 && !std::exchange(closing, true)) {
+            CloseRaidServer();
+            notifier.Closing("Finishing the raids in play, and turning new players away");
+        }
+        if (closing && IsRaidServerIdle())
+            return;
+        if (Clock::now() >= aliveDue) {
+            aliveDue += alivePeriod;
+            notifier.Alive();
+        }
         app.Step(Time::physicsStep);
         due = std::max(due + step, Clock::now() - longestCatchUp);
         std::this_thread::sleep_until(due);
     }
+    Log::Warning("Stopped at once, which ended the raids in play");
 }
 
 Status Serve(const Options& options) {
     for (const int signal : {SIGTERM, SIGINT})
-        std::signal(signal, [](int) { stopRequested = 1; });
+        std::signal(signal, [](int) { stopRequests = stopRequests + 1; });
 
     App app{{.dataDirectory = options.dataDirectory}};
     if (Status status = SetUpGame(); !status)
@@ -47,7 +65,9 @@ Status Serve(const Options& options) {
     if (Status status = StartRaidServer(options.server); !status)
         return status;
 
-    RunUntilStopped(app);
+    ServiceNotifier notifier;
+    notifier.Ready(fmt::format("Serving raids in {} on port {}", options.server.map.name, NetworkServer::Port()));
+    RunUntilStopped(app, notifier);
     NetworkManager::Current()->Stop();
     Log::Info("Stopped");
     return {};
@@ -67,6 +87,16 @@ int Main(int argc, char** argv) {
     flags.add_option("--port", options.basePort, "The west's port; north adds 1 and east 2 (default: 7777)")
         ->option_text("N")
         ->check(CLI::Range(1, Config::highestServerPort));
+    flags
+        .add_option("--max-connections", options.server.maxConnections,
+                    fmt::format("Players that it holds at once (default: {})", ServerOptions::defaultMaxConnections))
+        ->option_text("N")
+        ->check(CLI::Range(1, ServerOptions::mostConnections));
+    flags
+        .add_option("--max-per-address", options.server.maxPerAddress,
+                    fmt::format("Of those, from one address (default: {})", ServerOptions::defaultMaxPerAddress))
+        ->option_text("N")
+        ->check(CLI::Range(1, ServerOptions::mostConnections));
     flags.add_option("--humans", options.server.maxHumans, "Raiders fill a match up to this many (default: 12)")
         ->option_text("N")
         ->check(CLI::Range(0, mostHumans));

@@ -150,8 +150,7 @@ void Colonist::MournLocalCompanion() {
     if (!isDead || mourned || !leader || !leader->IsLocalPlayer())
         return;
     mourned = true;
-    if (const SharedColonist companion = ColonyManager::GetCompanion())
-        ColonyManager::RemoveColonist(*companion);
+    ColonyManager::LoseCompanionOnRaid();
 }
 
 void RegisterColonist(Catalogue& catalogue) {

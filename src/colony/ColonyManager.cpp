@@ -22,6 +22,11 @@ constexpr int healCostPerPoint = 5;
 /// What each colonist adds to the reward of a raid.
 constexpr float colonyBonus = 0.1f;
 
+/// A companion who fell on a raid, of whom the hub has not told yet.
+struct FallenCompanion {
+    std::string name;
+};
+
 SharedColonist CreateColonist() {
     const std::string skin = CharacterStaticData::GetRandomSkin();
     return std::make_shared<ColonistData>(skin, CharacterStaticData::GetRandomNameForSkin(skin));
@@ -78,6 +83,22 @@ SharedColonist ColonyManager::GetColonistAtIndex(int index) {
 
 SharedColonist ColonyManager::AddColonist() {
     return ColonyData::Live().colonists.emplace_back(CreateColonist());
+}
+
+void ColonyManager::LoseCompanionOnRaid() {
+    const SharedColonist companion = GetCompanion();
+    if (!companion)
+        return;
+    FallenCompanionName() = companion->name;
+    RemoveColonist(*companion);
+}
+
+const std::string& ColonyManager::GetFallenCompanionName() {
+    return FallenCompanionName();
+}
+
+std::string& ColonyManager::FallenCompanionName() {
+    return App::Static<FallenCompanion>().name;
 }
 
 void ColonyManager::RemoveColonist(const ColonistData& colonist) {

@@ -62,6 +62,11 @@ public:
     static SharedColonist GetCompanion() { return ColonyData::Live().companionColonist; }
     /// Makes `colonist` the companion in place of any other, or dismisses it when it is the companion already.
     static void UpdateCompanion(SharedColonist colonist);
+    /// Takes the companion, who fell on a raid, out of the colony, and keeps its name for the results screen and the
+    /// hub to tell of.
+    static void LoseCompanionOnRaid();
+    /// The name of the companion who fell on the last raid, until the hub has told of it; else empty.
+    static const std::string& GetFallenCompanionName();
 
     // The hub
 
@@ -74,6 +79,7 @@ public:
     void SpawnColonist(SharedColonist colonistData, Human* leader);
 
 private:
+    static std::string& FallenCompanionName();
     static void AddCompanion(const ColonistData& colonist);
     static void RemoveCompanion();
 

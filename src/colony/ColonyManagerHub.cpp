@@ -21,6 +21,8 @@ constexpr float spawnDistance = 1;
 /// A roll above this brings an item, and any other resources.
 constexpr float itemReturnThreshold = 0.8f;
 constexpr const char* colonistReturnLootSuffix = " Brought supplies back from his journey";
+/// The banner for a companion who fell on the last raid, in the words of a death at home.
+constexpr const char* fallenCompanionSuffix = " Died On The Raid";
 
 /// `show` opens the HUD's popup card once the camera has finished with everything before it.
 void QueuePrompt(std::function<void(PlayerUIManager&)> show) {
@@ -89,6 +91,10 @@ void ColonyManager::SpawnColonist(SharedColonist colonistData, Human* leader) {
 // Supplies
 
 void ColonyManager::OnUIReady() {
+    if (std::string& fallen = FallenCompanionName(); !fallen.empty()) {
+        PlayerUIManager::Instance()->ShowColonyText(TextBlock::Literal(fallen) + fallenCompanionSuffix);
+        fallen.clear();
+    }
     // Those who are back together leave again for trips of different lengths.
     int days = 1;
     for (const SharedColonist& colonist : ColonyData::Live().colonists) {

@@ -21,6 +21,8 @@ constexpr float pulseScale = 1.1f;
 constexpr float halfPulseTime = 0.6f;
 constexpr float reticleHeight = 1;
 constexpr float bannerScale = 1.2f;
+constexpr Vec3 blockedShotScale{1.15f, 1.15f, 1};
+constexpr float blockedShotTime = 1.2f;
 
 /// Shows `object` while it grows to `scale`.
 void Swell(Object& object, Vec3 scale, float time, Ease ease) {
@@ -74,6 +76,13 @@ void PlayerUIManager::DisableBangs() {
 
 void PlayerUIManager::OnExecutionUI() {
     Swell(executionText->GetObject(), executionScale, executionTime, Ease::OutExpo);
+}
+
+void PlayerUIManager::ShowBlockedShot() {
+    Object& caption = blockedShotText->GetObject();
+    // Repeated pulls keep it up rather than restarting it.
+    if (!caption.IsActiveSelf())
+        Swell(caption, blockedShotScale, blockedShotTime, Ease::OutQuad);
 }
 
 void PlayerUIManager::ShowHitFrom(Object& attacker) {

@@ -97,6 +97,8 @@ void BuildActionButtons(PlayerUIManager& hud, const Ui& parent) {
     const auto addButton = [&](std::string_view icon, std::string_view controlPath, std::string_view action,
                                float diameter, Vec2 center) {
         const Ui button = parent.TouchButton(icon, controlPath, diameter).Named(action);
+        // With a mouse, a click here is a shot at whoever stands under the button; keys do what the button does.
+        button.Get<TouchButton>().takesMouse = false;
         KeyHint::Build(button.At(Anchor::bottomRight, center).Pivot(Anchor::center), action, Anchor::bottom);
         return button;
     };
@@ -130,6 +132,9 @@ void BuildHudScreen(PlayerUIManager& hud, const Ui& screen) {
     reticle.Add<ReticleSwing>();
     hud.reticleRectTransform = reticle;
     hud.hitMarkers = HitMarkers::Build(whole);
+    // Over the player, where the eyes are when a shot does not come.
+    const Ui blocked = whole.Title("Too close to the wall!").FontSize(40).Tint(Theme::Get().danger).Rotate(-3);
+    hud.blockedShotText = blocked.At({0.5f, 0.62f}).Pivot(Anchor::center).Hidden();
 
     const Ui safeArea = whole.Layer("SafeArea");
     safeArea.Add<SafeAreaManager>();

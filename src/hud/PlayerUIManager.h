@@ -181,6 +181,8 @@ public:
     Ref<Element> deadEyeTop, deadEyeBottom;
     Ref<Object> bangOne, bangTwo, bangThree;
     Ref<Text> executionText;
+    /// Says why a trigger pull did nothing.
+    Ref<Text> blockedShotText;
     Ref<Element> reticleRectTransform;
     Ref<HitMarkers> hitMarkers;
 
@@ -194,6 +196,8 @@ public:
     void EnableBang(int count);
     void DisableBangs();
     void OnExecutionUI();
+    /// For a pull that the gun refused because its muzzle is at a wall, which would otherwise pass without a sign.
+    void ShowBlockedShot();
     void ShowHitFrom(Object& attacker);
     void BubbleFireButton();
     /// These three do nothing outside the top-down view, and may be called every frame.

@@ -107,7 +107,7 @@ void Platform::PumpEvents() {
 
 void Platform::Handle(const SDL_Event& event) {
     if (event.type == SDL_QUIT) {
-        app.RequestQuit();
+        app.AskToQuit();
     } else if (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_F11 && !event.key.repeat) {
         window->ToggleFullScreen();
     } else if (event.type == SDL_WINDOWEVENT) {

@@ -37,11 +37,6 @@ void Config::Validate(const JsonReader& json) const {
         json["saveKey"].Fail("must be 32 upper-case hexadecimal digits");
     if (serverPort < 1 || serverPort > highestServerPort)
         json["serverPort"].Fail(fmt::format("must be from 1 to {}", highestServerPort));
-    VisitFields([&]<class Field>(std::string_view name, const Field& field) {
-        if constexpr (NamedEnum<Field>)
-            if (!IsKnown(field))
-                json[name].Fail("is not one of the choices");
-    });
 }
 
 } // namespace ironhold

@@ -1,5 +1,7 @@
 #include "ai/Raider.h"
+#include "ai/planner/Conditions.h"
 #include "ai/planner/Planners.h"
+#include "engine/navigation/NavAgent.h"
 #include "engine/navigation/NavMesh.h"
 #include "raid/loot/Loot.h"
 #include "support/FiringRange.h"
@@ -96,6 +98,21 @@ TEST_F(RaiderTest, FightsItsAttackerPastItsLastMagazineAndFinishesThemOff) {
     ASSERT_TRUE(range.StepUntil([&] { return victim.isDowned.Get(); }, 30));
     EXPECT_TRUE(range.StepUntil([&] { return victim.isDead.Get(); }, 11)) << "before it bleeds out";
     EXPECT_TRUE(Reaches(raider, AIKeys::Patrol));
+}
+
+TEST_F(RaiderTest, BacksOffToAStandOffPointEvenWhereNoneHasALineToItsTarget) {
+    // Every point about twelve metres back lies behind the wall, which it can walk round.
+    FiringRange::AddWall(5);
+    Human& victim = range.AddHuman({});
+    victim.isInvincible = true;
+    Raider& raider = AddRaider({0, 0, 2});
+    raider.SetRotation(LookRotation(-Axis::forward));
+    Hit(raider, &victim);
+    ASSERT_TRUE(Reaches(raider, AIKeys::Engage));
+    const float standOff = glm::distance(raider.agent->Destination(), victim.Position());
+    EXPECT_GT(standOff, 7);
+    EXPECT_LT(standOff, 17);
+    EXPECT_TRUE(range.StepUntil([&] { return glm::distance(raider.Position(), Vec3{0, 0, 2}) > 2; }, 4));
 }
 
 TEST_F(RaiderTest, ThrowsNowAndThenWhileItHasExplosives) {
@@ -201,7 +218,8 @@ TEST_F(RaiderTest, ACompanionHoldsItsFireBehindItsLeaderAndChangesTargetsWithIt)
     EXPECT_TRUE(range.StepUntil([&] { return FiringRange::Wounds(second) > 0; }));
 }
 
-TEST_F(RaiderTest, ACompanionThatHasRunDryStaysBackUnlessItsLeaderIsARaider) {
+// A companion's only way to more rounds is a gun that it finds, so that a dry one stays back by any leader.
+TEST_F(RaiderTest, ACompanionThatHasRunDryStaysBack) {
     Human& enemy = range.AddHuman({0, 0, 10});
     for (Human* leader : {&range.AddHuman({-4, 0, 0}), static_cast<Human*>(&AddRaider({4, 0, 0}))}) {
         Raider& companion = AddRaider(leader->Position() - Axis::forward * 2.0f, leader);
@@ -210,7 +228,8 @@ TEST_F(RaiderTest, ACompanionThatHasRunDryStaysBackUnlessItsLeaderIsARaider) {
         Hit(*leader, &enemy);
         ASSERT_TRUE(Reaches(companion, AIKeys::CompanionEngage));
         ASSERT_TRUE(Reaches(companion, AIKeys::FollowLeader));
-        EXPECT_EQ(Reaches(companion, AIKeys::CompanionEngage, 2), dynamic_cast<Raider*>(leader) != nullptr);
+        EXPECT_FALSE(Reaches(companion, AIKeys::CompanionEngage, 2));
+        EXPECT_TRUE(Conditions::OutOfAmmo(companion));
     }
 }
 

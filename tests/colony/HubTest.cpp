@@ -4,6 +4,7 @@
 #include "colony/Colonist.h"
 #include "core/util/LayerMasks.h"
 #include "engine/net/NetworkManager.h"
+#include "engine/render/Highlight.h"
 #include "engine/storage/Dates.h"
 #include "engine/ui/WorldText.h"
 #include "hud/InteractUI.h"
@@ -91,6 +92,21 @@ TEST_F(HubTest, NobodyDiesBehindTheTableThatThePlayerRushedTo) {
     EXPECT_FALSE(PlayerUIManager::Instance()->pauseMenu->IsActiveSelf());
     app.StepSeconds(10);
     EXPECT_THAT(ColonyData::Live().colonists, ElementsAre(saved));
+}
+
+// An outline promises the prompt, so a table lights up only where F would open it.
+TEST_F(HubTest, ATableIsOutlinedExactlyWhileItsPromptIsOffered) {
+    SceneLoader::Load(Scenes::colonyScene);
+    ASSERT_TRUE(app.StepUntil([] { return Player::Local() && !Player::Local()->IsBusy(); }));
+    Player& player = *Player::Local();
+    const Table& table = *World::Find<CraftingTable>();
+    const Object& prompt = *PlayerUIManager::Instance()->interactUI->craftUI;
+    for (const float away : {4.0f, 2.0f, 1.0f, 3.0f}) {
+        player.GetObject().SetPosition(table.GetObject().Position() - Axis::forward * away);
+        app.StepSeconds(0.5f);
+        EXPECT_EQ(table.highlight->highlighted, prompt.IsActiveInHierarchy()) << away << " m away";
+        EXPECT_EQ(table.highlight->highlighted, away < 1.4f) << away << " m away";
+    }
 }
 
 TEST_F(HubTest, TheNineWeakestAppearAndAnyOfThemCanBeTheCompanion) {

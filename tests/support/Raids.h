@@ -3,9 +3,12 @@
 #include "app/game/Server.h"
 #include "characters/player/Player.h"
 #include "core/startup/GameManager.h"
+#include "engine/net/UdpTransport.h"
+#include "engine/ui/Text.h"
 #include "raid/match/MatchManager.h"
 #include "raid/match/MatchSpawner.h"
 #include "raid/match/NetworkMatchManager.h"
+#include "raid/prompts/MatchLoadingUI.h"
 #include "support/GameApp.h"
 #include "support/TestNetwork.h"
 
@@ -27,6 +30,12 @@ inline bool IsInRaid() {
     return raid && raid->GetExit();
 }
 
+/// What the raid's loading screen says above its loading line; empty while it says nothing there, or is gone.
+inline std::string LoadingNotice() {
+    const MatchLoadingUI* loading = World::Find<MatchLoadingUI>();
+    return loading && loading->noticeText->GetObject().IsActiveSelf() ? loading->noticeText->text : "";
+}
+
 inline bool IsInScene(std::string_view name) {
     return World::ActiveScene().name == name;
 }
@@ -40,19 +49,30 @@ inline Match& EnterLocalRaid(GameApp& app, int maxHumans = 0, const RaidMap& map
     return *Matches().GetMatches().at(0);
 }
 
-/// A dedicated server of the first map, and clients that join it over the simulated link.
+/// A dedicated server of the first map, and clients that join it over the simulated link, or over loopback on any
+/// free port.
 class OnlineRaids : public TestNetwork {
 public:
-    explicit OnlineRaids(int maxHumans = 0) : server(AddApp<GameApp>(Managers::None)) {
-        EXPECT_TRUE(StartRaidServer({.maxHumans = maxHumans}));
+    explicit OnlineRaids(int maxHumans = 0, Links links = Links::Simulated, ServerOptions options = {})
+        : TestNetwork(links), server(AddApp<GameApp>(Managers::None)), loopback(links == Links::Loopback) {
+        if (loopback)
+            Config::Get().serverPort = 0;
+        options.maxHumans = maxHumans;
+        EXPECT_TRUE(StartRaidServer(options));
+        port = NetworkServer::Port();
         StepFrames(10);
     }
 
-    /// A player in an empty scene, who has not set out yet.
-    GameApp& AddClient() {
+    /// A player in an empty scene, who has not set out yet. Over loopback it connects from `address`.
+    GameApp& AddClient(const std::string& address = "127.0.0.1") {
         GameApp& client = AddApp<GameApp>(Managers::Standing, std::filesystem::path{}, ++lastSeed);
         GameManager::SetOnline(true);
         Config::Get().ads = Config::AdSupply::None;
+        Config::Get().serverPort = port - raidMaps.front().portOffset;
+        if (loopback) {
+            Config::Get().serverHost = "127.0.0.1";
+            Transport::Use(std::make_shared<UdpTransport>(address));
+        }
         return client;
     }
 
@@ -76,6 +96,9 @@ public:
     }
 
     GameApp& server;
+    const bool loopback;
+    /// The server's.
+    std::uint16_t port = 0;
 
 private:
     std::uint64_t lastSeed = 1;

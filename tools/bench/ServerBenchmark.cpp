@@ -7,11 +7,13 @@
 #include "bench/Client.h"
 #include "bench/Fighter.h"
 #include "bench/Gauges.h"
+#include "bench/Reinforcements.h"
 #include "bench/Samples.h"
 #include "bench/Veteran.h"
 #include "characters/human/Human.h"
 #include "core/startup/GameManager.h"
 #include "engine/base/Time.h"
+#include "engine/net/UdpTransport.h"
 #include "raid/match/MatchManager.h"
 #include "raid/match/NetworkMatchManager.h"
 #include "services/Config.h"
@@ -26,13 +28,25 @@ namespace ironhold {
 namespace {
 
 constexpr int fewMatches = 8;
+constexpr int lightMatches = 16;
 constexpr int manyMatches = 64;
+/// What one core is meant to carry, and where the search for the most that it holds begins.
+constexpr int coreMatches = 128;
+constexpr int matchStep = 16;
+constexpr int mostMatches = ServerOptions::defaultMaxConnections / Match::maxPlayerCount;
 constexpr int clientProcessCount = 4;
 /// For the players and the raiders to find each other.
 constexpr double approachSeconds = 6;
 constexpr double measuredSeconds = 12;
 constexpr double longestWait = 120;
 constexpr int ampleHealth = 10'000;
+/// A server holds its matches when each step takes no longer than this at the 99th percentile...
+constexpr double longestStepSeconds = 0.02;
+/// ...and it keeps up with real time, to within a step or so in a second.
+constexpr double leastStepsPerSecond = 0.99 / Time::physicsStep;
+/// The clients' addresses, one each, all of this machine and none of them the server's.
+constexpr std::string_view clientNetwork = "127.0";
+constexpr int addressesPerBlock = 254;
 
 /// What the server and the clients' processes tell each other.
 struct Board {
@@ -94,8 +108,10 @@ private:
     void AddPair() {
         std::array<Client*, Match::maxPlayerCount> pair{};
         for (Client*& client : pair) {
-            const auto seed = members.size() * clientProcessCount + static_cast<std::size_t>(index) + 1;
-            client = &members.emplace_back(ClientOptions{.dataDirectory = veteran.NewCopy(), .seed = seed}).client;
+            const std::size_t number = members.size() * clientProcessCount + static_cast<std::size_t>(index);
+            client =
+                &members.emplace_back(ClientOptions{.dataDirectory = veteran.NewCopy(), .seed = number + 1}).client;
+            Transport::Use(std::make_shared<UdpTransport>(AddressOf(number)));
             GameManager::SetOnline(true);
             Config::Get().serverPort = board.port;
             client->ReachColony();
@@ -111,6 +127,8 @@ private:
             if (member.isIn) {
                 member.fighter.Act();
             } else if (Client::IsInRaid()) {
+                if (NetworkManager::Current()->Role() != NetworkRole::ClientOnly)
+                    Abandon("a player could not reach the server, and plays offline");
                 member.isIn = true;
                 ++Report().playersIn;
             }
@@ -142,6 +160,12 @@ private:
         return bytes;
     }
 
+    /// 127.0.0.1 is left to the server.
+    static std::string AddressOf(std::size_t client) {
+        const auto block = static_cast<int>(client) / addressesPerBlock;
+        return fmt::format("{}.{}.{}", clientNetwork, block + 1, static_cast<int>(client) % addressesPerBlock + 1);
+    }
+
     Board::Report& Report() { return board.reports[static_cast<std::size_t>(index)]; }
 
     const Veteran& veteran;
@@ -168,21 +192,36 @@ class MeasuredServer {
 public:
     explicit MeasuredServer(Board& board) : board(board) {
         Config::Get().serverPort = 0; // Any that is free.
+        // With its default limits: each client leaves from an address of its own.
         if (const Status status = StartRaidServer({}); !status)
             Abandon(status.Error());
         ServeFor(0.5);
         board.port = NetworkServer::Port();
     }
 
-    /// The time that each step takes, once that many matches are in a fight.
-    Samples Measure(int matchCount) {
+    struct Measurement {
+        /// The thread's time that each step took.
+        Samples steps;
+        double stepsPerSecond;
+        /// Characters on their feet, players included, as the measurement begins and ends.
+        int standingAtStart;
+        int standingAtEnd;
+    };
+
+    /// Once that many matches are in a fight, which reinforcements keep at its strength.
+    Measurement Measure(int matchCount) {
         ServeUntil("join", [&] { return PlayersIn() == matchCount * Match::maxPlayerCount; });
         ServeFor(approachSeconds);
 
-        // From here on the raiders can die, and are replaced by the game's own waves.
+        // From here on the raiders can die, and are replaced.
         ForEachRaider([](Human& raider) { raider.stats.health = raider.stats.maxHealth; });
+        reinforcements.HoldPresentStrength();
+        Measurement measurement{.standingAtStart = Reinforcements::Standing()};
         board.measuring = true;
-        const Samples steps = ServeFor(measuredSeconds);
+        const double start = WallSeconds();
+        measurement.steps = ServeFor(measuredSeconds);
+        measurement.stepsPerSecond = measuredSeconds / Time::physicsStep / (WallSeconds() - start);
+        measurement.standingAtEnd = Reinforcements::Standing();
         board.measuring = false;
         const auto isIn = [](const Board::Report& report) { return report.bytesPerSecond > 0; };
         ServeUntil("report", [&] { return std::ranges::all_of(board.reports, isIn); });
@@ -190,7 +229,7 @@ public:
         const auto isPair = [](const Match* match) { return std::ssize(match->Players()) == Match::maxPlayerCount; };
         if (std::ranges::count_if(Matches(), isPair) != matchCount)
             Abandon("the players were not all in matches of two");
-        return steps;
+        return measurement;
     }
 
 private:
@@ -206,6 +245,8 @@ private:
         // So that the first match to start is as full as the last when the measurement begins.
         if (!board.measuring)
             ForEachRaider([](Human& raider) { raider.stats.health = ampleHealth; });
+        else
+            reinforcements.Send();
         const double start = ThreadSeconds();
         app.Step(Time::physicsStep);
         return ThreadSeconds() - start;
@@ -226,6 +267,7 @@ private:
 
     Board& board;
     QuietApp app;
+    Reinforcements reinforcements;
     Metronome metronome{Time::physicsStep};
 };
 
@@ -242,10 +284,17 @@ double IdleMegabytes() {
 }
 
 struct ServerCosts {
+    int matchCount;
     double stepP99Seconds;
     double stepSecondsPerMatch;
+    double stepsPerSecond;
+    int standingAtStart;
+    int standingAtEnd;
     double megabytesPerMatch;
     double clientBytesPerSecond;
+
+    bool KeepsUp() const { return stepsPerSecond >= leastStepsPerSecond; }
+    bool Holds() const { return KeepsUp() && stepP99Seconds <= longestStepSeconds; }
 };
 
 ServerCosts Serve(const Veteran& veteran, int matchCount) {
@@ -256,25 +305,75 @@ ServerCosts Serve(const Veteran& veteran, int matchCount) {
 
     MeasuredServer server{*board};
     const double idleMegabytes = ResidentMegabytes(getpid());
-    const Samples steps = server.Measure(matchCount);
+    const MeasuredServer::Measurement measured = server.Measure(matchCount);
     crowds.clear();
     Samples traffic;
     for (const Board::Report& report : board->reports)
         traffic.Add(report.bytesPerSecond);
-    return {steps.Percentile(99), steps.Mean() / matchCount, (ResidentMegabytes(getpid()) - idleMegabytes) / matchCount,
+    return {matchCount,
+            measured.steps.Percentile(99),
+            measured.steps.Mean() / matchCount,
+            measured.stepsPerSecond,
+            measured.standingAtStart,
+            measured.standingAtEnd,
+            (ResidentMegabytes(getpid()) - idleMegabytes) / matchCount,
             traffic.Max()};
 }
 
+/// Says on the error stream how each count went, so that a server that falls behind is never passed over in silence.
+ServerCosts ServeAndTell(const Veteran& veteran, int matchCount) {
+    const ServerCosts costs = InChild([&] { return Serve(veteran, matchCount); });
+    fmt::print(stderr,
+               "{} matches: step p99 {:.2f} ms, mean {:.2f} ms, {:.1f} steps a second, {} standing at the start and {} "
+               "at the end{}\n",
+               matchCount, costs.stepP99Seconds * 1000, costs.stepSecondsPerMatch * matchCount * 1000,
+               costs.stepsPerSecond, costs.standingAtStart, costs.standingAtEnd,
+               costs.KeepsUp() ? "" : ": the server fell behind real time");
+    return costs;
+}
+
+/// The most matches, a multiple of `matchStep`, that one server holds, by halving the gap between the most that are
+/// known to be held and the fewest that are known not to be. More matches are taken to cost no less.
+int MostMatchesHeld(const Veteran& veteran, std::span<const ServerCosts> known) {
+    int held = 0;
+    int notHeld = mostMatches + matchStep;
+    for (const ServerCosts& costs : known) {
+        if (costs.Holds())
+            held = std::max(held, costs.matchCount);
+        else
+            notHeld = std::min(notHeld, costs.matchCount);
+    }
+    while (notHeld - held > matchStep) {
+        const int count = (held + notHeld) / 2 / matchStep * matchStep;
+        (ServeAndTell(veteran, count).Holds() ? held : notHeld) = count;
+    }
+    return held;
+}
+
 std::vector<double> MeasureServer(const Veteran& veteran) {
-    const ServerCosts few = InChild([&] { return Serve(veteran, fewMatches); });
-    const ServerCosts many = InChild([&] { return Serve(veteran, manyMatches); });
-    return {many.stepP99Seconds * 1000, many.stepSecondsPerMatch / few.stepSecondsPerMatch, many.megabytesPerMatch,
-            IdleMegabytes(), many.clientBytesPerSecond / 1000};
+    const ServerCosts few = ServeAndTell(veteran, fewMatches);
+    const ServerCosts light = ServeAndTell(veteran, lightMatches);
+    const ServerCosts many = ServeAndTell(veteran, manyMatches);
+    const ServerCosts core = ServeAndTell(veteran, coreMatches);
+    return {static_cast<double>(MostMatchesHeld(veteran, std::array{few, light, many, core})),
+            core.stepSecondsPerMatch / light.stepSecondsPerMatch,
+            many.stepP99Seconds * 1000,
+            many.stepsPerSecond,
+            static_cast<double>(many.standingAtStart),
+            static_cast<double>(many.standingAtEnd),
+            many.stepSecondsPerMatch * 1000,
+            many.stepSecondsPerMatch / few.stepSecondsPerMatch,
+            many.megabytesPerMatch,
+            IdleMegabytes(),
+            many.clientBytesPerSecond / 1000};
 }
 
 } // namespace
 
-const Benchmark serverBenchmark{{"server_step_p99_ms_64_matches", "server_scaling_ratio", "server_mb_per_match",
+const Benchmark serverBenchmark{{"server_matches_per_core", "server_scaling_ratio_128_matches",
+                                 "server_step_p99_ms_64_matches", "server_steps_per_second_64_matches",
+                                 "server_standing_at_start_64_matches", "server_standing_at_end_64_matches",
+                                 "server_step_ms_per_match", "server_scaling_ratio", "server_mb_per_match",
                                  "server_idle_mb", "client_kb_per_second"},
                                 MeasureServer};
 

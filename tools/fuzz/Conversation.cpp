@@ -1,9 +1,15 @@
 #include "fuzz/Conversation.h"
 
 #include "app/game/Server.h"
+#include "characters/player/Player.h"
+#include "colony/ColonyManager.h"
 #include "core/startup/GameManager.h"
+#include "items/inventory/InventoryManager.h"
+#include "items/progression/XPManager.h"
+#include "raid/exits/Exit.h"
 #include "raid/match/MatchSpawner.h"
 #include "raid/match/NetworkMatchManager.h"
+#include "raid/results/MatchResultsUI.h"
 
 #include <algorithm>
 #include <cctype>
@@ -116,11 +122,14 @@ Bytes Mutate(ByteView input, ByteView other, RandomStream& random) {
     return Join(messages);
 }
 
-void Replay(ByteView input, Link& link, PeerId peer, SimulatedNetwork& network, FuzzedGame& listener) {
+void Replay(ByteView input, Link& link, PeerId peer, SimulatedNetwork& network, FuzzedGame& listener,
+            Bystander* bystander) {
     bool hungUp = false;
     const auto step = [&](float seconds) {
         network.Advance(seconds);
         listener.Step(seconds);
+        if (bystander)
+            bystander->Step(seconds);
         while (const std::optional<LinkEvent> event = link.Poll())
             hungUp |= event->kind == LinkEvent::Kind::Disconnected;
     };
@@ -149,6 +158,69 @@ void SetOut(const std::shared_ptr<Transport>& network) {
     Transport::Use(network);
     GameManager::SetOnline(true);
     SceneLoader::Load(raidMaps.front().loadingScene);
+}
+
+Bystander::Bystander(const std::shared_ptr<SimulatedNetwork>& network, FuzzedGame& server) {
+    constexpr int maxJoiningFrames = 20;
+    game.SignIn();
+    start = Progress::Now();
+    SetOut(network);
+    for (int frame = 0; frame < maxJoiningFrames; ++frame) {
+        network->Advance(frameSeconds);
+        server.Step(frameSeconds);
+        game.Step(frameSeconds);
+        server.MakeCurrent();
+        if (!NetworkServer::Connections().empty())
+            return;
+    }
+    Require(false, "the bystander joins the server");
+}
+
+std::string_view Bystander::Launched(std::string_view folder) {
+    FuzzedGame firstLaunch{folder};
+    firstLaunch.SignIn();
+    return folder;
+}
+
+Bystander::Progress Bystander::Progress::Now() {
+    return {XPManager::GetXP(), InventoryManager::WeaponResources(), InventoryManager::ColonyResources()};
+}
+
+void Bystander::LeaveAndCheckSave(SimulatedNetwork& network, FuzzedGame& server) {
+    constexpr int maxLeavingFrames = 100;
+    for (int frame = 0; frame < maxLeavingFrames; ++frame) {
+        game.MakeCurrent();
+        // The results are paid and saved as they appear; a bystander who was sent home has none.
+        if (World::Find<MatchResultsUI>() || (!Player::Local() && !NetworkMatchManager::Current()))
+            break;
+        const NetworkMatchManager* raid = NetworkMatchManager::Current();
+        if (Player* player = Player::Local(); player && raid && raid->GetExit()) {
+            player->GetObject().SetPosition(raid->GetExitTransform()->Position());
+            if (player->nearbyExit)
+                player->UpdateInteract();
+        }
+        network.Advance(frameSeconds);
+        server.Step(frameSeconds);
+        game.Step(frameSeconds);
+    }
+
+    game.MakeCurrent();
+    // One that could not leave in time goes as a player who quits would.
+    if (NetworkManager* manager = NetworkManager::Current())
+        manager->Stop();
+    game.Step(frameSeconds);
+    MatchResources haul{MatchResultsExitedUI::resourceMinimum, MatchResultsExitedUI::resourceMinimum};
+    haul.AddMultiplier(ColonyManager::GetColonyBonus());
+    FuzzedGame nextRun{"bystander", true};
+    nextRun.SignIn();
+    const Progress saved = Progress::Now();
+    Require(saved.xp >= start.xp && saved.xp - start.xp <= MatchResultsUI::matchXPBonus,
+            "the bystander's save gains no more XP than standing still pays");
+    Require(saved.weaponResources >= start.weaponResources && saved.colonyResources >= start.colonyResources &&
+                saved.weaponResources - start.weaponResources <= haul.weaponResources &&
+                saved.colonyResources - start.colonyResources <= haul.colonyResources,
+            "the bystander's save gains no more resources than standing still pays");
+    server.MakeCurrent();
 }
 
 PeerId Accept(Link& link, SimulatedNetwork& network, FuzzedGame& game) {

@@ -21,7 +21,7 @@ void Target::Run(ByteView input) {
     // Building the colony for every input would take as long as all the rest.
     NetworkManager::Current()->offlineScene.clear();
     {
-        const std::unique_ptr<Link> link = std::move(*network->Listen("", NetworkManager::Current()->port, 1));
+        const std::unique_ptr<Link> link = std::move(*network->Listen("", NetworkManager::Current()->port, 1, 1));
         Conversation::Replay(input, *link, Conversation::Accept(*link, *network, client), *network, client);
     }
     client.StepFrames(2, Conversation::frameSeconds);

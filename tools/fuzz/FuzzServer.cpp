@@ -1,4 +1,5 @@
-// What a connected client says to a dedicated server. When it has gone, nothing of it may be left.
+// What a connected client says to a dedicated server, beside an honest partner. When it has gone, nothing of it may be
+// left, and the partner's save may hold no more than an honest raid pays.
 
 #include "engine/net/NetworkManager.h"
 #include "fuzz/Conversation.h"
@@ -21,8 +22,10 @@ void Target::Run(ByteView input) {
     Conversation::Serve(server, network);
     const std::size_t idleObjects = World::ObjectCount();
     {
+        Conversation::Bystander bystander{network, server};
         const std::unique_ptr<Link> link = std::move(*network->Connect("", NetworkServer::Port()));
-        Conversation::Replay(input, *link, Conversation::Accept(*link, *network, server), *network, server);
+        Conversation::Replay(input, *link, Conversation::Accept(*link, *network, server), *network, server, &bystander);
+        bystander.LeaveAndCheckSave(*network, server);
     }
     server.StepFrames(clearingFrames, clearingFrameSeconds);
     Require(NetworkServer::IsActive(), "the server carries on");

@@ -27,15 +27,17 @@ public:
     }
 };
 
-/// An empty folder, which the next call empties again.
-fs::path FreshFolder() {
+/// A folder of that name, emptied unless it is `kept` for a second look at what a game left in it.
+fs::path DataFolder(std::string_view name, bool kept) {
     struct Folder {
         ~Folder() { fs::remove_all(path); }
         fs::path path = mkdtemp((fs::temp_directory_path() / "ironhold-fuzz-XXXXXX").string().data());
     };
     static const Folder folder;
-    fs::remove_all(folder.path / "data");
-    return folder.path / "data";
+    const fs::path data = folder.path / name;
+    if (!kept)
+        fs::remove_all(data);
+    return data;
 }
 
 std::size_t CopyOut(const Bytes& bytes, std::uint8_t* out, std::size_t maxSize) {
@@ -96,8 +98,8 @@ void Require(bool condition, std::string_view what) {
     std::abort();
 }
 
-FuzzedGame::FuzzedGame()
-    : App({.dataDirectory = FreshFolder(),
+FuzzedGame::FuzzedGame(std::string_view folder, bool kept)
+    : App({.dataDirectory = DataFolder(folder, kept),
            .seed = 1,
            .wallClockStart = std::chrono::sys_days{std::chrono::year{2030} / 6 / 15},
            .logToConsole = std::getenv("IRONHOLD_TEST_LOG") != nullptr}) {

@@ -39,10 +39,11 @@ std::span<const std::string> AwkwardNames();
 /// Stops the run with a finding.
 void Require(bool condition, std::string_view what);
 
-/// The whole game without a window, with an empty data folder. It replays exactly.
+/// The whole game without a window, with an empty data folder of the given name. It replays exactly.
 class FuzzedGame : public App {
 public:
-    FuzzedGame();
+    /// A game that is `kept` finds whatever the last game of that folder left there.
+    explicit FuzzedGame(std::string_view folder = "data", bool kept = false);
 
     /// Starts the managers of a player's device, and returns once they have loaded whatever save there is.
     void SignIn();

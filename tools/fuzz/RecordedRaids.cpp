@@ -33,6 +33,7 @@ public:
     /// Once in each frame.
     void Flush() override { record.push_back(0); }
     void Close(PeerId peer) override { link->Close(peer); }
+    void Refuse(PeerId peer, Refusal why) override { link->Refuse(peer, why); }
     Traffic GetTraffic() const override { return link->GetTraffic(); }
     std::uint16_t Port() const override { return link->Port(); }
 
@@ -43,8 +44,9 @@ private:
 };
 
 struct TappedTransport final : Transport {
-    Result<std::unique_ptr<Link>> Listen(const std::string& address, std::uint16_t port, int maxPeers) override {
-        return network->Listen(address, port, maxPeers);
+    Result<std::unique_ptr<Link>> Listen(const std::string& address, std::uint16_t port, int maxPeers,
+                                         int maxPeersPerAddress) override {
+        return network->Listen(address, port, maxPeers, maxPeersPerAddress);
     }
     Result<std::unique_ptr<Link>> Connect(const std::string& address, std::uint16_t port) override {
         return {std::make_unique<Tap>(std::move(*network->Connect(address, port)), side, record)};
@@ -83,9 +85,13 @@ Loadout FullLoadout() {
     return loadout;
 }
 
+/// The server holds each hit to what the player's guns can do, so it takes a few.
 void Hurt(Human& victim, Player& player, int damage, DamageType type) {
-    victim.CmdTakeDamage(damage, victim.Position(), type, player.Identity());
-    player.CmdGaveDamage(damage);
+    constexpr int hits = 6;
+    for (int hit = 0; hit < hits; ++hit) {
+        victim.CmdTakeDamage(damage, victim.Position(), type, player.Identity());
+        player.CmdGaveDamage(damage);
+    }
 }
 
 void PickUpEverything(Player& player) {
@@ -124,7 +130,7 @@ const Script shooting{
 const Script throwing{
     [](Player& player) {
         for (std::size_t i = 0; i < player.explosives.size(); ++i)
-            player.CmdThrowExplosive();
+            player.CmdThrowExplosive({});
     },
     [](Player& player) {
         player.CmdDropArmor(armor);
@@ -144,6 +150,15 @@ const Script killing{
         player.CmdSetInvincibility(true);
         for (AIHuman* victim : World::FindAll<AIHuman>())
             Hurt(*victim, player, fatalDamage, DamageType::Explosion);
+    },
+    // What the server must refuse: credit for the partner, and a hit in the partner's name.
+    [](Player& player) {
+        for (Player* partner : World::FindAll<Player>()) {
+            if (partner == &player)
+                continue;
+            partner->CmdGaveDamage(fatalDamage);
+            partner->CmdTakeDamage(fatalDamage, partner->Position(), DamageType::Bullet, partner->Identity());
+        }
     },
     [](Player&) {
         for (AIHuman* victim : World::FindAll<AIHuman>())
@@ -179,6 +194,8 @@ Bytes RecordRaid(const Script& script, Side side) {
 
     FuzzedGame server;
     Serve(server, transport->network);
+    // The server fuzzer's partner joins first, so that the objects of the raid are numbered as they are there.
+    Bystander bystander{transport->network, server};
     FuzzedGame client;
     client.SignIn();
     InventoryManager::Instance()->SetLoadout(FullLoadout());
@@ -189,6 +206,7 @@ Bytes RecordRaid(const Script& script, Side side) {
         while (frames-- > 0) {
             transport->network->Advance(frameSeconds);
             server.Step(frameSeconds);
+            bystander.Step(frameSeconds);
             client.Step(frameSeconds);
         }
     };

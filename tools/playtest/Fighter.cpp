@@ -127,6 +127,15 @@ void Fighter::Play(Player& player) {
     }
     if (style == RaidStyle::Duelling && Duel(player))
         return;
+    if (style == RaidStyle::Still) {
+        roused = roused || HealthShare(player) < 1;
+        if (!roused)
+            return;
+        LookAround(player);
+        if (enemy && Time::Now() >= reactTime && BestHolster(player) != Holsters::None)
+            Fight(player);
+        return;
+    }
     LookAround(player);
     ChooseErrand(player);
     const bool atExit = leaving && player.nearbyExit;
@@ -223,6 +232,8 @@ void Fighter::Strafe(const Player& player, Vec3 toEnemy) {
         nextStrafeTime = Time::Now() + strafeSeconds.Draw(bot.random);
         strafeSide = static_cast<float>(bot.random.Range(-1, 2));
     }
+    if (style == RaidStyle::Still)
+        return;
     if (leaving)
         bot.thumbs.Walk(wayfinder.Direction(player.Position(), ExitPosition()));
     else if (glm::length(toEnemy) > closeInMetres)

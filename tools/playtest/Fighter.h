@@ -14,7 +14,8 @@ enum class RaidStyle {
     Careful,   // Fights whoever it meets, loots a few containers, and leaves in good time or when it is hurt.
     Lingering, // The same, but it never leaves.
     Duelling,  // Online, seeks out the other player, and leaves once each has wounded the other.
-    Exposed    // Walks to the middle of the map and stands there.
+    Exposed,   // Walks to the middle of the map and stands there.
+    Still      // Stands at its start, and fights back from there once it has been hit.
 };
 
 /// Plays a raid frame by frame, about as well as a careful beginner. It sees only what would be on the screen, is slow
@@ -70,6 +71,8 @@ private:
     /// Those that it has finished with, or given up on.
     std::vector<Ref<Object>> visited;
     bool leaving = false;
+    /// Standing still, it fights only once this is set.
+    bool roused = false;
 };
 
 } // namespace ironhold

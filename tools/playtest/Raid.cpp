@@ -56,8 +56,13 @@ Script FightToTheEnd(Bot& bot, RaidPlan plan, RaidReport& report) {
         report.outcome = MatchResults::GetMatchOverReason();
         report.carried = MatchResults::GetMatchResources();
         report.earned = MatchResults::GetMatchXP();
-        if (const Player* player = Player::Local())
+        if (const Player* player = Player::Local()) {
             counter.Count(*player, report);
+            if (report.firstHitSeconds < 0 && report.damageTaken > 0)
+                report.firstHitSeconds = report.seconds;
+            if (report.downedSeconds < 0 && player->IsIncapacitated())
+                report.downedSeconds = report.seconds;
+        }
 
         if (Player* player = Bot::FreePlayer()) {
             freeTime = Time::Now();
@@ -82,11 +87,13 @@ Script FightToTheEnd(Bot& bot, RaidPlan plan, RaidReport& report) {
 } // namespace
 
 std::string RaidReport::Describe() const {
+    const auto moment = [](float at) { return at < 0 ? std::string{"never"} : fmt::format("{:.0f} s", at); };
     return fmt::format("{} on {}{} after {:.0f} s{}: {} shots, {} damage dealt, {} taken, carrying {}/{}; paid {}/{} "
-                       "and {} XP",
+                       "and {} XP; first hit {}, down {}",
                        outcomeNames[static_cast<std::size_t>(outcome)], map, online ? " (online)" : "", seconds,
                        revived ? " and a revive" : "", shots, earned.damageXP, damageTaken, carried.weaponResources,
-                       carried.colonyResources, paid.weaponResources, paid.colonyResources, xpPaid);
+                       carried.colonyResources, paid.weaponResources, paid.colonyResources, xpPaid,
+                       moment(firstHitSeconds), moment(downedSeconds));
 }
 
 Script PlayRaid(Bot& bot, RaidPlan plan, RaidReport& report) {

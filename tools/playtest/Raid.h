@@ -14,6 +14,9 @@ struct RaidReport {
     bool online = false;
     bool revived = false;
     float seconds = 0;
+    /// From the start of the match to the first wound, and to the fall; negative for what did not happen.
+    float firstHitSeconds = -1;
+    float downedSeconds = -1;
     int shots = 0;
     int damageTaken = 0;
     /// The tally as the raid ended.

@@ -79,9 +79,6 @@ void FollowLeader::OnEnter(AIHuman& companion) {
     if (!companion.leader)
         return;
     FallIn(companion);
-    // Raiders never run dry for good, while a player's companion has only what it set out with.
-    if (OutOfAmmo(companion) && dynamic_cast<AIHuman*>(companion.GetLeader()))
-        companion.ReloadFromPocket();
 }
 
 void FollowLeader::OnExit(AIHuman& companion, std::string_view newState) {

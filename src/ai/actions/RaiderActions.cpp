@@ -6,6 +6,8 @@
 #include "engine/base/Random.h"
 #include "engine/navigation/NavMesh.h"
 
+#include <optional>
+
 namespace ironhold {
 namespace {
 
@@ -229,11 +231,19 @@ void Engage::UpdateRaiderDestination(AIHuman& raider) {
         return;
     const Vec3 from = raider.target->Position();
     const Vec3 standOff = from + Normalized(raider.Position() - from) * engageDistance;
-    for (int attempt = 0; attempt < pointAttempts; ++attempt)
-        if (const Vec3 point = GetNavMeshRandomPointSphere(standOff, engagedRadius); raider.CouldSeeTargetFrom(point))
+    // Of the points that it can walk to, one with a clear line to the target is best; any of them beats standing
+    // still, which at point-blank range only makes it an easy target. Seeing the target is for the conditions to judge
+    // once it is there: a point beyond its sight only brings it to search nearer.
+    std::optional<Vec3> reachable;
+    for (int attempt = 0; attempt < pointAttempts; ++attempt) {
+        const Vec3 point = GetNavMeshRandomPointSphere(standOff, engagedRadius);
+        if (!NavMesh::IsReachable(raider.Position(), point))
+            continue;
+        if (raider.HasLineToTargetFrom(point))
             return raider.SetDestination(point);
-    // With nowhere back there to fire from, it holds its ground.
-    raider.SetDestination(raider.Position());
+        reachable = reachable.value_or(point);
+    }
+    raider.SetDestination(reachable.value_or(standOff));
 }
 
 bool Engage::Rearm(AIHuman& raider) {

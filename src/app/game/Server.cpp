@@ -2,6 +2,7 @@
 
 #include "core/startup/StartupManager.h"
 #include "items/inventory/InventoryManager.h"
+#include "raid/match/MatchManager.h"
 #include "raid/match/MatchSpawner.h"
 #include "raid/match/NetworkMatchManager.h"
 
@@ -16,7 +17,8 @@ Status StartRaidServer(const ServerOptions& options) {
     StartupManager::LoadServerScene(options.map.loadingScene);
     NetworkMatchManager& network = *NetworkMatchManager::Current();
     network.bindAddress = options.bindAddress;
-    network.maxConnections = ServerOptions::maxConnections;
+    network.maxConnections = options.maxConnections;
+    network.maxConnectionsPerAddress = options.maxPerAddress;
     network.offlineScene.clear();
     if (options.maxHumans)
         network.GetObject().Get<MatchSpawner>()->maxHumans = *options.maxHumans;
@@ -24,6 +26,18 @@ Status StartRaidServer(const ServerOptions& options) {
         return Failure{started.Error()};
     Log::Info("Listening on {}:{} for raids in {}", options.bindAddress, NetworkServer::Port(), options.map.matchScene);
     return {};
+}
+
+void CloseRaidServer() {
+    NetworkMatchManager& network = *NetworkMatchManager::Current();
+    network.acceptsClients = false;
+    Log::Info("Closing: {} matches play on, for {} s at most, and new players are turned away. A second signal stops "
+              "the server at once",
+              network.matches->GetMatches().size(), network.matchTimeSeconds + NetworkMatchManager::overtimeSeconds);
+}
+
+bool IsRaidServerIdle() {
+    return NetworkServer::Connections().empty() && NetworkMatchManager::Current()->matches->GetMatches().empty();
 }
 
 } // namespace ironhold

@@ -45,6 +45,11 @@ Routine PlayerCamera::PlayEvents() {
         }
     }
     CleanUpEvents();
+    // The way back is a cut, so that the HUD comes back over the player rather than over whatever lies between it and
+    // the last sight. Later shots blend again.
+    co_await NextFrame{};
+    if (!eventPlaying)
+        playerCamera->blendStyle = BlendStyle::EaseInOut;
 }
 
 void PlayerCamera::OpenPrompt(const CameraEvent& event) {
@@ -78,7 +83,7 @@ void PlayerCamera::SetUpEventCamera() {
 void PlayerCamera::CleanUpEvents() {
     eventPlaying = false;
     SetUpView(TopDownCamera());
-    playerCamera->blendStyle = BlendStyle::EaseInOut;
+    playerCamera->blendStyle = BlendStyle::Cut;
     playerCamera->follow = playerCamera->lookAt = target;
     SetCameraDistance(camDistance);
     ResetCamera();

@@ -1,7 +1,9 @@
 #include "characters/explosives/ProximityExplosive.h"
 
 #include "core/util/LayerMasks.h"
+#include "engine/base/Log.h"
 #include "engine/effects/ParticleSystem.h"
+#include "engine/net/NetworkServer.h"
 #include "engine/physics/Collider.h"
 
 namespace ironhold {
@@ -51,7 +53,11 @@ Routine PipeBomb::ShowParticles() {
 }
 
 void ProximityExplosiveNetwork::OnCmdExplosionTriggered() {
-    // Any client can send this, also for a mine that still lies there to be picked up.
+    // Only the server's copy feels somebody step on a mine, so a client that says so is setting it off from afar.
+    if (NetworkServer::CurrentSender() != NetworkServer::LocalConnection()) {
+        Log::Warning("Refused CmdExplosionTriggered from a client");
+        return NetworkServer::ChargeSender();
+    }
     if (explosive->IsArmed())
         RpcExplosionTriggered();
 }

@@ -89,8 +89,11 @@ public:
     COMMAND(CmdUpdateGunMagazine, Sender::Owner, const SharedMagazine& newMagazine, Holsters holster);
     COMMAND(CmdShootEquippedGun, Sender::Owner);
     COMMAND(CmdSetInvincibility, Sender::Owner, bool newIsInvincible);
-    COMMAND(CmdThrowExplosive, Sender::Owner);
+    /// `aim` is where the thrower means it to land; zero for a throw straight ahead.
+    COMMAND(CmdThrowExplosive, Sender::Owner, Vec3 aim);
     COMMAND(CmdUseConsumable, Sender::Owner);
+    /// Any client may send these two, but the server takes them only in the name of the sender's own character, and no
+    /// larger than that one's guns can hit.
     COMMAND(CmdTakeDamage, Sender::Any, int damage, Vec3 hitPos, DamageType damageType, Ref<NetworkIdentity> attacker);
     COMMAND(CmdGaveDamage, Sender::Any, int damage);
     COMMAND(CmdDeath, Sender::Owner, LootValues lootValues);
@@ -99,7 +102,7 @@ public:
     COMMAND(CmdExecuted, Sender::Any, bool bleed);
     COMMAND(CmdSetLoadout, Sender::Owner, Loadout newLoadout);
     CLIENT_CALL(RpcShootEquippedGun, Audience::All);
-    CLIENT_CALL(RpcThrowExplosive, Audience::All, Ref<Object> explosiveObj, Ref<Human> owner);
+    CLIENT_CALL(RpcThrowExplosive, Audience::All, Ref<Object> explosiveObj, Ref<Human> owner, Vec3 velocity);
     CLIENT_CALL(RpcTakeDamage, Audience::AllButOwner, int damage, Vec3 hitPos, DamageType damageType);
     CLIENT_CALL(RpcExecuted, Audience::AllButOwner, bool bleed);
     TARGET_CALL(TargetTakeDamage, int damage, Vec3 hitPos, DamageType damageType, Ref<NetworkIdentity> attacker);
@@ -179,6 +182,8 @@ public:
     /// On this copy only.
     void HealDamage(int healAmount);
     void GaveDamage(int damage);
+    /// The most that one shot of a gun in this character's holsters can do to one character, as the records say.
+    int LargestHit() const;
     /// Brings the character back from being downed, or dead.
     void HandleRevive(int reviveHealth);
 
@@ -272,6 +277,10 @@ public:
     /// Looted in this raid, and known only to the driving copy.
     int weaponResources = 0;
     int colonyResources = 0;
+    /// On the server: what this character has been seen to take from containers in this raid, less what it has left in
+    /// backpacks. A client's word on what it leaves at death is held to these.
+    int takenWeaponResources = 0;
+    int takenColonyResources = 0;
     bool isLooting = false;
 
     /// Ignored while the character is looting already.

@@ -7,6 +7,7 @@
 #include "characters/body/HumanAnimations.h"
 #include "characters/human/KnownItems.h"
 #include "characters/items/Armor.h"
+#include "characters/weapons/GunHits.h"
 #include "core/startup/GameManager.h"
 #include "core/util/LayerMasks.h"
 #include "core/util/NavMeshUtils.h"
@@ -15,6 +16,8 @@
 #include "engine/net/NetworkManager.h"
 #include "engine/physics/CharacterCollider.h"
 #include "engine/scene/Assets.h"
+#include "items/inventory/GunKind.h"
+#include "items/inventory/InventoryManager.h"
 #include "raid/loot/Loot.h"
 
 namespace ironhold {
@@ -45,6 +48,17 @@ void LogInvalidDamageType() {
     Log::Error("Not a valid damage type to set animation");
 }
 
+/// The server's own copies report blasts and the hits of those that it drives, and are trusted with them.
+bool FromServerItself() {
+    return NetworkServer::CurrentSender() == NetworkServer::LocalConnection();
+}
+
+/// A claim that a client has no standing to make. It costs the sender as much as a refused item does.
+void Refuse(std::string_view command, std::string_view reason) {
+    Log::Warning("Refused {} {}", command, reason);
+    NetworkServer::ChargeSender();
+}
+
 } // namespace
 
 // Damage
@@ -52,6 +66,13 @@ void LogInvalidDamageType() {
 void Human::OnCmdTakeDamage(int damage, Vec3 hitPos, DamageType damageType, Ref<NetworkIdentity> attacker) {
     if (!IsPossible(damage))
         return;
+    // A client reports only the hits of the character that it drives, and no harder than that one's guns can hit.
+    if (!FromServerItself()) {
+        const Human* shooter = attacker ? attacker->GetObject().Get<Human>() : nullptr;
+        if (!shooter || attacker->OwnerConnection() != NetworkServer::CurrentSender())
+            return Refuse("CmdTakeDamage", "for somebody else's hit");
+        damage = std::min(damage, shooter->LargestHit());
+    }
     TargetTakeDamage(damage, hitPos, damageType, attacker);
     RpcTakeDamage(damage, hitPos, damageType);
 }
@@ -126,8 +147,15 @@ void Human::HealDamage(int healAmount) {
 }
 
 void Human::OnCmdGaveDamage(int damage) {
-    if (IsPossible(damage))
-        TargetGaveDamage(damage);
+    if (!IsPossible(damage))
+        return;
+    // Credit is the XP of a raid: a client claims it only for its own character, and only for what a hit can do.
+    if (!FromServerItself()) {
+        if (Identity()->OwnerConnection() != NetworkServer::CurrentSender())
+            return Refuse("CmdGaveDamage", "for somebody else's character");
+        damage = std::min(damage, LargestHit());
+    }
+    TargetGaveDamage(damage);
 }
 
 void Human::OnTargetGaveDamage(int damage) {
@@ -137,6 +165,14 @@ void Human::OnTargetGaveDamage(int damage) {
 
 void Human::GaveDamage(int damage) {
     Controller().OnDamageGiven(damage);
+}
+
+int Human::LargestHit() const {
+    int largest = 0;
+    for (const Holsters holster : gunHolsters)
+        if (const GunKind* kind = InventoryManager::Instance()->FindKind<GunData>(GetGunData(holster).prefabName))
+            largest = std::max(largest, GunHits::Largest(kind->GetStats()));
+    return largest;
 }
 
 // Falling
@@ -273,6 +309,12 @@ void Human::OnCmdDeath(LootValues lootValues) {
     isDead = true;
 
     KnownItems::Mend(lootValues);
+    if (!FromServerItself()) {
+        lootValues.weaponResources = std::min(lootValues.weaponResources, takenWeaponResources);
+        lootValues.colonyResources = std::min(lootValues.colonyResources, takenColonyResources);
+    }
+    takenWeaponResources = std::max(takenWeaponResources - lootValues.weaponResources, 0);
+    takenColonyResources = std::max(takenColonyResources - lootValues.colonyResources, 0);
     if (!lootValues.IsValid())
         return;
     if (HasConsumable() && GetNextConsumable() == lootValues.consumable)

@@ -9,11 +9,14 @@
 #include "characters/items/Consumable.h"
 #include "characters/weapons/Gun.h"
 #include "core/audio/AudioEvent.h"
+#include "core/util/LayerMasks.h"
 #include "engine/base/Log.h"
 #include "engine/net/NetworkServer.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/scene/Assets.h"
+
+#include <optional>
 
 namespace ironhold {
 namespace {
@@ -29,6 +32,20 @@ constexpr float throwReach = 1;
 constexpr float throwSpeed = 8;
 constexpr float throwLift = 0.5f;
 
+// A throw at someone lands at their feet, along an arc that nothing solid stands in where there is one.
+/// Farther than this, or off to the side by more than this, it is a throw straight ahead.
+constexpr float longestAimedThrow = 18;
+constexpr float aimedThrowDegrees = 45;
+constexpr float shortestAimedThrow = 1;
+constexpr float fastestThrow = 15;
+/// The rises of the arcs that it tries, in order: the plain throw's, flatter ones under a roof, and a lob over low
+/// cover.
+constexpr std::array aimedThrowLifts{throwLift, 0.35f, 0.2f, 1.0f};
+constexpr float arcStepSeconds = 0.05f;
+constexpr int longestArcSteps = 60;
+/// Lower than this, an arc has landed.
+constexpr float landedHeight = 0.3f;
+
 /// By `ConsumableType`, which is also the order of the healing sound's clips.
 constexpr std::array healTriggers{Params::Bandage, Params::FirstAid, Params::MedKit};
 
@@ -40,6 +57,55 @@ Vec3 ReleasePoint(const Object& thrower) {
     const auto hit =
         Physics::Raycast(chest, forward, throwReach, {thrower.GetPartition(), allLayers, Triggers::Ignore});
     return chest + forward * (hit ? std::max(hit->distance - wallClearance, 0.0f) : throwReach);
+}
+
+/// Where the thrower means its throw to land: the feet of the one that it fights, when that one is ahead and within a
+/// throw. Zero for a throw straight ahead.
+Vec3 AimOf(const Human& thrower) {
+    if (!thrower.target || thrower.target->isDead)
+        return {};
+    const Vec3 offset = Flat(thrower.target->Position() - thrower.Position());
+    const bool isAhead = Angle(offset, thrower.GetObject().Forward()) <= aimedThrowDegrees;
+    return isAhead && glm::length(offset) <= longestAimedThrow ? Flat(thrower.target->Position()) : Vec3{};
+}
+
+bool IsClearArc(const Object& thrower, Vec3 release, Vec3 velocity) {
+    const QueryFilter solids{thrower.GetPartition(), allLayers & ~LayerMasks::allHumans, Triggers::Ignore};
+    Vec3 from = release;
+    for (int step = 1; step <= longestArcSteps && from.y > landedHeight; ++step) {
+        const float time = static_cast<float>(step) * arcStepSeconds;
+        const Vec3 to = release + velocity * time + Physics::gravity * (time * time / 2);
+        if (Physics::Linecast(from, to, solids))
+            return false;
+        from = to;
+    }
+    return true;
+}
+
+/// The plain throw goes along the thrower's facing. An aimed one takes the first arc that is clear, or else the first
+/// that its arm can throw, which at least goes the way that it was aimed.
+Vec3 ThrowVelocity(const Object& thrower, Vec3 release, Vec3 aim) {
+    const Vec3 plain = (thrower.Forward() + Axis::up * throwLift) * throwSpeed;
+    const Vec3 way = Flat(aim - release);
+    const float distance = glm::length(way);
+    if (aim == Vec3{} || !std::isfinite(distance) || distance < shortestAimedThrow || distance > longestAimedThrow)
+        return plain;
+    // It comes to rest about where it lands.
+    const float carry = distance;
+    std::optional<Vec3> thrown;
+    for (const float lift : aimedThrowLifts) {
+        // Along the rise `lift` the arc is at height y(x) = h + lift x - g (1 + lift^2) x^2 / (2 v^2); it lands where
+        // that is zero.
+        const float height = release.y + lift * carry;
+        const float speed = carry * std::sqrt(-Physics::gravity.y * (1 + lift * lift) / (2 * height));
+        if (speed > fastestThrow)
+            continue;
+        const Vec3 velocity = Normalized(way / distance + Axis::up * lift) * speed;
+        if (IsClearArc(thrower, release, velocity))
+            return velocity;
+        thrown = thrown.value_or(velocity);
+    }
+    return thrown.value_or(plain);
 }
 
 template <class Data>
@@ -175,34 +241,37 @@ void Human::UseExplosive() {
 void Human::GrenadeInHand() {
     PlayOneShot(throwAudio);
     if (HasAuthority())
-        CmdThrowExplosive();
+        CmdThrowExplosive(AimOf(*this));
     usingExplosive = false;
 }
 
-void Human::OnCmdThrowExplosive() {
+void Human::OnCmdThrowExplosive(Vec3 aim) {
     const ExplosiveData next = GetNextExplosive();
     if (!next.IsValid())
         return;
     NetworkServer::ChargeSender();
     explosives.RemoveAt(0);
-    const auto onCreated = [this](Object* object) {
+    const Vec3 release = ReleasePoint(GetObject());
+    // Worked out here, so that every copy flies the same way whatever it knows of the thrower's aim.
+    const Vec3 velocity = ThrowVelocity(GetObject(), release, aim);
+    const auto onCreated = [this, velocity](Object* object) {
         if (!object) {
             Log::Error("Error creating explosive gun");
             return;
         }
         NetworkSpawn(*object);
-        RpcThrowExplosive(object, this);
+        RpcThrowExplosive(object, this, velocity);
     };
-    const Placement placement{.position = ReleasePoint(GetObject()), .partition = GetObject().GetPartition()};
+    const Placement placement{.position = release, .partition = GetObject().GetPartition()};
     Assets::Create(ItemKeys::Networked(next.prefabName), placement, {this, onCreated});
 }
 
-void Human::OnRpcThrowExplosive(Ref<Object> explosiveObj, Ref<Human> owner) {
+void Human::OnRpcThrowExplosive(Ref<Object> explosiveObj, Ref<Human> owner, Vec3 velocity) {
     Explosive* explosive = explosiveObj ? explosiveObj->Get<Explosive>() : nullptr;
     if (!explosive || explosive->IsLive())
         return;
     if (explosive->explosiveStats->explosiveType == ExplosiveType::Throwable)
-        explosiveObj->Get<RigidBody>()->SetVelocity((GetObject().Forward() + Axis::up * throwLift) * throwSpeed);
+        explosiveObj->Get<RigidBody>()->SetVelocity(ClampLength(velocity, fastestThrow));
     explosive->Trigger(owner.Get());
 }
 

@@ -9,8 +9,8 @@
 namespace ironhold {
 namespace {
 
-constexpr LayerMasks::LayerTest isOfInterest{LayerMasks::items | LayerMasks::loot | LayerMasks::crafters |
-                                             LayerMasks::exit};
+/// Not tables: they light up only where they can be used, which is much nearer (`Table::SetOffered`).
+constexpr LayerMasks::LayerTest isOfInterest{LayerMasks::items | LayerMasks::loot | LayerMasks::exit};
 
 } // namespace
 

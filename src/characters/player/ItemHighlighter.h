@@ -6,7 +6,7 @@
 
 namespace ironhold {
 
-/// Lights up the items, containers, tables and open exits that are inside the trigger on its object.
+/// Lights up the items, containers and open exits that are inside the trigger on its object.
 class ItemHighlighter : public Component {
 public:
     void OnContactEnter(const Contact& contact) override { OnContactStay(contact); }

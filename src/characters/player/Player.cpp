@@ -6,6 +6,7 @@
 #include "characters/camera/PlayerCamera.h"
 #include "characters/controls/PlayerInputHandler.h"
 #include "characters/human/KnownItems.h"
+#include "characters/weapons/Gun.h"
 #include "core/save/SaveManager.h"
 #include "core/util/LayerMasks.h"
 #include "engine/camera/Impulse.h"
@@ -155,10 +156,14 @@ void Player::UpdateEquipGunTouch(int gunSlot) {
 }
 
 void Player::UpdateFire() {
-    if (executionTarget && CanExecute(*executionTarget))
+    if (executionTarget && CanExecute(*executionTarget)) {
         StartExecution();
-    else
-        UseEquippedGun();
+        return;
+    }
+    // The gun refuses without a sound; a player who hears nothing would not know to step back.
+    if (equippedGun && !equippedGun->CanFire() && ui)
+        ui->ShowBlockedShot();
+    UseEquippedGun();
 }
 
 } // namespace ironhold

@@ -32,7 +32,9 @@ void Player::OnLoadingFinished() {
         return;
     ui->LoadingFinished(GetObject());
     SetHealthBar();
-    UpdateXPUI(0);
+    // The tally may already hold XP that no results screen has paid yet: the tutorials', or that of a raid whose exit
+    // led straight into another. The badge counts it here as it did where it was earned.
+    UpdateXPUI(MatchResults::GetTotalXP());
     const bool inRaid = NetworkManager::CurrentAs<NetworkMatchManager>() != nullptr;
     ui->SetWeaponResourcesText(inRaid ? 0 : InventoryManager::WeaponResources());
     ui->SetColonyResourcesText(inRaid ? 0 : InventoryManager::ColonyResources());

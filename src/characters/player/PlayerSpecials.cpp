@@ -5,6 +5,7 @@
 #include "characters/body/HumanAnimations.h"
 #include "characters/camera/PlayerCamera.h"
 #include "characters/weapons/Gun.h"
+#include "characters/weapons/GunHits.h"
 #include "core/util/LayerMasks.h"
 #include "engine/animation/Animator.h"
 #include "engine/physics/Physics.h"
@@ -28,13 +29,6 @@ constexpr float stealthOpacity = 0.4f;
 constexpr float stealthFadeTime = 2;
 
 constexpr float deadEyeRadius = 20;
-constexpr float deadeyeDamageScale = 1.5f;
-
-int DeadEyeDamage(const GunStats& gunStats) {
-    const float scale =
-        gunStats.bulletCount > 1 ? static_cast<float>(gunStats.bulletCount) / deadeyeDamageScale : deadeyeDamageScale;
-    return static_cast<int>(scale * static_cast<float>(gunStats.baseDamage));
-}
 
 /// Returns the meshes that it fades.
 std::vector<Ref<MeshRenderer>> FadeMeshes(const Object& root) {
@@ -171,7 +165,7 @@ bool Player::DeadEye() {
 }
 
 Routine Player::RunDeadEye(Ref<Gun> gun, std::vector<Ref<Human>> victims) {
-    const int damage = DeadEyeDamage(*gun->gunStats);
+    const int damage = GunHits::DeadEye(*gun->gunStats);
     animator->SetBool(Params::DeadEye, true);
     for (const Ref<Human>& victim : victims) {
         if (victim)

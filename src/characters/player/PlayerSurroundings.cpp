@@ -67,6 +67,7 @@ void Player::OnContactStay(const Contact& contact) {
     } else if (LayerMasks::IsLayerCrafter(other.layer) && !nearbyTable && !nearbyLoot) {
         if (Table* table = other.Get<Table>()) {
             nearbyTable = table;
+            table->SetOffered(true);
             ui->SetInteractTableUI(table->GetInteractText());
         }
     } else if (LayerMasks::IsLayerExecutable(other.layer) && !executionTarget) {
@@ -136,6 +137,8 @@ void Player::ForgetLoot() {
 }
 
 void Player::ForgetTable() {
+    if (nearbyTable)
+        nearbyTable->SetOffered(false);
     nearbyTable = nullptr;
     if (ui)
         ui->HideInteractTableUI();

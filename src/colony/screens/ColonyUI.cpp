@@ -34,8 +34,9 @@ void BuildSummary(ColonyUI& screen, const Ui& page) {
     const Ui bonus = row.Plate().Height(56);
     bonus.Icon("star", 40);
     screen.colonyBonusText = bonus.Label().Outlined();
-    row.Spacer();
+    // Beside the figures that it changes, and clear of the close button above the right edge.
     screen.recruitButton = BuildRecruitButton(row).Width(300);
+    row.Spacer();
 }
 
 void BuildNoColonistPanel(ColonyUI& screen, const Ui& page) {

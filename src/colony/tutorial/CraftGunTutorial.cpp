@@ -9,7 +9,11 @@
 #include "screens/crafting/CraftButton.h"
 #include "screens/crafting/CraftingUI.h"
 #include "screens/crafting/GunItemUI.h"
+#include "screens/loadout/EditInventoryItemUI.h"
 #include "screens/loadout/InventoryUI.h"
+#include "screens/loadout/LoadoutItemUI.h"
+#include "screens/parts/ItemPicture.h"
+#include "screens/stats/StatsUI.h"
 
 namespace ironhold {
 namespace {
@@ -81,6 +85,14 @@ protected:
     GunItemUI* FirstTile() const { return GetScreen().gunCraftingUI->gunListContent->GetInChildren<GunItemUI>(); }
     virtual Control* ControlOn(const GunItemUI& tile) const = 0;
 
+    /// The gun that the step is about.
+    void KeepInView(std::vector<Ref<Object>>& kept) const override {
+        ScreenStep::KeepInView(kept);
+        if (const GunItemUI* tile = FirstTile())
+            for (Object* part : {&tile->picture->GetObject(), &tile->stats->GetObject()})
+                kept.emplace_back(*part);
+    }
+
 private:
     Control* FindControl() const final {
         const GunItemUI* tile = FirstTile();
@@ -148,6 +160,13 @@ protected:
 
 class OpenGunSelectMenu final : public EditorStep {
     Control* FindControl() const override { return Editor().rightHipGun->changeButton.Get(); }
+    /// The rest of what the player will carry, which the step shows for the first time.
+    void KeepInView(std::vector<Ref<Object>>& kept) const override {
+        EditorStep::KeepInView(kept);
+        for (const Ref<LoadoutExplosiveUI>& slot : Editor().loadoutExplosives)
+            if (slot)
+                kept.emplace_back(slot->GetObject());
+    }
 };
 
 class EquipGunStep final : public EditorStep {
@@ -176,6 +195,14 @@ class AddMagazineToPouch final : public EditorStep {
     }
     bool IsMet() const override { return !InventoryManager::Instance()->GetLoadout().magazines.empty(); }
     void OnClicked() override { hint->SetText({"Pack the spare", "{Tap} + to put your spare mag in the pouch."}); }
+    /// The card says what shape the gun is in.
+    void KeepInView(std::vector<Ref<Object>>& kept) const override {
+        EditorStep::KeepInView(kept);
+        if (IsCardOpen())
+            if (const ArmoryGunUI* card = Editor().editInventoryItemUI->armoryGunUI.Get())
+                for (Object* part : {&card->picture->GetObject(), &card->stats->GetObject()})
+                    kept.emplace_back(*part);
+    }
 };
 
 } // namespace

@@ -2,10 +2,12 @@
 
 #include "characters/player/Player.h"
 #include "colony/tutorial/TutorialBase.h"
+#include "colony/tutorial/TutorialHint.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/UiSystem.h"
 #include "hud/InteractUI.h"
 #include "hud/PlayerUIManager.h"
+#include "hud/widgets/ResourceHolder.h"
 
 namespace ironhold {
 namespace {
@@ -77,7 +79,18 @@ void ControlStep::OnDisable() {
     BarOtherControls(false);
 }
 
+void ControlStep::KeepInView(std::vector<Ref<Object>>& kept) const {
+    for (Object* object : {&screen->weaponResources->GetObject(), &screen->colonyResources->GetObject(),
+                           &screen->openStoreButton->GetObject()})
+        kept.emplace_back(*object);
+}
+
 void ControlStep::Follow() {
+    if (hint) {
+        hint->keptInView.clear();
+        if (screen)
+            KeepInView(hint->keptInView);
+    }
     if (Control* found = screen ? FindControl() : nullptr; found && control != found) {
         control = found;
         Object& object = found->GetObject();

@@ -60,6 +60,9 @@ protected:
     virtual bool Allows(const Control&) const { return false; }
     /// Starts the pulse.
     virtual void Emphasize(Control& found) { ScaleObjectPeriodically(found.GetObject()); }
+    /// What the hint must not hide besides the buttons that can be pressed: by default the balances and the store,
+    /// which a player watches while spending.
+    virtual void KeepInView(std::vector<Ref<Object>>& kept) const;
     virtual void OnClicked() {}
 
     Ref<TableUI> screen;

@@ -15,6 +15,7 @@
 #include <cmath>
 #include <limits>
 #include <optional>
+#include <span>
 #include <tuple>
 
 namespace ironhold {
@@ -35,6 +36,10 @@ constexpr float arrowBob = 7;
 constexpr double choiceSeconds = 0.25;
 /// The room that the arrow needs between the box and its control.
 constexpr float arrowRoom = arrowSize + 3 * arrowBob;
+/// How far the arrow's tip reaches into its control at the near end of its bob, so that it touches it at the far end.
+/// Touching it, the arrow cannot be taken to point at a neighbour, which in a row or a stack lies closer than the arrow
+/// is long.
+constexpr float tipInset = 2 * arrowBob;
 
 /// From the middle of a control to the middle of its box, in heights of the box.
 constexpr float pinDistance = 2;
@@ -82,7 +87,7 @@ std::string WithControlNames(std::string text) {
 /// that take drags are far larger than a button and lie under everything, so they don't count.
 class HintSurroundings {
 public:
-    HintSurroundings(const Element& pinned, const Object& box) {
+    HintSurroundings(const Element& pinned, const Object& box, std::span<const Ref<Object>> keptInView) {
         const Vec2 most = Display::SafeArea().Size() / 3.0f;
         const auto add = [&](const Object& object, bool control) {
             const Element* element = object.Get<Element>();
@@ -95,22 +100,34 @@ public:
             const bool pressable = control && object.Get<Control>()->IsUsable();
             // What the pinned control holds, its own label, and the hint's own words are read with them.
             const bool seen = !Holds(pinned.GetObject(), object) && !Holds(box, object);
-            things.push_back({rect, &object, pressable, seen});
+            things.push_back({rect, &object, pressable, control, seen});
         };
         for (const Control* control : World::FindAll<Control>())
             add(control->GetObject(), true);
         for (const Text* text : World::FindAll<Text>())
             if (!text->text.empty() && text->color.a > 0.1f)
                 add(text->GetObject(), false);
+        // Whatever their size.
+        for (const Ref<Object>& object : keptInView)
+            if (const Element* element = object ? object->Get<Element>() : nullptr;
+                element && object->IsActiveInHierarchy())
+                kept.push_back(element->ScreenRect());
     }
 
-    /// How many buttons that can be pressed `area` would hide.
+    /// How many buttons that can be pressed, and things kept in view, `area` would hide.
     int Buttons(const Rect& area) const {
-        int count = 0;
+        int count =
+            static_cast<int>(std::ranges::count_if(kept, [&](const Rect& rect) { return Overlap(area, rect); }));
         for (const Thing& thing : things)
             if (thing.pressable && Overlap(area, thing.rect) && UiSystem::FindTapPoint(*thing.object))
                 ++count;
         return count;
+    }
+
+    /// How many controls other than the pinned one, whether they can be pressed or not, `area` would cover.
+    int Controls(const Rect& area) const {
+        return static_cast<int>(std::ranges::count_if(
+            things, [&](const Thing& thing) { return thing.control && thing.seen && Overlap(area, thing.rect); }));
     }
 
     /// How many controls, whether they can be pressed or not, and texts `area` would hide.
@@ -124,9 +141,11 @@ private:
         Rect rect;
         const Object* object;
         bool pressable;
+        bool control;
         bool seen;
     };
     std::vector<Thing> things;
+    std::vector<Rect> kept;
 };
 
 TutorialHint& TutorialHint::Build(const Ui& parent, HintText text) {
@@ -153,6 +172,7 @@ void TutorialHint::PinTo(Object& control, bool onTop) {
     pinnedTo = control.Get<Element>();
     prefersTop = onTop;
     hangingSide = 0;
+    comesNear = false;
     approachChosen = false;
     Log::Debug("Found {}", objectName);
     const Vec2 center = pinnedTo->ScreenRect().Center();
@@ -211,12 +231,13 @@ void TutorialHint::ChooseSide(const Rect& control) {
     // The side taken changes only for one that hides clearly less, so that the hint doesn't flit to and fro.
     const Side preferred = prefersTop ? Side::above : Side::below;
     const Side opposite = prefersTop ? Side::below : Side::above;
-    const HintSurroundings around{*pinnedTo, GetObject()};
+    const HintSurroundings around{*pinnedTo, GetObject(), keptInView};
     std::optional<Side> best;
     float bestShift = 0;
     Hidden fewest{};
     // Trying the other sides moves the box about, and must not change how it hangs on the side that it keeps.
     const float hung = hangingSide;
+    const bool near = comesNear;
     const auto hidesLess = [&](const Hidden& hidden) {
         constexpr int clearly = 3;
         if (!approachChosen || hidden[0] != fewest[0])
@@ -243,6 +264,7 @@ void TutorialHint::ChooseSide(const Rect& control) {
     arrowShift = bestShift;
     approach = *best;
     hangingSide = hung;
+    comesNear = near;
     PlaceOn(approach, control, &around, true);
     // A step locks its screen's controls only once it has pinned the hint, so the next frame weighs them again.
     nextChoice = approachChosen ? Time::Now() + choiceSeconds : 0;
@@ -265,29 +287,29 @@ bool TutorialHint::PlaceOn(Side side, const Rect& control, const HintSurrounding
     const float nearest = halfControl + arrowRoom * unit + along / 2;
     if (!evenWithoutRoom && room < nearest + along / 2 + screenMargin * unit)
         return false;
-    if (side == Side::left || side == Side::right) {
-        MoveTo(control.Center() + away * nearest);
-        return true;
-    }
-
-    // Over the middle of its control, or else hanging to one side of it, wherever it hides the fewest other
+    // Level with the middle of its control, or else hanging to one side of it, wherever it hides the fewest other
     // buttons: by a screen's edge they stand in a stack.
-    const Vec2 middle = control.Center() + away * std::max(pinDistance * size.y, nearest);
+    // Above or below, it stands off, and comes in as near as the arrow allows where that hides less.
+    const bool beside = side == Side::left || side == Side::right;
+    const float standOff = beside ? nearest : std::max(pinDistance * size.y, nearest);
+    const auto middle = [&](bool near) { return control.Center() + away * (near ? nearest : standOff); };
     const Vec2 half = size / 2.0f;
+    const Vec2 hangAxis = beside ? Vec2{0, half.y} : Vec2{half.x, 0};
     // The side it hangs on changes only for one that hides fewer, so that the box doesn't flit to and fro.
     int hiddenFewest = std::numeric_limits<int>::max();
     const float current = hangingSide;
-    for (const float hanging : {current, 0.0f, -1.0f, 1.0f}) {
-        if (!around)
-            break;
-        const Vec2 placed = MoveTo(middle + Vec2{hanging * half.x, 0});
-        const int hidden = around->Buttons({placed - half, placed + half});
-        if (hidden < hiddenFewest)
-            std::tie(hangingSide, hiddenFewest) = std::tuple{hanging, hidden};
-        if (hidden == 0)
-            break;
+    const bool wasNear = comesNear;
+    for (const bool near : {wasNear, false, true}) {
+        for (const float hanging : {current, 0.0f, -0.25f, 0.25f, -1.0f, 1.0f}) {
+            if (!around || hiddenFewest == 0)
+                break;
+            const Vec2 placed = MoveTo(middle(near) + hanging * hangAxis);
+            const int hidden = around->Buttons({placed - half, placed + half});
+            if (hidden < hiddenFewest)
+                std::tie(hangingSide, comesNear, hiddenFewest) = std::tuple{hanging, near, hidden};
+        }
     }
-    MoveTo(middle + Vec2{hangingSide * half.x, 0});
+    MoveTo(middle(comesNear) + hangingSide * hangAxis);
     return true;
 }
 
@@ -296,7 +318,8 @@ Vec2 TutorialHint::ArrowPlace(Side side, const Rect& control, float shift, float
     const Vec2 axis = glm::abs(away);
     const Vec2 across = (1.0f - axis) * control.Size() * shift;
     return control.Center() + across +
-           away * (glm::dot(axis, control.Size()) / 2 + (arrowRoom / 2 + bob) * panel->GetCanvas()->PixelsPerUnit());
+           away * (glm::dot(axis, control.Size()) / 2 +
+                   (arrowSize / 2 - tipInset + arrowBob + bob) * panel->GetCanvas()->PixelsPerUnit());
 }
 
 TutorialHint::Hidden TutorialHint::HiddenBy(Side side, const Rect& control, float shift,
@@ -308,7 +331,7 @@ TutorialHint::Hidden TutorialHint::HiddenBy(Side side, const Rect& control, floa
     const Vec2 halfArrow = (arrowSize / 2 + glm::abs(Away(static_cast<int>(side))) * arrowBob) * unit;
     const Vec2 arrowMiddle = ArrowPlace(side, control, shift, 0);
     const Rect pointer{arrowMiddle - halfArrow, arrowMiddle + halfArrow};
-    const int pressable = around.Buttons(pointer) + (staysAtRest ? 0 : around.Buttons(box));
+    const int pressable = around.Buttons(pointer) + around.Controls(pointer) + (staysAtRest ? 0 : around.Buttons(box));
     // Resting elsewhere, the box is one more thing that the arrow shouldn't cover.
     const int underArrow = around.Seen(pointer) + (staysAtRest && Overlap(pointer, box));
     return {pressable, 3 * underArrow + (staysAtRest ? 0 : around.Seen(box))};

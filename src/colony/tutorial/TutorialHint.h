@@ -5,6 +5,7 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 namespace ironhold {
 
@@ -39,6 +40,9 @@ public:
     Vec2 restingPlace = overhead;
     /// Only the arrow goes to a control, for the box would cover something worth reading there.
     bool staysAtRest = false;
+    /// What the step is about besides its control, such as the figures that its text speaks of: box and arrow keep off
+    /// these as they keep off buttons that can be pressed.
+    std::vector<Ref<Object>> keptInView;
 
     const HintText& GetText() const { return text; }
     void SetText(HintText newText);
@@ -53,8 +57,9 @@ public:
 private:
     /// The side of its control from which the arrow, and the box behind it, come.
     enum class Side { above, below, left, right };
-    /// What a placement hides: buttons that can be pressed, then how much else can be seen under it, where a thing
-    /// under the arrow, which may be taken for what it points at, weighs as much as three under the box.
+    /// What a placement hides: buttons that can be pressed, what is kept in view, and any control under the arrow,
+    /// which would seem to be what it points at; then how much else can be seen under it, where a thing under the
+    /// arrow weighs as much as three under the box.
     using Hidden = std::array<int, 2>;
 
     void Write();
@@ -87,6 +92,8 @@ private:
     float arrowShift = 0;
     /// Where the box hangs beside its control: -1 to the left, 0 over the middle, 1 to the right.
     float hangingSide = 0;
+    /// Whether the box stands only as far from its control as the arrow needs.
+    bool comesNear = false;
     // What the controls' names were looked up for.
     DeviceKind writtenDevice = DeviceKind::Touch;
     bool writtenTopDown = false;

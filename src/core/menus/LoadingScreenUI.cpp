@@ -10,6 +10,10 @@ namespace {
 
 constexpr std::array loadingStateStr{"", ".", "..", "..."};
 constexpr Seconds loadingUpdateTime{0.6f};
+constexpr float loadingSize = 48;
+constexpr float noticeSize = 44;
+constexpr float loadingWidth = 340;
+constexpr float noticeWidth = 560;
 
 } // namespace
 
@@ -22,7 +26,17 @@ LoadingScreenUI& LoadingScreenUI::Build(Object& parent) {
 void LoadingScreenUI::BuildPage() {
     const Ui screen = Ui::Screen(GetObject(), ScreenOrder::loading);
     const Ui caption = BuildCover(screen).Panel().At(Anchor::bottomLeft, {70, 60}).Rotate(2);
-    loadingText = caption.Heading().FontSize(48).Width(340).Align(Anchor::left);
+    noticeText = caption.Heading().FontSize(noticeSize).Width(noticeWidth).Align(Anchor::left).Hidden();
+    loadingText = caption.Heading().FontSize(loadingSize).Width(loadingWidth).Align(Anchor::left);
+}
+
+void LoadingScreenUI::ShowNotice(std::string_view notice, std::string_view loading) {
+    noticeText->text = notice;
+    noticeText->GetObject().SetActive(true);
+    // Both lines start at the same edge.
+    Ui{loadingText->GetObject()}.Width(noticeWidth);
+    loadingStr = loading;
+    loadingText->text = loadingStr;
 }
 
 void LoadingScreenUI::OnEnable() {

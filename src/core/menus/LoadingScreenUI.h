@@ -16,9 +16,13 @@ public:
 
     Ref<Text> loadingText;
     std::string loadingStr = "Loading";
+    /// Above the loading line; hidden until there is something to say.
+    Ref<Text> noticeText;
 
     void ShowLoading() { GetObject().SetActive(true); }
     void LoadingFinished() { GetObject().SetActive(false); }
+    /// Puts `notice` above a new loading line.
+    void ShowNotice(std::string_view notice, std::string_view loading);
 
     void OnEnable() override;
     void OnDisable() override;

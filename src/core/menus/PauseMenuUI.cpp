@@ -11,6 +11,9 @@
 namespace ironhold {
 namespace {
 
+/// From the left edge of the screen to the menu's, and a little down, which leaves room above for its banner.
+constexpr Vec2 dialogPlace{56, -21};
+
 void StopNetwork() {
     NetworkManager* network = NetworkManager::Current();
     if (!network)
@@ -27,7 +30,8 @@ PauseMenuUI& PauseMenuUI::Build(Object& parent) {
     const Ui screen = Ui::Screen(parent.CreateChild("PauseMenu"), ScreenOrder::menu).Hidden();
     screen.Add<ClickSounds>();
     auto& menu = screen.Add<PauseMenuUI>();
-    const Ui dialog = screen.Dialog("Menu", 440);
+    // To one side, so that the world, which goes on, stays in view around the player at the middle.
+    const Ui dialog = screen.Dialog("Menu", 440).Pivot(Anchor::left).At(Anchor::left, dialogPlace);
     dialog.Label("The world does not wait for you!");
     menu.resumeButton = dialog.Button("Resume", "play").GoesBack();
     menu.BuildShared(screen, dialog);

@@ -26,6 +26,9 @@ struct SharedState {
     bool canSaveCloud = true;
     /// The game time that has been added to the played time so far.
     double secondsCounted = 0;
+    /// The latest save could not be stored. The player has been told, and is told again before quitting.
+    bool failing = false;
+    bool askingToQuit = false;
 };
 
 SharedState& Shared() {
@@ -46,6 +49,20 @@ void TellOfUnreadableSave() {
                                .body = "It has been set aside, unchanged, with \"unreadable\" in its name. "
                                        "The game goes on without it.",
                                .buttons = {"OK"}});
+}
+
+void TellOfFailedSave() {
+    DialogQueue::Modal().Show({.label = "Saved game",
+                               .title = "Your progress is not being saved",
+                               .body = "The game could not write your save: the disk may be full. It tries again "
+                                       "at every save; until one works, what you do is kept only while it runs.",
+                               .buttons = {"OK"}});
+}
+
+/// Tells the player of the first of a run of failed saves.
+void NoteOutcome(bool saved) {
+    if (!std::exchange(Shared().failing, !saved) && !saved)
+        TellOfFailedSave();
 }
 
 } // namespace
@@ -97,6 +114,34 @@ void SaveManager::OnCreate() {
     Singleton::OnCreate();
     GameServices::Get().onLoginSucceeded.Subscribe(this, &SaveManager::UserLoggedIn);
     GameServices::Get().onLoginFailed.Subscribe(this, UserLoginFailed);
+    App::OnQuitAsked().Subscribe(this, &SaveManager::HoldQuitWhileUnsaved);
+}
+
+void SaveManager::HoldQuitWhileUnsaved(bool& quit) {
+    // Asked again while the question is up, the player means it.
+    if (!Shared().failing || std::exchange(Shared().askingToQuit, true))
+        return;
+    quit = false;
+    const auto ask = [this] {
+        DialogQueue::Modal().Show({.label = "Saved game",
+                                   .title = "Quit without saving?",
+                                   .body = "Your save still cannot be written, so what you have done since the last "
+                                           "save that worked would be lost. Free some space on the disk, then try "
+                                           "again.",
+                                   .buttons = {"Keep playing", "Quit"},
+                                   .onAnswer = {this, [](int answer) {
+                                                    Shared().askingToQuit = false;
+                                                    if (answer == 1)
+                                                        App::Current().RequestQuit();
+                                                }}});
+    };
+    // One more try first, in case there is room again.
+    Save({this, [ask](bool saved) {
+              if (saved)
+                  App::Current().RequestQuit();
+              else
+                  ask();
+          }});
 }
 
 void SaveManager::UserLoggedIn() {
@@ -115,7 +160,11 @@ void SaveManager::NewSave() {
     Save();
 }
 
-void SaveManager::SaveMobile(Callback<bool> onSaved) {
+void SaveManager::SaveMobile(Callback<bool> told) {
+    const Callback<bool> onSaved{this, [told](bool saved) {
+                                     NoteOutcome(saved);
+                                     told(saved);
+                                 }};
     const int write = ++writesBegun;
     const bool storedLocally = (!CanSaveCloud() || movingToCloud) && SaveLocalFile();
     if (!CanSaveCloud()) {

@@ -52,8 +52,11 @@ private:
 
     struct SaveData;
 
+    /// Tells the player of the first of a run of failed writes.
     void SaveMobile(Callback<bool> onSaved);
     static void UserLoginFailed();
+    /// Tries once more, and asks before the player quits with progress that could not be saved.
+    void HoldQuitWhileUnsaved(bool& quit);
 
     // The record
     SaveData GetSaveData() const;

@@ -21,6 +21,14 @@ public:
         GetObject().SetLocal(parent == Skeleton::none ? placed : animator->BoneTransform(parent).Relative(placed));
     }
 
+    /// The bones between here and the animator's object are posed from the same skeleton, so their locals compose to
+    /// the bone's own transform in the animator's space.
+    std::optional<Transform> PosedWorldTransform() override {
+        if (!animator)
+            return std::nullopt;
+        return animator->GetObject().WorldTransform() * animator->BoneTransform(bone);
+    }
+
 private:
     Ref<Animator> animator;
     int bone;

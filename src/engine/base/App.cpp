@@ -24,6 +24,14 @@ App::~App() {
     current = other;
 }
 
+void App::AskToQuit() {
+    MakeCurrent();
+    bool quit = true;
+    onQuitAsked.Raise(quit);
+    if (quit)
+        RequestQuit();
+}
+
 void App::Step(float seconds) {
     MakeCurrent();
     Time& time = Static<Time>();

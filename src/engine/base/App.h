@@ -80,6 +80,11 @@ public:
     /// Asks whoever steps the app to stop.
     void RequestQuit() { quitRequested = true; }
     bool IsQuitRequested() const { return quitRequested; }
+    /// As the player asks to quit: a listener of `OnQuitAsked` may first hold the quit back, to tell the player
+    /// something, and then calls `RequestQuit` itself.
+    void AskToQuit();
+    /// Raised by `AskToQuit` with true; a listener that sets it to false holds the quit back.
+    static Event<bool&>& OnQuitAsked() { return current->onQuitAsked; }
     /// True while the app destroys its objects for the last time.
     bool IsTearingDown() const { return tearingDown; }
 
@@ -95,6 +100,7 @@ private:
 
     AppOptions options;
     std::array<Event<>, static_cast<std::size_t>(Phase::Count)> phases;
+    Event<bool&> onQuitAsked;
     std::vector<void*> statics;                                              // By type.
     std::vector<std::pair<std::size_t, std::shared_ptr<void>>> ownedStatics; // In order of creation.
     int lastInstanceId = 0;

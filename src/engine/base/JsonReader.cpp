@@ -182,12 +182,30 @@ void JsonReader::ReadFloats(std::span<float> result) const {
             (*this)[i].Read(result[i]);
 }
 
-int JsonReader::IndexAmong(std::span<const char* const> names) const {
-    const auto found = std::find(names.begin(), names.end(), As<std::string>());
-    if (found != names.end())
-        return static_cast<int>(found - names.begin());
-    Fail(fmt::format("expected one of {}", fmt::join(names, ", ")));
-    return 0;
+std::optional<std::size_t> JsonReader::FindAmong(std::span<const char* const> names) const {
+    if (IsString()) {
+        const auto found = std::find(names.begin(), names.end(), value.get_ref<const std::string&>());
+        if (found != names.end())
+            return static_cast<std::size_t>(found - names.begin());
+    } else if (value.is_number_unsigned()) {
+        if (const auto number = value.get<std::uint64_t>(); number < names.size())
+            return static_cast<std::size_t>(number);
+    } else if (value.is_number_integer()) {
+        if (const auto number = value.get<std::int64_t>(); number >= 0 && std::cmp_less(number, names.size()))
+            return static_cast<std::size_t>(number);
+    }
+    return std::nullopt;
+}
+
+std::optional<std::size_t> JsonReader::IndexAmong(std::span<const char* const> names) const {
+    const std::optional<std::size_t> index = FindAmong(names);
+    if (!index)
+        Fail(fmt::format("expected one of {}, or a number from 0 to {}", fmt::join(names, ", "), names.size() - 1));
+    return index;
+}
+
+bool JsonReader::IsUnknownAmong(std::span<const char* const> names) const {
+    return (IsString() || value.is_number_integer()) && !FindAmong(names);
 }
 
 void JsonReader::FailUnknownKey() const {

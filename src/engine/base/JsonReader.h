@@ -51,6 +51,8 @@ public:
 
     /// Reports what is wrong with this value.
     void Fail(std::string_view message) const;
+    /// Where this value is, such as "steps[1].count".
+    std::string Path() const;
     bool HasFailed() const;
 
     template <class T>
@@ -112,17 +114,21 @@ public:
             Read(result ? *result : *(result = std::make_shared<T>()));
     }
 
-    /// A number or, for a `NamedEnum`, a name.
+    /// A name or a number, either of which must be one of the enumeration's values. Only a `NamedEnum` can be read, so
+    /// that every file and every field is checked here alike.
     template <class T>
         requires std::is_enum_v<T>
     void Read(T& result) const {
-        if constexpr (NamedEnum<T>) {
-            if (IsString()) {
-                result = static_cast<T>(IndexAmong(EnumNames(result)));
-                return;
-            }
-        }
-        result = static_cast<T>(As<int>());
+        static_assert(NamedEnum<T>, "give the enumeration EnumNames, so that its values can be checked");
+        if (const std::optional<std::size_t> index = IndexAmong(EnumNames(result)))
+            result = static_cast<T>(*index);
+    }
+
+    /// Whether this is a name or a number that no value of `T` has, which `Read` refuses. A record that can do without
+    /// such a value, as a save can do without an item of a kind that this version lacks, asks before it reads.
+    template <NamedEnum T>
+    bool IsUnknown() const {
+        return IsUnknownAmong(EnumNames(T{}));
     }
 
     template <class T>
@@ -162,9 +168,12 @@ private:
     bool Expect(bool condition, std::string_view what) const;
     bool ExpectSize(std::size_t size) const;
     void ReadFloats(std::span<float> result) const;
-    int IndexAmong(std::span<const char* const> names) const;
+    /// By name or number; nothing for anything else.
+    std::optional<std::size_t> FindAmong(std::span<const char* const> names) const;
+    /// Fails when there is none.
+    std::optional<std::size_t> IndexAmong(std::span<const char* const> names) const;
+    bool IsUnknownAmong(std::span<const char* const> names) const;
     void FailUnknownKey() const;
-    std::string Path() const;
 
     Document& document;
     const nlohmann::ordered_json& value;

@@ -17,6 +17,13 @@ enum class Channel {
 /// Names the far end of one of a link's connections, and is never used again.
 enum class PeerId : std::uint32_t { None };
 
+/// Why a server turned a client away. The client hears it as the reason for its disconnect.
+enum class Refusal : std::uint32_t {
+    None,
+    Full,   // No room for another connection, in all or from the client's address.
+    Closing // The server finishes the raids that it has, and takes no more players.
+};
+
 struct LinkEvent {
     enum class Kind { Connected, Received, Disconnected };
 
@@ -25,6 +32,8 @@ struct LinkEvent {
     Channel channel = Channel::Reliable;
     /// Valid until the link is next used.
     ByteView packet;
+    /// Of a `Disconnected`, on the client's side.
+    Refusal refusal = Refusal::None;
 };
 
 /// Bytes so far, with the headers that a real network adds.
@@ -38,6 +47,8 @@ class Link {
 public:
     /// A peer that stays silent this long is disconnected.
     static constexpr float silenceSeconds = 10;
+    /// On a server, a connection that has not finished its handshake by then gives its place up without a word.
+    static constexpr float handshakeSeconds = 3;
     /// Poll no more than this many, so that a flood cannot keep a frame from ending.
     static constexpr int maxEventsPerFrame = 4096;
 
@@ -49,6 +60,8 @@ public:
     virtual void Flush() = 0;
     /// The peer is told; this side hears no more of it.
     virtual void Close(PeerId peer) = 0;
+    /// `Close`, telling the peer why.
+    virtual void Refuse(PeerId peer, Refusal why) = 0;
     virtual Traffic GetTraffic() const = 0;
     virtual std::uint16_t Port() const = 0;
 };
@@ -61,8 +74,10 @@ public:
     static Transport& Current();
     static void Use(std::shared_ptr<Transport> transport);
 
-    /// Port 0 takes any that is free.
-    virtual Result<std::unique_ptr<Link>> Listen(const std::string& address, std::uint16_t port, int maxPeers) = 0;
+    /// Port 0 takes any that is free. Beyond `maxPeers` connections in all, or `maxPeersPerAddress` from one address
+    /// where the transport has addresses, a new one is refused as `Refusal::Full`.
+    virtual Result<std::unique_ptr<Link>> Listen(const std::string& address, std::uint16_t port, int maxPeers,
+                                                 int maxPeersPerAddress) = 0;
     /// The link reports `Connected` once the server has answered.
     virtual Result<std::unique_ptr<Link>> Connect(const std::string& address, std::uint16_t port) = 0;
 };

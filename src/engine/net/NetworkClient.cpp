@@ -113,7 +113,13 @@ void NetworkClient::HandleEvent(const LinkEvent& event) {
     switch (event.kind) {
     case LinkEvent::Kind::Connected: server = event.peer; return SayHello();
     case LinkEvent::Kind::Received: return Receive(event.packet);
-    case LinkEvent::Kind::Disconnected: return Lose("closed the connection or fell silent");
+    case LinkEvent::Kind::Disconnected:
+        manager->refusal = event.refusal;
+        switch (event.refusal) {
+        case Refusal::Full: return Lose("is full");
+        case Refusal::Closing: return Lose("is closing");
+        case Refusal::None: return Lose("closed the connection or fell silent");
+        }
     }
 }
 

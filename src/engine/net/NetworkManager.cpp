@@ -81,7 +81,8 @@ Status NetworkManager::StartServing(NetworkRole newRole) {
 
     std::unique_ptr<Link> link;
     if (const int maxRemotes = maxConnections - (newRole == NetworkRole::Host ? 1 : 0); maxRemotes > 0) {
-        auto opened = Transport::Current().Listen(bindAddress, port, maxRemotes);
+        auto opened = Transport::Current().Listen(bindAddress, port, maxRemotes,
+                                                  std::min(maxConnectionsPerAddress.value_or(maxRemotes), maxRemotes));
         if (!opened)
             return Failure{opened.Error()};
         link = std::move(*opened);
@@ -107,6 +108,7 @@ void NetworkManager::StartClient() {
         return;
     }
     role = NetworkRole::ClientOnly;
+    refusal = Refusal::None;
     NetworkClient::Get().Start(*this);
 }
 

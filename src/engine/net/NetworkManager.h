@@ -42,6 +42,10 @@ public:
     std::uint16_t port = defaultPort;
     /// A host's own counts, and a host with room for no other opens no socket.
     int maxConnections = 1;
+    /// How many remote connections may come from one address; unset, as many as there is room for.
+    std::optional<int> maxConnectionsPerAddress;
+    /// While false, a server turns new clients away as closing, and those that it has play on.
+    bool acceptsClients = true;
     /// A remote connection that is not ready, or has no player, after this long is dropped.
     float joinSeconds = 10;
     /// Set it in the builder. A manager with an online scene needs it.
@@ -82,6 +86,8 @@ protected:
     virtual void OnClientChangeScene(const SceneMessage&) {}
     /// The connect failed or the connection was lost. The role is offline already, so another may be started.
     virtual void OnClientDisconnect() {}
+    /// Whether, and why, the server turned the client away, from then until the next `StartClient`.
+    Refusal RefusalHeard() const { return refusal; }
 
     // What a remote server may ask of this client. One that asks for anything else is left.
 
@@ -107,6 +113,7 @@ private:
     void SendAll();
 
     NetworkRole role = NetworkRole::Offline;
+    Refusal refusal = Refusal::None;
     std::shared_ptr<SceneLoad> onlineLoad;
     std::optional<std::size_t> nextStart;
     float sinceSample = 0;

@@ -187,6 +187,8 @@ void NetworkServer::MoveLocalMessagesTo(Bytes& inbox) {
 
 void NetworkServer::HandleEvent(const LinkEvent& event) {
     if (event.kind == LinkEvent::Kind::Connected) {
+        if (!manager->acceptsClients)
+            return link->Refuse(event.peer, Refusal::Closing);
         // Small identifiers are shorter on the wire, and nobody is left who knows the old ones.
         if (remotes.empty() && NetworkIdentity::SpawnedCount() == 0)
             lastId = 0;

@@ -12,7 +12,7 @@
 namespace ironhold {
 
 /// Raise it with any change to the messages below, or to the calls and fields of any networked component.
-constexpr std::uint32_t protocolVersion = 1;
+constexpr std::uint32_t protocolVersion = 2;
 
 /// Names a spawned object alike on every peer.
 enum class NetId : std::uint32_t { None };

@@ -57,8 +57,10 @@ public:
 
     void Flush() override {}
 
-    void Close(PeerId peer) override {
-        SendEvent({LinkEvent::Kind::Disconnected, peer});
+    void Close(PeerId peer) override { Refuse(peer, Refusal::None); }
+
+    void Refuse(PeerId peer, Refusal why) override {
+        SendEvent({LinkEvent::Kind::Disconnected, peer, Channel::Reliable, {}, why});
         if (peers.erase(peer) == 0)
             return;
         auto& ends = network->paths[peer].ends;
@@ -119,7 +121,8 @@ void SimulatedNetwork::Cut(std::uint32_t connectionNumber) {
             end.endpoint->Expect(now + Link::silenceSeconds, {LinkEvent::Kind::Disconnected, found->first});
 }
 
-Result<std::unique_ptr<Link>> SimulatedNetwork::Listen(const std::string& address, std::uint16_t port, int maxPeers) {
+Result<std::unique_ptr<Link>> SimulatedNetwork::Listen(const std::string& address, std::uint16_t port, int maxPeers,
+                                                       int /*maxPeersPerAddress*/) {
     if (port == 0)
         for (port = firstFreePort; listeners.contains(port);)
             ++port;

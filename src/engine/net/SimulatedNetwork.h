@@ -23,7 +23,9 @@ public:
     /// 1 in the order of connecting, and `Connection::Number` is the same.
     void Cut(std::uint32_t connectionNumber);
 
-    Result<std::unique_ptr<Link>> Listen(const std::string& address, std::uint16_t port, int maxPeers) override;
+    /// It has no addresses, so `maxPeersPerAddress` does not apply.
+    Result<std::unique_ptr<Link>> Listen(const std::string& address, std::uint16_t port, int maxPeers,
+                                         int maxPeersPerAddress) override;
     Result<std::unique_ptr<Link>> Connect(const std::string& address, std::uint16_t port) override;
 
 private:

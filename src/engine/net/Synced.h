@@ -3,6 +3,8 @@
 #include "engine/base/Event.h"
 #include "engine/net/NetworkComponent.h"
 
+#include <array>
+
 namespace ironhold {
 
 /// A member of a `NetworkComponent` that the server writes and clients receive.
@@ -109,6 +111,7 @@ public:
 
 private:
     enum class Action { Insert, Set, Remove, Clear };
+    friend constexpr auto EnumNames(Action) { return std::array{"Insert", "Set", "Remove", "Clear"}; }
 
     struct Operation {
         Action action{};

@@ -165,15 +165,15 @@ private:
             ReadWire(*this, value);
     }
 
+    /// Only a `NamedEnum` crosses the wire, so that no peer can slip in a value that the game has no case for.
     template <class T>
     void TakeEnum(T& value) {
+        static_assert(NamedEnum<T>, "give the enumeration EnumNames, so that its values can be checked");
         const auto number = Read<std::int32_t>();
         value = static_cast<T>(number);
-        if constexpr (NamedEnum<T>) {
-            if (static_cast<std::size_t>(number) >= EnumNames(value).size()) {
-                value = {};
-                Fail();
-            }
+        if (!IsKnown(value)) {
+            value = {};
+            Fail();
         }
     }
 

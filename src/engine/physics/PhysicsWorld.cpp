@@ -11,12 +11,17 @@ namespace {
 constexpr float bodyMargin = 0.1f;
 
 bool Passes(const Collider& collider, const QueryFilter& filter) {
-    return (filter.layers & MaskOf(collider.GetObject().layer)) != 0 &&
-           (!collider.isTrigger || filter.triggers == Triggers::Hit);
+    // The trigger first: it spares a look at the object, which a query that skips triggers makes for most colliders.
+    return (!collider.isTrigger || filter.triggers == Triggers::Hit) &&
+           (filter.layers & MaskOf(collider.GetObject().layer)) != 0;
 }
 
 bool IsWithin(const Object& object, const Object& ancestor) {
     return &object == &ancestor || (object.Parent() && IsWithin(*object.Parent(), ancestor));
+}
+
+bool IsListened(const Object& object) {
+    return object.MayRun(Hook::ContactEnter) || object.MayRun(Hook::ContactStay) || object.MayRun(Hook::ContactExit);
 }
 
 Collider* FirstSolidCollider(const Object& object) {
@@ -92,7 +97,8 @@ std::optional<RayHit> PhysicsWorld::Raycast(Vec3 origin, Vec3 direction, float m
     };
     candidates.clear();
     staticSolids.Collect(origin, direction, maxDistance, candidates);
-    staticTriggers.Collect(origin, direction, maxDistance, candidates);
+    if (filter.triggers == Triggers::Hit)
+        staticTriggers.Collect(origin, direction, maxDistance, candidates);
     for (const PlacedCollider* candidate : candidates)
         if (Passes(*candidate->collider, filter))
             test(*candidate->collider, candidate->shape);
@@ -106,7 +112,8 @@ std::span<Collider* const> PhysicsWorld::OverlapSphere(Vec3 center, float radius
     const Shape sphere = Shape::Sphere(center, radius);
     candidates.clear();
     staticSolids.Collect(sphere.GetBounds(), candidates);
-    staticTriggers.Collect(sphere.GetBounds(), candidates);
+    if (filter.triggers == Triggers::Hit)
+        staticTriggers.Collect(sphere.GetBounds(), candidates);
     overlaps.clear();
     for (const PlacedCollider* candidate : candidates)
         if (Passes(*candidate->collider, filter) && Penetrate(sphere, candidate->shape))
@@ -125,11 +132,41 @@ std::span<const PlacedCollider> PhysicsWorld::SolidsNear(const Collider& mover, 
     for (const PlacedCollider* solid : StaticSolidsIn(bounds))
         if (CanMeet(mover, *solid->collider))
             placed.push_back(*solid);
-    for (Collider* other : MovingIn(mover.partition))
-        if (!other->isTrigger && other->role != Collider::Role::Body)
-            if (const PlacedCollider solid = Place(*other); Overlap(solid.bounds, bounds) && CanMeet(mover, *other))
-                placed.push_back(solid);
+    for (const PlacedCollider& solid : MovingSolidsIn(mover.partition))
+        if (Overlap(solid.bounds, bounds) && CanMeet(mover, *solid.collider))
+            placed.push_back(solid);
     return placed;
+}
+
+std::span<const PlacedCollider> PhysicsWorld::MovingSolidsIn(Partition partition) {
+    const auto isSolid = [](const Collider& collider) {
+        return !collider.isTrigger && collider.role != Collider::Role::Body;
+    };
+    if (!isStepping) {
+        movingSolids.clear();
+        for (Collider* other : MovingIn(partition))
+            if (isSolid(*other))
+                movingSolids.push_back(Place(*other));
+        return movingSolids;
+    }
+
+    // While the bodies step, nothing moves but them, and the solids of a partition are placed once for all of them.
+    const auto known = std::ranges::find(stepSolidRanges, partition, &PlacedRange::partition);
+    PlacedRange range = known != stepSolidRanges.end() ? *known : PlacedRange{partition, stepSolids.size(), 0};
+    if (known == stepSolidRanges.end()) {
+        for (Collider* other : MovingIn(partition))
+            if (isSolid(*other))
+                stepSolids.push_back(Place(*other));
+        range.end = stepSolids.size();
+        stepSolidRanges.push_back(range);
+    }
+    const std::span<PlacedCollider> solids{stepSolids.begin() + static_cast<std::ptrdiff_t>(range.begin),
+                                           stepSolids.begin() + static_cast<std::ptrdiff_t>(range.end)};
+    // A collider below the root may ride on a body.
+    for (PlacedCollider& solid : solids)
+        if (solid.collider->GetObject().Parent())
+            solid = Place(*solid.collider);
+    return solids;
 }
 
 std::span<const PlacedCollider* const> PhysicsWorld::StaticSolidsIn(const Bounds& bounds) {
@@ -140,8 +177,12 @@ std::span<const PlacedCollider* const> PhysicsWorld::StaticSolidsIn(const Bounds
 
 void PhysicsWorld::Step() {
     // No hook runs before the dispatch, so nothing here changes the lists.
+    isStepping = true;
     for (RigidBody* body : bodies)
         StepBody(*body);
+    isStepping = false;
+    stepSolids.clear();
+    stepSolidRanges.clear();
     for (const auto& [partition, moving] : partitions)
         FindTriggerContacts(moving);
     contacts.Dispatch();
@@ -167,15 +208,18 @@ void PhysicsWorld::StepBody(RigidBody& body) {
 
 void PhysicsWorld::FindTriggerContacts(std::span<Collider* const> moving) {
     placed.clear();
-    for (Collider* collider : moving)
+    for (Collider* collider : moving) {
         placed.push_back(Place(*collider));
+        placed.back().isListened = IsListened(collider->GetObject());
+    }
     // In order along x, each need only look at the few that start before it ends.
     std::ranges::sort(placed, {}, [](const PlacedCollider& entry) { return entry.bounds.min.x; });
 
     for (auto own = placed.begin(); own != placed.end(); ++own) {
         const bool isTrigger = own->collider->isTrigger;
         for (auto other = own + 1; other != placed.end() && other->bounds.min.x <= own->bounds.max.x; ++other)
-            if (Overlap(own->bounds, other->bounds) && (isTrigger || other->collider->isTrigger))
+            if ((own->isListened || other->isListened) && Overlap(own->bounds, other->bounds) &&
+                (isTrigger || other->collider->isTrigger))
                 TestTrigger(*own, *other);
 
         candidates.clear();
@@ -183,7 +227,8 @@ void PhysicsWorld::FindTriggerContacts(std::span<Collider* const> moving) {
         if (isTrigger)
             staticSolids.Collect(own->bounds, candidates);
         for (const PlacedCollider* other : candidates)
-            TestTrigger(*own, *other);
+            if (own->isListened || IsListened(other->collider->GetObject()))
+                TestTrigger(*own, *other);
     }
 }
 

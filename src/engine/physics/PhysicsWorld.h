@@ -37,11 +37,14 @@ public:
 private:
     static PlacedCollider Place(Collider& collider);
     std::span<Collider* const> MovingIn(Partition partition) const;
+    /// Those that can stop a body or a character. Valid until the next call.
+    std::span<const PlacedCollider> MovingSolidsIn(Partition partition);
     void Unlist(Collider& collider);
     bool CanMeet(const Collider& a, const Collider& b) const;
 
     void Step();
     void StepBody(RigidBody& body);
+    /// Only where one side or the other has somebody to tell: a contact that nobody hears of changes nothing.
     void FindTriggerContacts(std::span<Collider* const> moving);
     void TestTrigger(const PlacedCollider& a, const PlacedCollider& b);
 
@@ -52,7 +55,17 @@ private:
     ContactList contacts;
     BodySolver solver;
 
+    struct PlacedRange {
+        Partition partition;
+        std::size_t begin;
+        std::size_t end;
+    };
+
+    bool isStepping = false;
     // Kept for their capacity.
+    std::vector<PlacedCollider> stepSolids; // In ranges, for the partitions that the step has asked about.
+    std::vector<PlacedRange> stepSolidRanges;
+    std::vector<PlacedCollider> movingSolids;
     std::vector<const PlacedCollider*> candidates;
     std::vector<PlacedCollider> placed;
     std::vector<Collider*> overlaps;

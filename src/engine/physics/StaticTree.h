@@ -17,6 +17,8 @@ struct PlacedCollider {
     Shape shape;
     Bounds bounds;
     bool isCharacter = false;
+    /// Whether its object has a component that hears of contacts, as the trigger search last found.
+    bool isListened = false;
 };
 
 /// Static colliders in a tree of boxes.

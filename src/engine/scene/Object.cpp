@@ -168,6 +168,7 @@ void Object::Attach(std::unique_ptr<Component> added, std::uint8_t hooks) {
     Component& component = *components.emplace_back(std::move(added));
     component.object = this;
     component.hooks = hooks;
+    hooksOfComponents |= hooks;
     component.CreateIfDue();
     component.UpdateRunning();
 }

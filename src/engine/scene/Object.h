@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <list>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -31,6 +32,9 @@ class Poser : public Component {
 public:
     /// Called before every read, so it returns at once when nothing has changed.
     virtual void UpdatePose() = 0;
+    /// The object's transform in the world, as the ancestors' posed locals would give it, if the poser knows it
+    /// without walking them.
+    virtual std::optional<Transform> PosedWorldTransform() { return std::nullopt; }
 };
 
 enum class Keep { WorldPlacement, LocalPlacement };
@@ -102,9 +106,9 @@ public:
     void SetLocalScale(Vec3 value) { local.scale = value; }
 
     /// Worked out from the ancestors on each call.
-    Transform WorldTransform() const { return parent ? parent->WorldTransform() * Local() : Local(); }
+    Transform WorldTransform() const;
     Vec3 Position() const { return parent ? WorldTransform().position : Local().position; }
-    Quat Rotation() const { return parent ? parent->Rotation() * Local().rotation : Local().rotation; }
+    Quat Rotation() const;
     Vec3 Forward() const { return Rotation() * Axis::forward; }
     Vec3 Right() const { return Rotation() * Axis::right; }
     Vec3 Up() const { return Rotation() * Axis::up; }
@@ -159,6 +163,9 @@ public:
         return matches;
     }
 
+    /// Whether a component that was added to it overrides `hook`, though it may have gone since.
+    bool MayRun(Hook hook) const { return (hooksOfComponents >> static_cast<int>(hook) & 1) != 0; }
+
     /// Calls `visit` with each `T` on this object, in the order added. It may add or remove components.
     template <class T = Component, class Visitor>
     void ForEach(Visitor&& visit) const {
@@ -201,6 +208,7 @@ private:
     std::string_view templateKey;      // The catalogue keeps the text.
     std::list<Object>::iterator entry; // In the world's list.
     Partition partition = Partition::Default;
+    std::uint8_t hooksOfComponents = 0;
     bool activeSelf = true;
     bool activeInHierarchy = false;
     bool underConstruction = false;
@@ -211,6 +219,20 @@ inline const Transform& Object::Local() const {
     if (Poser* driver = poser.Get())
         driver->UpdatePose();
     return local;
+}
+
+inline Transform Object::WorldTransform() const {
+    if (Poser* driver = poser.Get())
+        if (const std::optional<Transform> posed = driver->PosedWorldTransform())
+            return *posed;
+    return parent ? parent->WorldTransform() * Local() : Local();
+}
+
+inline Quat Object::Rotation() const {
+    if (Poser* driver = poser.Get())
+        if (const std::optional<Transform> posed = driver->PosedWorldTransform())
+            return posed->rotation;
+    return parent ? parent->Rotation() * Local().rotation : Local().rotation;
 }
 
 } // namespace ironhold

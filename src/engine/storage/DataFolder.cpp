@@ -2,13 +2,26 @@
 
 #include "engine/storage/Disk.h"
 
+#include <fmt/format.h>
+#include <unistd.h>
+
+#include <atomic>
+
 namespace ironhold {
 namespace {
 
 namespace fs = std::filesystem;
 
+constexpr std::string_view temporaryExtension = ".tmp";
+
 const fs::path& Root() {
     return App::Current().Options().dataDirectory;
+}
+
+/// Of this process and this write alone, so that no two writers ever share one, even in one folder.
+fs::path TemporaryFor(const fs::path& file) {
+    static std::atomic<unsigned> writes = 0;
+    return fs::path{file} += fmt::format(".{}-{}{}", getpid(), ++writes, temporaryExtension);
 }
 
 } // namespace
@@ -35,7 +48,7 @@ Status DataFolder::Replace(std::string_view name, std::string_view data) {
         return {};
     Disk& disk = Disk::Get();
     const fs::path file = Root() / name;
-    const fs::path temporary = fs::path{file} += ".tmp";
+    const fs::path temporary = TemporaryFor(file);
 
     Status status = disk.MakeFolders(file.parent_path());
     if (status)
@@ -61,6 +74,18 @@ Status DataFolder::Move(std::string_view from, std::string_view to) {
 
 Status DataFolder::Remove(std::string_view name) {
     return Root().empty() ? Status{} : Disk::Get().Remove(Root() / name);
+}
+
+void DataFolder::RemoveLeftovers() {
+    if (Root().empty())
+        return;
+    std::error_code error;
+    std::vector<fs::path> leftovers;
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator{Root(), error})
+        if (entry.is_regular_file(error) && entry.path().extension() == temporaryExtension)
+            leftovers.push_back(entry.path());
+    for (const fs::path& file : leftovers)
+        std::ignore = Disk::Get().Remove(file);
 }
 
 } // namespace ironhold

@@ -23,6 +23,8 @@ Status Replace(std::string_view name, std::string_view data);
 Status Append(std::string_view name, std::string_view data);
 Status Move(std::string_view from, std::string_view to);
 Status Remove(std::string_view name);
+/// Removes what writes that were cut short left behind. Only for one that knows that nobody else writes here now.
+void RemoveLeftovers();
 
 /// For records that the game can do without: a missing file gives a new one, and a broken file a warning as well.
 template <class T>

@@ -2,6 +2,8 @@
 
 #include "engine/storage/DataFolder.h"
 
+#include <fmt/format.h>
+
 namespace ironhold {
 namespace {
 
@@ -9,8 +11,34 @@ constexpr std::string_view fileName = "settings.json";
 
 using Values = std::map<std::string, int, std::less<>>;
 
+/// Each value on its own: one that is not a whole number falls back to its default, and the others stay.
+Values ReadValues() {
+    Values values;
+    if (!DataFolder::Exists(fileName))
+        return values;
+    const Result<std::string> text = DataFolder::Read(fileName);
+    std::vector<std::string> refused;
+    const Status status =
+        text ? JsonReader::Parse(*text, UnknownKeys::Ignore,
+                                 [&](const JsonReader& root) {
+                                     for (const std::string_view key : root.Keys()) {
+                                         int value = 0;
+                                         if (const Status read = FromJson(root[key].Text(), value))
+                                             values.emplace(key, value);
+                                         else
+                                             refused.push_back(fmt::format("{}: {}", key, read.Error()));
+                                     }
+                                 })
+             : Failure{text.Error()};
+    if (!status)
+        Log::Warning("Ignoring {}: {}", fileName, status.Error());
+    else if (!refused.empty())
+        Log::Warning("Ignoring in {}: {}", fileName, fmt::join(refused, "; "));
+    return values;
+}
+
 struct StoredValues {
-    Values values = DataFolder::LoadRecord<Values>(fileName);
+    Values values = ReadValues();
 };
 
 } // namespace

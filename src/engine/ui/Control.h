@@ -50,7 +50,11 @@ private:
 class TouchButton : public Control {
 public:
     std::string controlPath;
+    /// When false, a mouse click on it goes on to the actions as if the button were not there: for a button over the
+    /// world, which a mouse has its own way to press.
+    bool takesMouse = true;
 
+    bool TakesMouse() const override { return takesMouse; }
     void OnPointerDown(const Pointer& pointer) override;
     void OnPointerUp(const Pointer& pointer) override;
     void OnDisable() override;

@@ -88,6 +88,7 @@ template <class Stats, class Data>
 void Craftable<Stats, Data>::ReadJson(const JsonReader& json) {
     if (json.Has("craftedItems"))
         json["craftedItems"].Read(craftedItems);
+    std::erase_if(craftedItems, [](const Data& item) { return !item.IsValid(); });
 }
 
 template <class Stats, class Data>

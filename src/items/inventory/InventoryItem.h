@@ -22,8 +22,6 @@ struct InventoryItem {
     void Validate(const JsonReader& json) const {
         if (craftCost < 0)
             json["craftCost"].Fail("must not be negative");
-        if (!IsKnown(resourceType))
-            json["resourceType"].Fail("is not a resource");
     }
 };
 

@@ -71,6 +71,9 @@ InventoryData& InventoryManager::Load(const InventoryData& loaded) {
                              &InventoryData::ArmoryGunSlots, &InventoryData::ArmoryExplosivesSlots,
                              &InventoryData::ArmoryArmorSlots, &InventoryData::ArmoryConsumableSlots})
         inventoryData.*field = loaded.*field;
+    // Nothing that the game pays or charges goes below nothing, so a negative balance is a wrapped or altered one.
+    inventoryData.weaponResources = std::max(inventoryData.weaponResources, 0);
+    inventoryData.colonyResources = std::max(inventoryData.colonyResources, 0);
     TakeLists(inventoryData.gunItems, loaded.gunItems);
     TakeLists(inventoryData.explosiveItems, loaded.explosiveItems);
     TakeLists(inventoryData.armorItems, loaded.armorItems);

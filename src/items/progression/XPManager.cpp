@@ -3,6 +3,7 @@
 #include "core/remote/RemoteScriptableObject.h"
 #include "core/util/Extensions.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace ironhold {
@@ -21,7 +22,10 @@ void RewardTier::Validate(const JsonReader& json) const {
 XPManager::XPManager() : rewardTiers(Remote<RewardTiers>::Load("RewardTiers", "tuning/RewardTiers.json")) {}
 
 XPData& XPManager::Load(const XPData& loaded) {
-    return xpData = loaded;
+    // A save from before the tallies stopped at their ends may hold a total that wrapped round.
+    xpData.totalXP = std::max(loaded.totalXP, 0);
+    xpData.matchesPlayed = std::max(loaded.matchesPlayed, 0);
+    return xpData;
 }
 
 int XPManager::CalculateLevel(int xp) {
@@ -40,7 +44,7 @@ int XPManager::GetLevel() {
 
 void XPManager::AddXP(int xp, int& startLevel, int& newLevel) {
     startLevel = GetLevel();
-    Instance()->xpData.totalXP = Extensions::SaturatingAdd(GetXP(), xp);
+    Instance()->xpData.totalXP = std::max(Extensions::SaturatingAdd(GetXP(), xp), 0);
     newLevel = GetLevel();
 }
 

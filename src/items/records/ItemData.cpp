@@ -1,21 +1,24 @@
 #include "items/records/ItemData.h"
 
-#include "engine/base/JsonReader.h"
+#include "items/records/UnknownValues.h"
 
-// A message with an unknown type in it is refused whole, so a save must never bring one into the game.
+// A message with an unknown value in it is refused whole, so a save must never bring one into the game. An item with
+// one reads as the empty record, which every list of a save drops.
 
 namespace ironhold {
 
 void ConsumableData::ReadJson(const JsonReader& json) {
-    json.ReadFields(*this);
-    if (!IsKnown(consumableType))
-        consumableType = {};
+    if (LeaveOutUnknown<ConsumableType>(json["consumableType"]))
+        *this = {};
+    else
+        json.ReadFields(*this);
 }
 
 void ExplosiveData::ReadJson(const JsonReader& json) {
-    json.ReadFields(*this);
-    if (!IsKnown(explosiveType))
-        explosiveType = {};
+    if (LeaveOutUnknown<ExplosiveType>(json["explosiveType"]))
+        *this = {};
+    else
+        json.ReadFields(*this);
 }
 
 } // namespace ironhold

@@ -39,6 +39,8 @@ void Loadout::ReadJson(const JsonReader& json) {
     json.ReadFields(*this);
     MendAbsentMagazines();
     std::erase_if(magazines, [](const SharedMagazine& magazine) { return !magazine->IsValid(); });
+    std::erase_if(explosives, [](const ExplosiveData& explosive) { return !explosive.IsValid(); });
+    std::erase_if(consumables, [](const ConsumableData& consumable) { return !consumable.IsValid(); });
     if (special < 0 || special >= specialCount)
         special = 0;
 }

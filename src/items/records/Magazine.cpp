@@ -1,7 +1,7 @@
 #include "items/records/Magazine.h"
 
-#include "engine/base/JsonReader.h"
 #include "engine/base/Random.h"
+#include "items/records/UnknownValues.h"
 
 #include <algorithm>
 
@@ -33,9 +33,11 @@ int Magazine::ReleaseAmmo(int rounds) {
 }
 
 void Magazine::ReadJson(const JsonReader& json) {
-    json.ReadFields(*this);
-    if (!IsKnown(ammoType))
+    if (LeaveOutUnknown<AmmoType>(json["ammoType"])) {
         *this = {};
+        return;
+    }
+    json.ReadFields(*this);
 }
 
 int Magazine::Compare(const Magazine& a, const Magazine& b) {

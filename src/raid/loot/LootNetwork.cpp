@@ -1,11 +1,26 @@
 #include "raid/loot/LootNetwork.h"
 
+#include "characters/human/Human.h"
+#include "engine/net/NetworkServer.h"
 #include "raid/loot/Loot.h"
 
 namespace ironhold {
 namespace {
 
 constexpr Seconds despawnDelay{10};
+
+/// The character of whoever sent the command that is being handled, if it has one.
+Human* Looter() {
+    const Connection* sender = NetworkServer::CurrentSender();
+    const NetworkIdentity* player = sender ? sender->GetPlayer() : nullptr;
+    return player ? player->GetObject().Get<Human>() : nullptr;
+}
+
+/// Notes down on the server what a looter has taken, which bounds what it can say that it leaves behind.
+void Credit(int Human::*taken, int amount) {
+    if (Human* looter = Looter())
+        looter->*taken = Extensions::SaturatingAdd(looter->*taken, std::max(amount, 0));
+}
 
 } // namespace
 
@@ -52,10 +67,12 @@ void LootNetwork::OnCmdSetIsLooted(bool newIsLooted) {
 }
 
 void LootNetwork::OnCmdClearWeaponResources() {
+    Credit(&Human::takenWeaponResources, weaponResources);
     weaponResources = 0;
 }
 
 void LootNetwork::OnCmdClearColonyResources() {
+    Credit(&Human::takenColonyResources, colonyResources);
     colonyResources = 0;
 }
 

@@ -3,6 +3,7 @@
 #include "engine/base/Callback.h"
 #include "engine/scene/Object.h"
 
+#include <limits>
 #include <set>
 
 namespace ironhold {
@@ -29,6 +30,8 @@ public:
     const std::string id;
     /// Keeps its objects from meeting those of the other matches in the same map.
     const Partition partition;
+    /// In the app's time: when a dedicated server ends the match, whatever its players do. Set as it starts.
+    double endsAt = std::numeric_limits<double>::infinity();
 
     MatchState State() const { return state; }
     /// Only an open match starts.

@@ -12,6 +12,7 @@
 #include "raid/loot/Loot.h"
 #include "raid/match/NetworkMatchManager.h"
 #include "raid/places/Place.h"
+#include "raid/prompts/MatchLoadingUI.h"
 #include "raid/results/MatchResults.h"
 #include "services/Ads.h"
 #include "services/Analytics.h"
@@ -120,7 +121,10 @@ void NetworkMatchManager::SendPlayerMessage() const {
 
 void NetworkMatchManager::OnClientDisconnect() {
     if (!hasConnected) {
-        InitHostMatch();
+        // The player learns why, during the same short wait as before any offline raid.
+        if (MatchLoadingUI* loading = World::Find<MatchLoadingUI>())
+            loading->ShowOffline(RefusalHeard());
+        StartRoutine(WaitForHost());
         return;
     }
     // Nothing is paid and nothing is lost. The offline scene, which is the colony, is on its way.

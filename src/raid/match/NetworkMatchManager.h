@@ -30,6 +30,9 @@ public:
 
     /// A player who is not in the map this long after connecting gives the server up.
     static constexpr float longestMatchWait = 30;
+    /// A server ends a match this long after its time is up, whatever its players do. It covers the players' loading,
+    /// their first-run tour, and the time that the countdown takes to begin.
+    static constexpr float overtimeSeconds = 30;
 
     void OnCreate() override;
     void OnFirstFrame() override;
@@ -102,6 +105,8 @@ private:
     void OnMatchStateChanged(Match& match);
     Routine StartMatch(Ref<Match> match);
     void MovePlayersToMatch(Match& match);
+    /// Sends home those who stayed in a match that is over, which closes it and frees all that it held.
+    Routine EndMatchesOnTime();
 
     Ref<Scene> loadedMatchScene;
     /// Kept from a player's creation until the start of its match.

@@ -1,6 +1,7 @@
 #include "ai/AIHuman.h"
 #include "characters/human/KnownItems.h"
 #include "engine/base/Log.h"
+#include "engine/base/Time.h"
 #include "engine/scene/Assets.h"
 #include "items/CharacterStaticData.h"
 #include "raid/match/MatchInterestManager.h"
@@ -16,6 +17,8 @@ namespace {
 constexpr std::size_t maxCompanionNameSize = 256;
 /// Two players are never made nearer to each other than this while another start is free.
 constexpr float startClearance = 2;
+/// How often a server looks for matches whose time is up.
+constexpr Seconds matchEndCheck{1};
 
 /// A skin becomes part of a catalogue key on every peer, so one that does not exist is never passed on.
 void MendSkin(std::string& skin, const Connection& sender) {
@@ -43,6 +46,9 @@ InitPlayerMessage Mended(InitPlayerMessage message, const Connection& sender) {
 void NetworkMatchManager::OnServerStart() {
     matches->Init({this, &NetworkMatchManager::OnMatchStateChanged});
     NetworkServer::Handle<InitPlayerMessage>({this, &NetworkMatchManager::OnCreatePlayer});
+    // A player's own countdown is no limit to a server, since a client may never keep it. A host's own player does.
+    if (Role() == NetworkRole::ServerOnly)
+        StartTask(EndMatchesOnTime());
 }
 
 void NetworkMatchManager::OnServerSceneChanged(std::string_view sceneName) {
@@ -153,6 +159,22 @@ Routine NetworkMatchManager::StartMatch(Ref<Match> match) {
     MovePlayersToMatch(*match);
     matches->MatchReadyForSpawning(*match);
     matchInterestManager->UpdateMatch(*match);
+    match->endsAt = Time::Now() + matchTimeSeconds + overtimeSeconds;
+}
+
+Routine NetworkMatchManager::EndMatchesOnTime() {
+    for (;;) {
+        co_await matchEndCheck;
+        for (Match* match : matches->GetMatches()) {
+            if (Time::Now() < match->endsAt)
+                continue;
+            match->endsAt = std::numeric_limits<double>::infinity();
+            Log::Info("Match {} ran out of time, with {} of its players still in it", match->id,
+                      match->Players().size());
+            for (const Ref<Connection>& connection : match->Players())
+                connection->Drop("stayed after the end of the match");
+        }
+    }
 }
 
 void NetworkMatchManager::MovePlayersToMatch(Match& match) {

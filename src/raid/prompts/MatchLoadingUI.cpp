@@ -9,4 +9,16 @@ MatchLoadingUI& MatchLoadingUI::Build(Object& parent) {
     return loading;
 }
 
+void MatchLoadingUI::ShowOffline(Refusal refusal) {
+    const auto reason = [refusal] {
+        switch (refusal) {
+        case Refusal::Full: return "The server is full";
+        case Refusal::Closing: return "The server is closing";
+        case Refusal::None: break;
+        }
+        return "The server could not be reached";
+    };
+    ShowNotice(reason(), "Raiding offline");
+}
+
 } // namespace ironhold

@@ -1,13 +1,27 @@
 #include "raid/results/MatchResults.h"
 
+#include "core/util/Extensions.h"
 #include "engine/base/App.h"
 #include "engine/base/Log.h"
+
+#include <algorithm>
+#include <limits>
 
 namespace ironhold {
 namespace {
 
+int NotNegative(int amount) {
+    return std::max(amount, 0);
+}
+
+/// The product is the single-precision one; it is brought within range before it becomes an `int` again.
 void Scale(int& amount, float multiplier) {
-    amount = static_cast<int>(static_cast<float>(amount) * multiplier);
+    const double product = static_cast<float>(amount) * multiplier;
+    amount = static_cast<int>(std::clamp(product, 0.0, double{std::numeric_limits<int>::max()}));
+}
+
+void Add(int& part, int amount) {
+    part = Extensions::SaturatingAdd(NotNegative(part), NotNegative(amount));
 }
 
 } // namespace
@@ -15,6 +29,10 @@ void Scale(int& amount, float multiplier) {
 void MatchResources::AddMultiplier(float multiplier) {
     Scale(weaponResources, multiplier);
     Scale(colonyResources, multiplier);
+}
+
+int MatchXP::GetTotalXP() const {
+    return Extensions::Saturate(std::int64_t{NotNegative(lootXP)} + NotNegative(damageXP) + NotNegative(executionXP));
 }
 
 void MatchXP::AddMultiplier(float multiplier) {
@@ -28,15 +46,15 @@ MatchResults& MatchResults::Get() {
 }
 
 void MatchResults::SetMatchResources(int newWeaponResources, int newColonyResources) {
-    Get().matchResources = {newWeaponResources, newColonyResources};
+    Get().matchResources = {NotNegative(newWeaponResources), NotNegative(newColonyResources)};
 }
 
 void MatchResults::AddXP(int amount, XPType type) {
     MatchXP& xp = Get().matchXP;
     switch (type) {
-    case XPType::Loot: xp.lootXP += amount; return;
-    case XPType::Damage: xp.damageXP += amount; return;
-    case XPType::Execution: xp.executionXP += amount; return;
+    case XPType::Loot: return Add(xp.lootXP, amount);
+    case XPType::Damage: return Add(xp.damageXP, amount);
+    case XPType::Execution: return Add(xp.executionXP, amount);
     }
     Log::Error("Invalid XP Type to Add XP");
 }

@@ -5,6 +5,8 @@ namespace ironhold {
 enum class MatchOverReason { Exited, Dead, TimedOut };
 enum class XPType { Loot, Damage, Execution };
 
+// Every amount here stays within 0 and the largest `int`: a sum or a product that would pass either end stops there.
+
 struct MatchResources {
     int weaponResources = 0;
     int colonyResources = 0;
@@ -19,7 +21,7 @@ struct MatchXP {
     int damageXP = 0;
     int executionXP = 0;
 
-    int GetTotalXP() const { return lootXP + damageXP + executionXP; }
+    int GetTotalXP() const;
     /// Each part by itself, in single precision, truncated.
     void AddMultiplier(float multiplier);
     bool operator==(const MatchXP&) const = default;
@@ -30,7 +32,9 @@ struct MatchXP {
 class MatchResults {
 public:
     static void SetMatchOverReason(MatchOverReason newMatchOverReason) { Get().matchOverReason = newMatchOverReason; }
+    /// A negative amount counts as none.
     static void SetMatchResources(int newWeaponResources, int newColonyResources);
+    /// A negative amount adds nothing.
     static void AddXP(int amount, XPType type);
 
     static MatchOverReason GetMatchOverReason() { return Get().matchOverReason; }

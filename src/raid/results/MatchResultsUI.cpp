@@ -6,6 +6,7 @@
 #include "engine/ui/Control.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/TextBlock.h"
 #include "items/inventory/InventoryManager.h"
 #include "items/progression/XPManager.h"
 #include "raid/results/LevelUpUI.h"
@@ -19,6 +20,7 @@ namespace ironhold {
 namespace {
 
 constexpr float levelBarSeconds = 0.9f;
+constexpr const char* fallenCompanionSuffix = " fell on the raid";
 
 void LogRewardEvent(std::string_view event) {
     Analytics::LogAdEvent(event, "rewarded", MatchResultsUI::adPlacement);
@@ -77,7 +79,7 @@ void MatchResultsUI::GetFinalResults() {
 void MatchResultsUI::PayLevelRewards(int startLevel, int newLevel) {
     int paid = 0;
     for (int level = startLevel + 1; level <= newLevel; ++level) {
-        paid += InventoryManager::AddLevelReward(level);
+        paid = Extensions::SaturatingAdd(paid, InventoryManager::AddLevelReward(level));
         Analytics::LogEvent(AnalyticsEvent::levelUp, {{AnalyticsParam::level, std::to_string(level)}});
     }
     levelUpUI->Init(newLevel, paid, paid);
@@ -109,6 +111,10 @@ void MatchResultsDeadUI::SetFinalResources() {
 void MatchResultsUI::SetTitle() {
     if (matchOverReason == MatchOverReason::TimedOut)
         titleText->text = matchTimedOutStr;
+    if (const std::string& fallen = ColonyManager::GetFallenCompanionName(); !fallen.empty() && fallenCompanionText) {
+        fallenCompanionText->text = TextBlock::Literal(fallen) + fallenCompanionSuffix;
+        fallenCompanionText->GetObject().Parent()->SetActive(true);
+    }
 }
 
 void MatchResultsUI::SetXPText() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/util/Extensions.h"
 #include "engine/scene/Object.h"
 #include "raid/results/MatchResults.h"
 #include "services/Ads.h"
@@ -30,13 +31,15 @@ public:
     Ref<Button> rewardButton;
     /// Takes the button's place once the reward has been paid.
     Ref<Object> rewardClaimed;
+    /// Inside a plate that is shown only when the companion fell on the raid.
+    Ref<Text> fallenCompanionText;
 
     bool rewardedAdCompleted = false;
 
     void OnCreate() override;
     void OnFrame() override;
 
-    int GetMatchTotalXP() const { return matchXP.GetTotalXP() + matchXPBonus; }
+    int GetMatchTotalXP() const { return Extensions::SaturatingAdd(matchXP.GetTotalXP(), matchXPBonus); }
     void ShowRewardedAd();
     bool IsShowingAd() const { return showingAd; }
 

@@ -153,6 +153,9 @@ Ui BuildPage(MatchResultsUI& results, const Mood& mood) {
     end.matchResultsUI = results;
     end.storeButton = page.PlainButton("Store", "store").Size(220, 68).At(Anchor::bottomLeft);
     end.continueButton = page.Button("Continue", "home").Size(310, 68).At(Anchor::bottomRight);
+    const Ui fallen = page.Plate().Named("FallenCompanion").At(Anchor::bottom, {0, 8}).Rotate(-1).Hidden();
+    fallen.Icon("skull", 40);
+    results.fallenCompanionText = fallen.Label().FontSize(26).Outlined();
     end.storePage = StorePage::Build(root);
 
     results.levelUpUI = BuildLevelUp(screen);

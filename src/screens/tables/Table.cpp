@@ -91,8 +91,18 @@ void Table::CloseUI() {
 }
 
 void Table::SetHightlight(bool active) {
+    pointedOut = active;
+    UpdateHighlight();
+}
+
+void Table::SetOffered(bool active) {
+    offered = active;
+    UpdateHighlight();
+}
+
+void Table::UpdateHighlight() {
     if (highlight)
-        highlight->highlighted = active;
+        highlight->highlighted = pointedOut || offered;
 }
 
 } // namespace ironhold

@@ -35,7 +35,11 @@ public:
     void OpenTableUI(Callback<> onUpdated, Callback<> onClosed);
     void CloseUI();
     const std::string& GetInteractText() const { return tableData.interactText; }
+    /// Outlines it from afar, to lead the player there.
     void SetHightlight(bool active) override;
+    /// Outlines it while its prompt is offered, which is only within reach: an outline further off would promise a
+    /// prompt that is not there.
+    void SetOffered(bool active);
 
     void OnCreate() override;
     void OnFirstFrame() override;
@@ -43,10 +47,14 @@ public:
 private:
     void InitUI(Callback<> onUpdated, Callback<> onClose);
 
+    void UpdateHighlight();
+
     Ref<PlayerUIManager> ui;
     Callback<> onFinished;
     std::shared_ptr<const UIAudio> menuOpenedAudio;
     bool opening = false;
+    bool pointedOut = false;
+    bool offered = false;
 };
 
 class CraftingTable : public Table {

@@ -77,6 +77,30 @@ TEST_F(PlayerCameraTest, PlaysEventsInOrderAndThenGivesEverythingBack) {
     EXPECT_GT(player.Position().z, stopped.z + 1) << "The key is still held";
 }
 
+// A tour ends on the player: no frame in between shows the ground that lies between the last sight and the player.
+TEST_F(PlayerCameraTest, ComesBackFromATourStraightToThePlayer) {
+    for (const bool topDown : {false, true}) {
+        if (PlayerCamera::TopDownCamera() != topDown)
+            app.Press("v", 1);
+        Object& far = Object::Create("Far");
+        far.SetPosition(player.Position() + Vec3{30, 0, 40});
+        camera.AddEvent({EventType::SwitchTarget, far, 2});
+        app.StepSeconds(2.5f);
+        int framesShown = 0;
+        int framesLost = 0;
+        App::On(Phase::Layout).Subscribe(&app.owner, [&] {
+            if (!PlayerYard::HudShows())
+                return;
+            ++framesShown;
+            framesLost += !IsOnScreen(player.Position() + Axis::up);
+        });
+        app.StepSeconds(1.5f);
+        App::On(Phase::Layout).Unsubscribe(&app.owner);
+        EXPECT_GT(framesShown, 0);
+        EXPECT_EQ(framesLost, 0) << (topDown ? "from above" : "in third person");
+    }
+}
+
 TEST_F(PlayerCameraTest, AnEventThatBeginsDuringASpecialKeepsThePlayerStillAndSafeUntilItEnds) {
     app.Press("x", 1);
     camera.AddEvent({EventType::SwitchTarget, player.GetObject(), 3});

@@ -1,6 +1,11 @@
+#include "core/util/LayerMasks.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Display.h"
+#include "engine/ui/Element.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "hud/PlayerUIManager.h"
 #include "support/PlayerYard.h"
 #include "support/Taps.h"
 
@@ -109,14 +114,21 @@ TEST_F(PlayerControls, DrawsSwitchesFiresAndReloads) {
     app.StepSeconds(1);
     ASSERT_EQ(player.equippedGun->holster, Holsters::RightShoulder);
 
-    // A click fires wherever the cursor is, also over the touch sticks of either half.
+    // A click fires wherever the cursor is, also over the touch sticks of either half, and over the buttons that a
+    // mouse and keys have no need of.
     const Human& enemy = app.AddBystander({0, 0, 6}, 1000);
-    for (const Vec2& cursor : {aimSpot, Vec2{400, 400}}) {
+    const auto middleOf = [](const Ref<Image>& button) {
+        return button->GetObject().Get<Element>()->ScreenRect().Center();
+    };
+    PlayerUIManager& hud = PlayerYard::Hud();
+    for (const Vec2& cursor : {aimSpot, Vec2{400, 400}, middleOf(hud.reloadButton), middleOf(hud.fireButton)}) {
+        const int loaded = player.equippedGun->magazine->ammoCount;
         const int health = enemy.stats.health;
         Input::Inject(MouseButtonEvent{MouseButton::Left, true, cursor});
         Input::Inject(MouseButtonEvent{MouseButton::Left, false, cursor});
         app.StepSeconds(1);
-        EXPECT_LT(enemy.stats.health, health);
+        EXPECT_LT(enemy.stats.health, health) << cursor.x << ", " << cursor.y;
+        EXPECT_LT(player.equippedGun->magazine->ammoCount, loaded) << "It did not reload";
     }
 
     const Magazine before = *player.equippedGun->magazine;
@@ -127,6 +139,26 @@ TEST_F(PlayerControls, DrawsSwitchesFiresAndReloads) {
 
     app.Press("f12");
     EXPECT_EQ(Display::Requested().lastCapture.filename(), "Screenshot.png");
+}
+
+TEST_F(PlayerControls, APullThatAWallRefusesSaysSo) {
+    app.Press("t", 1);
+    const Text& caption = *PlayerYard::Hud().blockedShotText;
+    const int loaded = player.equippedGun->magazine->ammoCount;
+    app.Press("leftCtrl", 0.2f);
+    EXPECT_FALSE(caption.GetObject().IsActiveInHierarchy()) << "in the open";
+    EXPECT_LT(player.equippedGun->magazine->ammoCount, loaded);
+
+    Object& wall = Object::Create("Wall");
+    wall.layer = LayerMasks::buildingsLayer;
+    wall.SetPosition(player.Position() + player.GetObject().Forward() * 0.7f + Axis::up * 1.5f);
+    wall.SetRotation(player.GetObject().Rotation());
+    wall.Add<BoxCollider>(Vec3{4, 3, 0.1f}).AsStatic();
+    app.StepSeconds(1);
+    const int before = player.equippedGun->magazine->ammoCount;
+    app.Press("leftCtrl", 0.2f);
+    EXPECT_TRUE(caption.GetObject().IsActiveInHierarchy());
+    EXPECT_EQ(player.equippedGun->magazine->ammoCount, before);
 }
 
 TEST_F(PlayerControls, AGamepadMovesTurnsHealsAndThrows) {

@@ -43,6 +43,41 @@ TEST(Explosives, AGrenadeHurtsEveryoneInReachOnceOnEveryPeerAndThenGoes) {
     }
 }
 
+// Where the grenade lies a moment before it goes off, when thrown at someone: under a low roof, and off to the side.
+TEST(Explosives, AThrowAtSomeoneLandsAtTheirFeet) {
+    struct Case {
+        Vec3 target;
+        bool underARoof;
+    };
+    const Case cases[]{{{0, 0, 5}, false},  {{0, 0, 12}, false}, {{7, 0, 12}, false},
+                       {{0, 0, 15}, false}, {{0, 0, 9}, true},   {{0, 0, 15}, true}};
+    for (const Case& each : cases) {
+        FiringRange range;
+        range.Host();
+        if (each.underARoof)
+            Instantiate([](Object& roof) {
+                roof.SetLocalPosition({0, 2.5f, 8});
+                roof.Add<BoxCollider>(Vec3{8, 0.2f, 16}).AsStatic();
+            });
+        Human& thrower = range.AddHuman({});
+        Human& target = range.AddHuman(each.target);
+        target.isInvincible = true;
+        thrower.target = target;
+        thrower.explosives.Add({1, "Grenade"});
+        thrower.UseExplosive();
+        const auto thrown = [] {
+            const Grenade* grenade = World::Find<Grenade>();
+            return grenade && grenade->IsLive() ? grenade : nullptr;
+        };
+        ASSERT_TRUE(range.StepUntil([&] { return thrown() != nullptr; }));
+        const Ref<const Grenade> grenade = thrown();
+        range.StepSeconds(grenade->explosiveStats->triggerTime - 0.2f);
+        ASSERT_TRUE(grenade);
+        EXPECT_LT(glm::distance(Flat(grenade->GetObject().Position()), each.target), 1.5f)
+            << each.target.x << ", " << each.target.z << (each.underARoof ? " under a roof" : "");
+    }
+}
+
 TEST(Explosives, NailsReachBeyondTheBlastButNotThroughWallsEvenWhenTheThrowerHasGone) {
     FiringRange range;
     const BlindDevice device;

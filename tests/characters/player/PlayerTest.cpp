@@ -6,12 +6,14 @@
 #include "engine/render/MeshRenderer.h"
 #include "hud/InteractUI.h"
 #include "hud/widgets/HitMarkers.h"
+#include "items/progression/XPManager.h"
 #include "raid/exits/Exit.h"
 #include "raid/loot/Loot.h"
 #include "raid/prompts/RevivePromptUI.h"
 #include "raid/results/MatchResults.h"
 #include "screens/tables/Table.h"
 #include "support/PlayerYard.h"
+#include "support/Raids.h"
 #include "support/Taps.h"
 #include "support/TestNetwork.h"
 
@@ -384,6 +386,23 @@ TEST(PlayersOnAServer, FightAcrossSlowLinks) {
     EXPECT_EQ(MatchResults::GetMatchResources().weaponResources, 300);
     hunter.MakeCurrent();
     EXPECT_TRUE(World::Find<Loot>());
+}
+
+} // namespace
+} // namespace ironhold
+
+namespace ironhold {
+namespace {
+
+// XP that no results screen has paid yet, such as the tutorials', shows in the raid's badge as it did at home.
+TEST(PlayerBadge, CountsTheUnpaidTallyInTheRaid) {
+    GameApp app;
+    MatchResults::AddXP(XPManager::GetXPAmountForLevel(1) + 5, XPType::Execution);
+    EnterLocalRaid(app);
+    ASSERT_TRUE(app.StepUntil([] { return Player::Local() && Player::Local()->isInitialized; }));
+    app.StepFrames(2);
+    EXPECT_EQ(XPManager::GetLevel(), 0);
+    EXPECT_EQ(PlayerUIManager::Instance()->levelText->text, "1");
 }
 
 } // namespace

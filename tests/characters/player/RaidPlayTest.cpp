@@ -262,7 +262,8 @@ TEST_P(RaidPlay, LootsExecutesFallsAndIsRevived) {
     EXPECT_FALSE(player->nearbyLoot);
 
     const Ref<Human> enemy = PutDummy(1.2f, 10);
-    PlayerYard::Hurt(*enemy, 10);
+    // Blows that nobody's gun struck are the server's to deal, not a client's.
+    On<Human>(server, enemy, [](Human& copy) { PlayerYard::Hurt(copy, 10); });
     ASSERT_TRUE(Until([&] { return player->executionTarget == enemy; }));
     Press("leftCtrl", 2);
     Everywhere(enemy, [](Human& copy) { EXPECT_TRUE(copy.isDead); });
@@ -272,7 +273,7 @@ TEST_P(RaidPlay, LootsExecutesFallsAndIsRevived) {
     const Object& menu = *PlayerYard::Hud().pauseMenu;
     Press("escape");
     player->downChance = 2;
-    PlayerYard::Hurt(*player, player->stats.health);
+    On<Player>(server, player, [health = player->stats.health](Player& copy) { PlayerYard::Hurt(copy, health); });
     Wait();
     Everywhere(player, [](Player& copy) { EXPECT_TRUE(copy.isDowned); });
     EXPECT_TRUE(menu.IsActiveSelf() && !PlayerYard::HasInput());

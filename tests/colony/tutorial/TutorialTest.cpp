@@ -42,6 +42,31 @@ std::vector<std::string> ControlsUnder(const Element& part, const TutorialStep& 
     return covered;
 }
 
+/// Whether the tip of the arrow, at the end of `pointer` nearest to the step's control, lies on that control, where
+/// nobody could take it to point at another.
+bool TouchesItsControl(const Rect& pointer, const TutorialStep& step) {
+    const Object& pointed = *step.PointedControl();
+    const Rect target = pointed.Get<Element>()->ScreenRect();
+    const Vec2 tip = glm::clamp(target.Center(), pointer.min, pointer.max);
+    // The arrow bobs: at the far end of it, its tip stands a little off.
+    const float reach = 20.0f * static_cast<float>(Display::Size().y) / 720;
+    const Vec2 inward = glm::normalize(target.Center() - tip + Vec2{0.001f});
+    for (float step = 0; step <= reach; step += 2) {
+        const Object* hit = UiSystem::HitTest(tip + inward * step);
+        const Control* control = hit ? hit->GetInParents<Control>() : nullptr;
+        if (!control)
+            continue;
+        for (const Object* each = &control->GetObject(); each; each = each->Parent())
+            if (each == &pointed)
+                return true;
+        for (const Object* each = &pointed; each; each = each->Parent())
+            if (each == &control->GetObject())
+                return true;
+        return false;
+    }
+    return false;
+}
+
 void Press(TestApp& app, const std::string& key) {
     Input::Inject(KeyEvent{key});
     app.StepFrames();
@@ -93,10 +118,22 @@ TEST_F(TutorialTest, ANewPlayerIsLedThroughEveryStep) {
             const Rect screen{{}, Vec2{Display::Size()}};
             EXPECT_TRUE(screen.Contains(hint.min) && screen.Contains(hint.max));
             EXPECT_FALSE(Overlap(hint, control));
+            // Nor what the step is about, and the arrow stands by its own control only.
+            for (const Ref<Object>& kept : step.hint->keptInView) {
+                if (!kept || !kept->IsActiveInHierarchy())
+                    continue;
+                const Rect rect = kept->Get<Element>()->ScreenRect();
+                EXPECT_FALSE(Overlap(hint, rect)) << "The box hides " << kept->name;
+                if (arrow->IsActiveInHierarchy()) {
+                    EXPECT_FALSE(Overlap(arrow->Get<Element>()->ScreenRect(), rect))
+                        << "The arrow hides " << kept->name;
+                }
+            }
             if (arrow->IsActiveInHierarchy()) {
                 const Rect pointer = arrow->Get<Element>()->ScreenRect();
                 EXPECT_TRUE(screen.Contains(pointer.min) && screen.Contains(pointer.max));
                 EXPECT_FALSE(Overlap(hint, pointer));
+                EXPECT_TRUE(TouchesItsControl(pointer, step));
             }
             const Object* touched = UiSystem::HitTest(hint.Center());
             EXPECT_FALSE(touched && touched->GetInParents<TutorialStep>());

@@ -6,6 +6,7 @@
 #include "items/progression/XPManager.h"
 #include "services/Dialogs.h"
 #include "support/FaultyDisk.h"
+#include "support/FullDisk.h"
 #include "support/GameApp.h"
 
 namespace ironhold {
@@ -120,6 +121,48 @@ TEST_P(SavesIn, AnyFailedOperationLeavesTheOldSaveOrTheNewAndSaysWhich) {
     }
 }
 
+TEST_P(SavesIn, AFailingSaveIsToldOnceTriedEachTimeAndToldAgainBeforeQuitting) {
+    const auto shown = [] {
+        const Dialog* dialog = DialogQueue::Modal().Front();
+        return dialog ? dialog->title : "";
+    };
+    {
+        Launch run{folder, GetParam()};
+        run.Found("Kept");
+        {
+            const FullDisk full;
+            ColonyData::Live().colonyName = "Later";
+            for (int save = 0; save < 3; ++save) {
+                EXPECT_FALSE(run.Save());
+                EXPECT_EQ(shown(), save == 0 ? "Your progress is not being saved" : "") << save;
+                DialogQueue::Modal().Answer(0);
+            }
+            run.AskToQuit();
+            run.StepFrames(10);
+            EXPECT_EQ(shown(), "Quit without saving?");
+            DialogQueue::Modal().Answer(0);
+            run.StepFrames(10);
+            EXPECT_FALSE(run.IsQuitRequested());
+        }
+        // With room again, the try before quitting stores the save, and there is nothing to ask.
+        run.AskToQuit();
+        run.StepFrames(10);
+        EXPECT_TRUE(run.IsQuitRequested());
+        EXPECT_EQ(shown(), "");
+        EXPECT_THAT(run.TakeErrors(), testing::Contains(HasSubstr("File too large")));
+    }
+    Launch next{folder, GetParam()};
+    EXPECT_EQ(ColonyName(), "Later");
+    const FullDisk full;
+    EXPECT_FALSE(next.Save());
+    DialogQueue::Modal().Answer(0);
+    next.AskToQuit();
+    next.StepFrames(10);
+    DialogQueue::Modal().Answer(1);
+    EXPECT_TRUE(next.IsQuitRequested());
+    next.TakeErrors();
+}
+
 TEST_P(SavesIn, AnUnreadableSaveIsSetAsideAndThePlayerTold) {
     for (const std::string_view damaged : {"short", R"({"colonyData": {"colonyName": "Half"}, "xpData": [1, 2, 3]})"}) {
         const TemporaryDirectory data;
@@ -143,6 +186,43 @@ TEST_P(SavesIn, AnUnreadableSaveThatCannotBeSetAsideStopsTheLoad) {
     EXPECT_THAT(run.loads, IsEmpty());
     EXPECT_THAT(run.TakeErrors(), testing::Contains("No Startup Manager Active"));
     EXPECT_EQ(*DataFolder::Read(File()), "damaged");
+}
+
+TEST_F(Saves, AnItemWithAValueThatThisVersionLacksIsLeftOutAndTheRestLoads) {
+    // As a later version with more kinds of ammunition, medicine and bomb might write it.
+    constexpr std::string_view later = R"({"inventoryData": {"weaponResources": 5,
+        "gunItems": [{"craftedItems": [{"id": 1, "prefabName": "M1911",
+                                        "magazine": {"id": 2, "ammoType": 57, "capacity": 7, "ammoCount": 7}}],
+                      "magazines": [{"id": 3, "ammoType": 57, "capacity": 7, "ammoCount": 7},
+                                    {"id": 4, "ammoType": 2, "capacity": 7, "ammoCount": 5}]}],
+        "consumableItems": [{"craftedItems": [{"id": 5, "prefabName": "Bandage", "consumableType": 57},
+                                              {"id": 6, "prefabName": "Bandage", "consumableType": "Bandage"}]}],
+        "loadout": {"explosives": [{"id": 7, "prefabName": "Grenade", "explosiveType": "Sticky"}],
+                    "magazines": [{"id": 8, "ammoType": 57, "capacity": 7, "ammoCount": 3}]}},
+        "colonyData": {"colonyName": "Later"}})";
+    Launch run{folder};
+    ASSERT_TRUE(DataFolder::Replace(cloudFile, later));
+    run.Load(Place::Cloud);
+    EXPECT_THAT(run.loads, ElementsAre(false));
+    EXPECT_EQ(ColonyName(), "Later");
+    EXPECT_EQ(InventoryManager::WeaponResources(), 5);
+
+    const InventoryManager& inventory = *InventoryManager::Instance();
+    const GunKind& handgun = *inventory.GetInventoryGuns().front();
+    ASSERT_EQ(handgun.craftedItems.size(), 1u);
+    EXPECT_EQ(*handgun.craftedItems[0].magazine, Magazine{});
+    ASSERT_EQ(handgun.magazines.size(), 1u);
+    EXPECT_EQ(handgun.magazines[0]->id, 4);
+    EXPECT_EQ(inventory.GetCraftedConsumableCount(), 1);
+    EXPECT_EQ(inventory.GetArmoryConsumables().front().id, 6);
+    EXPECT_THAT(inventory.GetLoadout().explosives, IsEmpty());
+    EXPECT_THAT(inventory.GetLoadout().magazines, IsEmpty());
+    EXPECT_EQ(Log::Count("Left out of the save"), 5);
+    EXPECT_EQ(Log::Count("inventoryData.gunItems[0].magazines[0].ammoType is 57"), 1);
+    EXPECT_THAT(run.FilesNamed("unreadable"), IsEmpty());
+
+    ASSERT_TRUE(run.Save());
+    EXPECT_THAT(*DataFolder::Read(cloudFile), testing::Not(HasSubstr("57")));
 }
 
 TEST_F(Saves, SigningInMovesTheLocalSaveAndKeepsAnotherColonysAsACopy) {

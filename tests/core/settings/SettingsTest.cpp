@@ -5,8 +5,10 @@
 #include "engine/render/Display.h"
 #include "engine/scene/Catalogue.h"
 #include "engine/scene/SceneLoader.h"
+#include "engine/storage/DataFolder.h"
 #include "engine/storage/Preferences.h"
 #include "engine/ui/Ui.h"
+#include "support/GameApp.h"
 #include "support/Matchers.h"
 #include "support/TestApp.h"
 
@@ -33,6 +35,26 @@ TEST(Settings, StoredValuesAreAppliedWhateverTheyAre) {
         EXPECT_EQ(AudioListener::IsPaused(), stored != 1);
         EXPECT_EQ(Log::Count("Not a valid frame rate"), stored == 9);
     }
+}
+
+TEST(Settings, OneBadStoredValueFallsBackAloneAndTheOthersAreKept) {
+    const TemporaryDirectory folder;
+    {
+        const TestApp before{folder.path};
+        ASSERT_TRUE(
+            DataFolder::Replace("settings.json", R"({"Quality": "high", "FrameRate": 1, "Audio": 0, "AimAssist": 0})"));
+    }
+    const GameApp app{Managers::Standing, folder.path};
+    EXPECT_EQ(Display::QualityLevel(), SettingsManager::DefaultQualityForDevice());
+    EXPECT_EQ(Display::TargetFrameRate(), 60);
+    EXPECT_FALSE(SettingsManager::AudioOn());
+    EXPECT_FALSE(SettingsManager::AimAssistOn());
+    EXPECT_EQ(Log::Count("settings.json"), 1);
+    EXPECT_EQ(Log::Count("Quality: expected a whole number"), 1);
+
+    const std::string stored = DataFolder::Exists("settings.json") ? *DataFolder::Read("settings.json") : "";
+    EXPECT_THAT(stored, testing::AllOf(testing::HasSubstr(R"("AimAssist": 0)"), testing::HasSubstr(R"("Audio": 0)"),
+                                       testing::HasSubstr(R"("FrameRate": 1)")));
 }
 
 class Resolution : public testing::Test {

@@ -134,6 +134,18 @@ TEST_F(AnimatorTest, ExposedBonesFollowThePoseThroughRebindsAndTheRestGo) {
     const Vec3 skinned = animator.SkinMatrices()[index] * Vec4{animator.GetSkeleton().bones[index].position, 1};
     EXPECT_THAT(charm->Position(), IsNear(character.Position() + skinned));
     EXPECT_GT(glm::distance(charm->Position(), before), 0.1f);
+
+    // A bone is placed from its animator at once, where the posed bones above it would put it.
+    character.SetRotation(AngleAxis(70, Axis::up));
+    std::vector<const Object*> chain;
+    for (const Object* bone = knee.Get(); bone != &character; bone = bone->Parent())
+        chain.insert(chain.begin(), bone);
+    Transform walked = character.WorldTransform();
+    for (const Object* bone : chain)
+        walked = walked * bone->Local();
+    EXPECT_THAT(knee->Position(), IsNear(walked.position));
+    EXPECT_THAT(knee->Forward(), IsNear(walked.rotation * Axis::forward));
+    EXPECT_THAT(knee->Up(), IsNear(walked.rotation * Axis::up));
 }
 
 TEST(PoseSolverTest, ALimbReachesItsTargetOrPointsAtItWithoutStretching) {

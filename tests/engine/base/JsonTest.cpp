@@ -31,6 +31,9 @@ TEST(JsonTest, AFailureNamesItsField) {
         {R"({"steps": [{}, {"count": 1.5}]})", "steps[1].count: expected a whole number"},
         {R"({"steps": [{"count": 4294967296}]})", "steps[0].count: expected a number that fits"},
         {R"({"steps": [{"ease": "Wobble"}]})", "steps[0].ease: expected one of Linear"},
+        {R"({"steps": [{"ease": 57}]})", "steps[0].ease: expected one of Linear"},
+        {R"({"steps": [{"ease": -1}]})", "steps[0].ease: expected one of Linear"},
+        {R"({"steps": [{"ease": 1.5}]})", "steps[0].ease: expected one of Linear"},
         {R"({"titel": ""})", "titel: no such field"},
         {"[]", "expected an object"},
         {"{\n\"title\": ", "line 2"},
@@ -42,6 +45,20 @@ TEST(JsonTest, AFailureNamesItsField) {
         ASSERT_FALSE(status) << message;
         EXPECT_THAT(status.Error(), testing::HasSubstr(message));
     }
+}
+
+TEST(JsonTest, AnEnumerationTellsAValueThatItLacksFromAMistake) {
+    const auto unknown = [](std::string_view text) {
+        bool isUnknown = false;
+        const Status status = JsonReader::Parse(text, UnknownKeys::Refuse,
+                                                [&](const JsonReader& root) { isUnknown = root.IsUnknown<Ease>(); });
+        EXPECT_TRUE(status) << text;
+        return isUnknown;
+    };
+    for (const std::string_view text : {"57", "-1", "\"Wobble\"", "4294967296"})
+        EXPECT_TRUE(unknown(text)) << text;
+    for (const std::string_view text : {"0", "\"InQuad\"", "1.5", "null", "[]"})
+        EXPECT_FALSE(unknown(text)) << text;
 }
 
 TEST(ContentDeathTest, ABrokenFileEndsTheProgramNamingFileAndField) {

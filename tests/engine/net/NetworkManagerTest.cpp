@@ -83,7 +83,7 @@ TEST_F(NetworkManagerTest, WhatFollowsASceneMessageWaitsForTheScene) {
 
 TEST(UdpTransport, APeerThatTakesNothingIsSentNoMoreThanTheServerCanHold) {
     UdpTransport transport;
-    const std::unique_ptr<Link> server = std::move(*transport.Listen("127.0.0.1", 0, 1));
+    const std::unique_ptr<Link> server = std::move(*transport.Listen("127.0.0.1", 0, 1, 1));
     const std::unique_ptr<Link> client = std::move(*transport.Connect("127.0.0.1", server->Port()));
     const auto await = [&](LinkEvent::Kind kind) {
         for (int attempt = 0; attempt < 100'000; ++attempt)

@@ -4,7 +4,10 @@
 #include "engine/storage/Guid.h"
 #include "engine/storage/Preferences.h"
 #include "support/FaultyDisk.h"
+#include "support/FullDisk.h"
 #include "support/TestApp.h"
+
+#include <sys/wait.h>
 
 namespace ironhold {
 namespace {
@@ -27,9 +30,35 @@ TEST(DataFolder, AFullDiskIsAFailure) {
     const TemporaryDirectory folder;
     TestApp app{folder.path};
     ASSERT_TRUE(DataFolder::Replace("file", "old"));
-    std::filesystem::create_symlink("/dev/full", folder.path / "file.tmp");
-    EXPECT_FALSE(DataFolder::Replace("file", "new"));
+    {
+        const FullDisk full;
+        EXPECT_FALSE(DataFolder::Replace("file", "new"));
+    }
     EXPECT_EQ(*DataFolder::Read("file"), "old");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator{folder.path}, {}), 1);
+}
+
+TEST(DataFolder, TwoProcessesThatReplaceOneFileNeverMeetInTheirTemporaries) {
+    constexpr int writes = 200;
+    const TemporaryDirectory folder;
+    TestApp app{folder.path};
+    const auto replace = [](char fill) {
+        int failures = 0;
+        for (int write = 0; write < writes; ++write)
+            failures += !DataFolder::Replace("file", std::string(4096, fill));
+        return failures;
+    };
+    const pid_t other = fork();
+    ASSERT_GE(other, 0);
+    if (other == 0)
+        std::_Exit(replace('b'));
+    EXPECT_EQ(replace('a'), 0);
+    int status = 0;
+    ASSERT_EQ(waitpid(other, &status, 0), other);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the other process failed to write";
+    const std::string last = *DataFolder::Read("file");
+    EXPECT_TRUE(last == std::string(4096, 'a') || last == std::string(4096, 'b'));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator{folder.path}, {}), 1);
 }
 
 TEST(Preferences, AreWrittenOnEveryChangeAndSurviveABrokenFile) {
@@ -40,9 +69,18 @@ TEST(Preferences, AreWrittenOnEveryChangeAndSurviveABrokenFile) {
     TestApp second{folder.path};
     EXPECT_EQ(Preferences::GetInt("Quality", 1), 4);
     EXPECT_EQ(Preferences::GetInt("Audio", 1), 1);
-    ASSERT_TRUE(DataFolder::Replace("settings.json", R"({"Quality": 3, "Audio": "loud"})"));
+    ASSERT_TRUE(DataFolder::Replace("settings.json", R"({"Quality": 3, "Audio": "loud", "Music": 1.5, "Aim": 1})"));
 
     TestApp third{folder.path};
+    EXPECT_EQ(Preferences::GetInt("Quality", 1), 3);
+    EXPECT_EQ(Preferences::GetInt("Audio", 1), 1);
+    EXPECT_EQ(Preferences::GetInt("Music", 7), 7);
+    EXPECT_EQ(Preferences::GetInt("Aim", 0), 1);
+    EXPECT_EQ(Log::Count("settings.json"), 1);
+    EXPECT_EQ(Log::Count("Audio: expected a whole number; Music: expected a whole number"), 1);
+
+    ASSERT_TRUE(DataFolder::Replace("settings.json", "{\"Quality\": "));
+    TestApp fourth{folder.path};
     EXPECT_EQ(Preferences::GetInt("Quality", 1), 1);
     EXPECT_EQ(Log::Count("Ignoring settings.json"), 1);
 }

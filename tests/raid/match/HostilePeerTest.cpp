@@ -20,9 +20,9 @@ Bytes SpawnPacket(NetId id, std::string_view key, bool owned = false) {
     return packet;
 }
 
-class HostileClient : public testing::Test {
+class HostilePeer : public testing::Test {
 protected:
-    HostileClient() {
+    HostilePeer() {
         raids.Join({&villain, &partner});
         villain.MakeCurrent();
         player = Player::Local();
@@ -43,7 +43,7 @@ protected:
     Ref<Player> player;
 };
 
-TEST_F(HostileClient, CannotReachIntoAnotherMatch) {
+TEST_F(HostilePeer, CannotReachIntoAnotherMatch) {
     GameApp& stranger = raids.AddClient();
     raids.Join({&stranger});
     stranger.MakeCurrent();
@@ -63,7 +63,7 @@ TEST_F(HostileClient, CannotReachIntoAnotherMatch) {
     villain.TakeErrors();
 }
 
-TEST_F(HostileClient, HasImpossibleValuesRefused) {
+TEST_F(HostilePeer, HasImpossibleValuesRefused) {
     const std::vector<Player*> players = World::FindAll<Player>();
     Player& other = *players.at(players[0]->IsLocalPlayer() ? 1 : 0);
     for (const int damage : {-1, INT32_MIN, INT32_MAX})
@@ -87,7 +87,7 @@ TEST_F(HostileClient, HasImpossibleValuesRefused) {
     EXPECT_FALSE(IsStillConnected());
 }
 
-TEST_F(HostileClient, CannotLitterAMatchWithoutEnd) {
+TEST_F(HostilePeer, CannotLitterAMatchWithoutEnd) {
     for (std::size_t i = 0; i < Match::maxItemCount + 10; ++i) {
         villain.MakeCurrent();
         player->GetObject().SetPosition(player->Position() + Axis::right * 0.2f);
@@ -103,7 +103,7 @@ TEST_F(HostileClient, CannotLitterAMatchWithoutEnd) {
     EXPECT_FALSE(IsStillConnected());
 }
 
-TEST_F(HostileClient, IsDroppedForAFlood) {
+TEST_F(HostilePeer, IsDroppedForAFlood) {
     for (int i = 0; i < 30'000; ++i)
         player->CmdSetInvincibility(false);
     EXPECT_FALSE(IsStillConnected());

@@ -135,12 +135,20 @@ TEST(LocalRaid, TheInterstitialComesFirstFromTheThirdRaid) {
     EXPECT_TRUE(app.StepUntil(NetworkServer::IsActive, 2.2f));
 }
 
-TEST(LocalRaid, AnUnreachableServerMeansALocalRaid) {
+TEST(LocalRaid, AnUnreachableServerIsNamedOnTheLoadingScreenAndMeansALocalRaid) {
+    constexpr float longestHostWait = 4;
     TestNetwork network;
     GameApp& app = network.AddApp<GameApp>();
     GameManager::SetOnline(true);
     SceneLoader::Load(Scenes::westLoadingScene);
-    ASSERT_TRUE(network.StepUntil(app, IsInRaid, 5));
+    ASSERT_TRUE(network.StepUntil(
+        app, [] { return !LoadingNotice().empty(); }, NetworkClient::connectSeconds + 1));
+    EXPECT_EQ(LoadingNotice(), "The server could not be reached");
+    EXPECT_EQ(World::Find<MatchLoadingUI>()->loadingText->text.substr(0, 15), "Raiding offline");
+    // Long enough to be read.
+    network.StepSeconds(1.5f);
+    EXPECT_EQ(LoadingNotice(), "The server could not be reached");
+    ASSERT_TRUE(network.StepUntil(app, IsInRaid, longestHostWait + 1));
     EXPECT_TRUE(NetworkMatchManager::Current()->hostOnlyMatch);
     EXPECT_TRUE(network.StepUntil(app, World::Find<Raider>));
 }

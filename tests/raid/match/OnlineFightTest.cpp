@@ -51,7 +51,7 @@ TEST(OnlineFight, AGrenadeHurtsItsOwnMatchAndNobodyInAnotherOnTheSameSpot) {
     const Raider& raider = AddDummy(raids, spot + Axis::right);
 
     PlayerOf(thrower).CmdAddExplosive({1, "Grenade"});
-    PlayerOf(thrower).CmdThrowExplosive();
+    PlayerOf(thrower).CmdThrowExplosive({});
     ASSERT_TRUE(raids.StepUntil(raids.server, World::Find<Grenade>));
     const Ref<Grenade> grenade = World::Find<Grenade>();
     const Match& match = *Matches().GetMatches().front();

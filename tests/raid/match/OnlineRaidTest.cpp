@@ -3,6 +3,7 @@
 #include "colony/ColonyManager.h"
 #include "engine/base/JsonWriter.h"
 #include "items/CharacterStaticData.h"
+#include "items/inventory/InventoryItem.h"
 #include "items/inventory/InventoryManager.h"
 #include "raid/loot/Loot.h"
 #include "raid/match/MatchInterestManager.h"
@@ -114,6 +115,10 @@ TEST(OnlineRaid, TwoShareAMatchAndAThirdIsApart) {
 
     // Partners start apart and can hurt each other, and raiders, who are the server's, can be hurt.
     ann.MakeCurrent();
+    Player::Local()->SetLoadout(
+        {.gunDataRightHip = {1, "M1911", Magazine::Create(ItemTuning::Stats<GunStats>("M1911")->ammoType, 7, 7)}});
+    raids.StepSeconds(0.5f);
+    ann.MakeCurrent();
     const std::vector<Player*> players = World::FindAll<Player>();
     Player& other = *players.at(players[0]->IsLocalPlayer() ? 1 : 0);
     Raider& raider = *World::Find<Raider>();
@@ -211,7 +216,7 @@ TEST(OnlineRaid, ACompanionsDeathReachesOnlyItsOwnersColony) {
     raids.Join({&owner, &partner});
 
     owner.MakeCurrent();
-    AIHuman& companion = *Player::Local()->companion;
+    AIHuman& companion = raids.CopyOf(*Player::Local()->companion, raids.server);
     companion.CmdTakeDamage(1000, companion.Position(), DamageType::Bullet, {});
     EXPECT_TRUE(raids.StepUntil(
         owner, [] { return !ColonyManager::GetCompanion(); }, 60));

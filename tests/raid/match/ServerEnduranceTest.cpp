@@ -63,7 +63,7 @@ TEST(ServerEndurance, FiveHundredMatchesLeaveMemoryFlatAndNoObjectBehind) {
     const auto fight = [] {
         for (Raider* raider : World::FindAll<Raider>()) {
             raider->CmdAddExplosive({1, "NailBomb"});
-            raider->CmdThrowExplosive();
+            raider->CmdThrowExplosive({});
             raider->CmdTakeDamage(Random::Range(0, 200), raider->Position(), DamageType::Bullet, {});
         }
     };

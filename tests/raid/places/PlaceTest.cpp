@@ -95,6 +95,35 @@ TEST_P(RaidMap, HasEnoughPointsAndRaidersFarFromEveryStart) {
         EXPECT_GE(std::ranges::count_if(raiders, [&](Vec3 at) { return glm::distance(at, start.position) >= 16; }), 8);
 }
 
+float WalkingDistance(Vec3 from, Vec3 to) {
+    const std::vector<Vec3> path = NavMesh::FindPath(from, to, 2);
+    float metres = path.empty() ? infinity : 0;
+    for (std::size_t i = 1; i < path.size(); ++i)
+        metres += glm::distance(path[i - 1], path[i]);
+    return metres;
+}
+
+// A raider needs time to come into sight, and an exit is a walk away; yet a player who waits is found. The first wave
+// fills the other starts and then the raider points in order, so those that bring a fight to each start come first.
+TEST_P(RaidMap, KeepsRaidersAndExitsAWalkFromEveryStartAndSendsTheFirstWaveNearEach) {
+    constexpr float nearestRaider = 24, farthestFirstRaider = 32, shortestWalkOut = 40;
+    constexpr std::size_t firstWavePoints = 9;
+    const std::vector<Vec3> raiders = ChildPositions(Place::raiderSpawnPointsTag);
+    const std::vector<Vec3> exits = ChildPositions(Place::exitsTag);
+    ASSERT_GE(raiders.size(), firstWavePoints);
+    for (const Transform& start : Place::Points(GetParam(), Place::start)) {
+        for (const Vec3& raider : raiders)
+            EXPECT_GE(glm::distance(raider, start.position), nearestRaider)
+                << Where(raider) << " from " << Where(start.position);
+        EXPECT_TRUE(std::any_of(raiders.begin(), raiders.begin() + firstWavePoints, [&](Vec3 at) {
+            return glm::distance(at, start.position) <= farthestFirstRaider;
+        })) << Where(start.position);
+        for (const Vec3& exit : exits)
+            EXPECT_GE(WalkingDistance(start.position, exit), shortestWalkOut)
+                << Where(exit) << " from " << Where(start.position);
+    }
+}
+
 TEST_P(RaidMap, HasThreeNamedExitsThatStartShutAndAreFoundOnceOpen) {
     const auto gates = World::FindByTag(Place::exitsTag)->Children();
     EXPECT_EQ(gates.size(), 3u);

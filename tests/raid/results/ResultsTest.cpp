@@ -11,7 +11,9 @@
 namespace ironhold {
 namespace {
 
+using testing::Contains;
 using testing::IsSupersetOf;
+using testing::Not;
 
 class Results : public testing::Test {
 protected:
@@ -43,6 +45,15 @@ protected:
         app.StepFrames(5);
     }
 
+    /// What the levels after `from` up to `to` pay of each resource: 200 times each new level.
+    static int LevelUpRewards(int from, int to) {
+        constexpr std::int64_t rewardPerLevel = 200;
+        std::int64_t sum = 0;
+        for (int level = from + 1; level <= to; ++level)
+            sum += rewardPerLevel * level;
+        return static_cast<int>(sum);
+    }
+
     GameApp app;
     XPData& xp = XPManager::Instance()->xpData;
     MatchResources before;
@@ -66,6 +77,53 @@ TEST_F(Results, AnEscapePaysMoreXPAndTheColonysBonusAndSavesThem) {
     const GameApp nextRun{Managers::Standing, app.DataDirectory()};
     EXPECT_EQ(Balance(), balance);
     EXPECT_EQ(XPManager::GetMatchesPlayed(), 1);
+}
+
+TEST_F(Results, TalliesStopAtTheirEndsAndNeverFallBelowNothing) {
+    constexpr int most = std::numeric_limits<int>::max();
+    for (const XPType type : {XPType::Loot, XPType::Damage, XPType::Damage, XPType::Execution})
+        MatchResults::AddXP(most, type);
+    MatchResults::AddXP(-most, XPType::Loot);
+    MatchResults::SetMatchResources(most, -5);
+    EXPECT_EQ(MatchResults::GetMatchXP(), (MatchXP{most, most, most}));
+    EXPECT_EQ(MatchResults::GetTotalXP(), most);
+    const int startLevel = XPManager::GetLevel();
+    Show(Scenes::exitedScene);
+
+    EXPECT_EQ(xp.totalXP, most);
+    EXPECT_EQ(Balance().weaponResources, most);
+    // All the levels up to the last that an `int` of XP reaches, and the least haul.
+    const int levelRewards = Paid().colonyResources - MatchResultsExitedUI::resourceMinimum;
+    EXPECT_EQ(levelRewards, LevelUpRewards(startLevel, XPManager::GetLevelForXP(most)));
+
+    // A save that was written before the tallies stopped at their ends may hold what wrapped round.
+    XPManager::Instance()->Load({.totalXP = -2'100'000'000, .matchesPlayed = -1});
+    EXPECT_EQ(XPManager::GetXP(), 0);
+    EXPECT_EQ(XPManager::GetMatchesPlayed(), 0);
+    InventoryData wrapped;
+    wrapped.weaponResources = -7;
+    wrapped.colonyResources = std::numeric_limits<int>::min();
+    InventoryManager::Instance()->Load(wrapped);
+    EXPECT_EQ(Balance(), MatchResources{});
+}
+
+TEST_F(Results, ACompanionWhoFellIsNamedOnTheResultsAndOnceAtHome) {
+    ColonyManager::UpdateCompanion(ColonyManager::AddColonist());
+    const std::string name = ColonyManager::GetCompanion()->name;
+    ColonyManager::LoseCompanionOnRaid();
+    EXPECT_EQ(ColonyManager::GetColonistCount(), 0);
+    Show(Scenes::exitedScene);
+    EXPECT_THAT(ScreenTexts(), Contains(name + " fell on the raid"));
+
+    TapText(app, "Continue");
+    ASSERT_TRUE(app.StepUntil(Scenes::IsAtColony, 2));
+    const std::string banner = name + " Died On The Raid";
+    EXPECT_TRUE(app.StepUntil([&] { return testing::Value(ScreenTexts(), Contains(banner)); }, 15));
+    EXPECT_EQ(ColonyManager::GetFallenCompanionName(), "");
+
+    MatchResults::SetMatchResources(0, 0);
+    Show(Scenes::deathScene);
+    EXPECT_THAT(ScreenTexts(), Not(Contains(testing::HasSubstr("fell on the raid"))));
 }
 
 TEST_F(Results, EveryLevelGainedPaysAndThePanelSumsThemUp) {

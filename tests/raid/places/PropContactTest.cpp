@@ -1,0 +1,139 @@
+#include "raid/places/Place.h"
+
+#include "core/audio/AudioAssets.h"
+#include "engine/navigation/NavMesh.h"
+#include "engine/physics/CharacterCollider.h"
+#include "engine/physics/Physics.h"
+#include "engine/render/Mesh.h"
+#include "engine/scene/Catalogue.h"
+#include "engine/scene/SceneLoader.h"
+#include "raid/places/PlaceLayout.h"
+#include "raid/places/PlaceMeshes.h"
+#include "support/TestApp.h"
+
+#include <fmt/core.h>
+
+#include <set>
+
+namespace ironhold {
+namespace {
+
+// Walking into whatever stands about, as a player does: what looks solid stops a character, which slides along it,
+// and no prop, nor any gap between props, holds it.
+
+constexpr float stepSeconds = 0.02f;
+constexpr float walkingSpeed = 2.5f;
+constexpr float walkSeconds = 3;
+constexpr float glanceDegrees = 40;
+/// Pieces of each kind that it walks into, from this many sides.
+constexpr int piecesOfAKind = 3;
+constexpr int sides = 8;
+/// What a character goes through or over: plants, snow and things that lie flat.
+const std::set<std::string_view> walkedThrough{"Agave",  "Bush",  "Drift", "Fern",    "Flowers", "IceHole", "Pebbles",
+                                               "Planks", "Reeds", "Rug",   "Sapling", "Skull",   "Stump",   "Tuft"};
+
+void Load(TestApp& app, const std::string& place) {
+    RegisterAudioAssets(Catalogue::Get());
+    Catalogue::Get().AddScene(place, [place] { Place::Build(place); });
+    SceneLoader::Load(place);
+    app.StepFrames(2);
+}
+
+std::string Where(Vec3 point) {
+    return fmt::format("{:.1f}, {:.1f}", point.x, point.z);
+}
+
+/// How far it gets along `way` in `seconds`.
+float Walk(CharacterCollider& walker, Vec3 way, float seconds) {
+    const Vec3 from = walker.GetObject().Position();
+    for (float time = 0; time < seconds; time += stepSeconds)
+        walker.Move(way * walkingSpeed * stepSeconds);
+    return glm::distance(from, walker.GetObject().Position());
+}
+
+/// Whether some solid is where its middle is, above what it steps over.
+bool IsInsideASolid(const CharacterCollider& walker) {
+    const QueryFilter solids{Partition::Default, allLayers, Triggers::Ignore};
+    for (const float height : {0.6f, 1.2f})
+        for (const Collider* collider :
+             Physics::OverlapSphere(walker.GetObject().Position() + Axis::up * height, 0.2f, solids))
+            if (collider != &walker)
+                return true;
+    return false;
+}
+
+float Reach(const PlacePiece& piece) {
+    const Bounds& solids = piece.model->solidBounds;
+    const float across = std::max({-solids.min.x, solids.max.x, -solids.min.z, solids.max.z});
+    return across * std::max(piece.placement.scale.x, piece.placement.scale.z);
+}
+
+class Props : public testing::TestWithParam<const char*> {
+protected:
+    Props() { Load(app, GetParam()); }
+
+    TestApp app;
+};
+
+TEST_P(Props, ThatStandInTheWayAreSolid) {
+    const PlaceLayout& layout = PlaceLayout::Get(GetParam());
+    const std::shared_ptr<const PlaceMeshes> meshes = PlaceMeshes::Get(layout);
+    std::set<std::string_view> checked;
+    for (const PlacePiece& piece : layout.pieces) {
+        const std::string_view kind = piece.model->name;
+        if (piece.isBackdrop || piece.model->kind != PlaceModel::Kind::Prop || walkedThrough.contains(kind) ||
+            !NavMesh::Sample(piece.placement.position, 2) || !checked.insert(kind).second)
+            continue;
+        const Mesh& drawn = *meshes->ModelOf(piece).Merged();
+        EXPECT_TRUE(drawn.bounds.max.y <= CharacterCollider::stepHeight || !piece.model->frame.solids.empty())
+            << kind << " at " << Where(piece.placement.position) << " stands " << drawn.bounds.max.y << " m high";
+    }
+}
+
+TEST_P(Props, StopAWalkerWhichSlidesAlongThemAndIsNeverHeld) {
+    CharacterCollider* walker = nullptr;
+    Instantiate([&](Object& object) { walker = &object.Add<CharacterCollider>(); });
+    std::map<std::string_view, int> walkedInto;
+    for (const PlacePiece& piece : PlaceLayout::Get(GetParam()).pieces) {
+        if (piece.isBackdrop || piece.model->kind != PlaceModel::Kind::Prop || piece.model->frame.solids.empty() ||
+            walkedInto[piece.model->name]++ >= piecesOfAKind)
+            continue;
+        const Vec3 middle = Flat(piece.placement.position);
+        for (int side = 0; side < sides; ++side) {
+            const Vec3 out = AngleAxis(360.0f * static_cast<float>(side) / sides, Axis::up) * Axis::forward;
+            const Vec3 start = middle + out * (Reach(piece) + 1);
+            walker->GetObject().SetPosition(start);
+            walker->Move({});
+            // Another piece, or the edge, is in the way there.
+            if (glm::distance(Flat(walker->GetObject().Position()), start) > 0.01f || !NavMesh::Sample(start, 0.5f))
+                continue;
+            for (const float glance : {-glanceDegrees, 0.0f, glanceDegrees}) {
+                walker->GetObject().SetPosition(start);
+                const Vec3 way = AngleAxis(glance, Axis::up) * -out;
+                const std::string walk = fmt::format("{} at {} from {} degrees, glancing {}", piece.model->name,
+                                                     Where(middle), 360 * side / sides, glance);
+                bool inside = false;
+                for (float time = 0; time < walkSeconds && !inside; time += 0.5f) {
+                    Walk(*walker, way, 0.5f);
+                    inside = IsInsideASolid(*walker);
+                }
+                EXPECT_FALSE(inside) << walk << ": inside it at " << Where(walker->GetObject().Position());
+                // Stopped, it can still go sideways one way or the other, and back.
+                const Vec3 stopped = walker->GetObject().Position();
+                std::vector<float> ways;
+                for (const float turn : {-90.0f, 90.0f, 180.0f}) {
+                    walker->GetObject().SetPosition(stopped);
+                    ways.push_back(Walk(*walker, AngleAxis(turn, Axis::up) * way, 0.5f));
+                }
+                EXPECT_GT(std::max(ways[0], ways[1]), 0.1f) << walk << ": held at " << Where(stopped);
+                EXPECT_GT(ways[2], 0.1f) << walk << ": held at " << Where(stopped);
+            }
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryPlace, Props, testing::Values("Colony", "TheWest", "TheNorth", "TheEast"),
+                         [](const auto& place) { return std::string{place.param}; });
+
+} // namespace
+} // namespace ironhold
