@@ -18,12 +18,14 @@ struct Benchmark {
 extern const Benchmark simulationBenchmark;
 extern const Benchmark frameBenchmark;
 extern const Benchmark lowestQualityBenchmark;
+extern const Benchmark crowdBenchmark;
 extern const Benchmark mapLoadBenchmark;
 extern const Benchmark startBenchmark;
 extern const Benchmark clientMemoryBenchmark;
 extern const Benchmark serverBenchmark;
 
-/// What `startBenchmark` times, by launching this program again: the game's start, up to the colony's first frame.
+/// What `startBenchmark` times, by launching this program again: the game's start, up to the first frame that shows
+/// the colony.
 [[noreturn]] void LaunchAndQuit(const std::filesystem::path& dataDirectory);
 
 } // namespace ironhold

@@ -7,6 +7,7 @@
 #include "bench/Gauges.h"
 #include "bench/Samples.h"
 #include "bench/Veteran.h"
+#include "core/menus/LoadingScreenUI.h"
 #include "engine/base/Time.h"
 #include "engine/net/NetworkServer.h"
 #include "engine/scene/SceneLoader.h"
@@ -46,6 +47,9 @@ std::vector<double> MeasureMapLoad(const Veteran& veteran) {
     return {seconds.Max()};
 }
 
+/// The HUD holds the loading screen for this long once the colony is ready, by design (Part 3.101).
+constexpr double loadingScreenHold = 1;
+
 std::vector<double> MeasureStart(const Veteran& veteran) {
     constexpr int launchCount = 5;
     // Unlike a window that is asked to be off screen, this one opens the input devices and the speakers.
@@ -58,13 +62,13 @@ std::vector<double> MeasureStart(const Veteran& veteran) {
             Abandon("the game did not start");
         seconds.Add(WallSeconds() - start);
     }
-    return {seconds.Median()};
+    return {seconds.Median(), seconds.Median() - loadingScreenHold};
 }
 
 } // namespace
 
 const Benchmark mapLoadBenchmark{{"map_load_seconds"}, MeasureMapLoad};
-const Benchmark startBenchmark{{"start_seconds"}, MeasureStart};
+const Benchmark startBenchmark{{"colony_visible_seconds", "start_seconds"}, MeasureStart};
 
 void LaunchAndQuit(const std::filesystem::path& dataDirectory) {
     constexpr double longestStart = 30;
@@ -73,9 +77,9 @@ void LaunchAndQuit(const std::filesystem::path& dataDirectory) {
     if (!opened)
         Abandon(opened.Error());
     Platform& platform = **opened;
-    // After the platform's own listener, and so once the frame has been drawn.
+    // After the platform's own listener, and so once the frame has been drawn: the first without the loading screen.
     App::On(Phase::Drawing).Subscribe(&platform, [&platform] {
-        if (Client::IsInColony()) {
+        if (Client::IsInColony() && !World::Find<LoadingScreenUI>()) {
             platform.Finish();
             _exit(EXIT_SUCCESS);
         }

@@ -9,9 +9,8 @@ namespace {
 
 constexpr int usageError = 2;
 
-constexpr std::array benchmarks{&simulationBenchmark, &frameBenchmark, &lowestQualityBenchmark,
-                                &mapLoadBenchmark,    &startBenchmark, &clientMemoryBenchmark,
-                                &serverBenchmark};
+constexpr std::array benchmarks{&simulationBenchmark, &frameBenchmark, &lowestQualityBenchmark, &crowdBenchmark,
+                                &mapLoadBenchmark,    &startBenchmark, &clientMemoryBenchmark,  &serverBenchmark};
 
 std::vector<std::string> AllFigures() {
     std::vector<std::string> figures;

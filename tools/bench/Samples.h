@@ -15,6 +15,11 @@ public:
     double Mean() const { return std::reduce(values.begin(), values.end()) / static_cast<double>(values.size()); }
     double Median() const { return Percentile(50); }
     double Max() const { return std::ranges::max(values); }
+    double Count() const { return static_cast<double>(values.size()); }
+    /// How many readings exceed `limit`.
+    double CountAbove(double limit) const {
+        return static_cast<double>(std::ranges::count_if(values, [limit](double value) { return value > limit; }));
+    }
 
     /// The least reading that `percent` of them do not exceed.
     double Percentile(double percent) const {

@@ -29,7 +29,10 @@ public:
     /// `count` pellets toward `targetPos`, or straight ahead when that is zero.
     virtual void Shoot(int count, Vec3 targetPos);
     void PlayCollisionParticle(Vec3 pos);
-    void ReturnTracer(Tracer& tracer) { tracers.Put(tracer); }
+    void ReturnTracer(Tracer& tracer);
+    /// Makes tracers and impacts ahead, for every gun of the current app that has the game's own, so that a shot in a
+    /// fight finds them ready. For behind a loading screen.
+    static void PrepareEffects(const Template& tracer, const Template& impact, int tracerCount, int impactCount);
     /// The character that carries the gun.
     Object& Shooter() const { return GetObject().Root(); }
 
@@ -49,6 +52,9 @@ private:
     QueryFilter Filter() const { return {GetObject().GetPartition(), bulletLayerMask, Triggers::Ignore}; }
     void CreateBulletTrail(Vec3 to, bool hit);
     Routine ReturnBulletCollisionToPool(Ref<ParticleSystem> effect);
+    /// The pools that all guns share for the game's own effects, and this gun's own for others.
+    SparePool<Tracer>& Tracers();
+    SparePool<ParticleSystem>& Impacts();
 
     SparePool<Tracer> tracers;
     SparePool<ParticleSystem> pooledCollisionParticleSystem;

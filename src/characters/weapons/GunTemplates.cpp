@@ -1,5 +1,7 @@
 #include "characters/weapons/GunTemplates.h"
 
+#include "characters/weapons/BaseBullet.h"
+
 #include "characters/items/ItemBuilding.h"
 #include "characters/weapons/FireModes.h"
 #include "characters/weapons/Gun.h"
@@ -205,6 +207,13 @@ void RegisterGunTemplates(Catalogue& catalogue) {
     }
     RegisterWord(catalogue, BaseFire::bangKey, "words/bang");
     RegisterWord(catalogue, BaseFire::clickKey, "words/click");
+}
+
+void PrepareShotEffects() {
+    // About what a fight of twelve has out at once: a tracer lasts a fraction of a second and an impact five.
+    constexpr int tracerCount = 24;
+    constexpr int impactCount = 48;
+    BaseBullet::PrepareEffects(BuildTracer, BuildImpact, tracerCount, impactCount);
 }
 
 } // namespace ironhold

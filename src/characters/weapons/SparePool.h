@@ -23,6 +23,13 @@ public:
 
     void Put(T& spare) { idle.emplace_back(spare); }
 
+    template <class Visit>
+    void ForEachIdle(Visit visit) {
+        for (const Ref<T>& each : idle)
+            if (each)
+                visit(*each);
+    }
+
     /// Also those that are in use.
     void DestroyAll() {
         for (const Ref<T>& each : all)

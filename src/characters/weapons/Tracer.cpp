@@ -13,8 +13,9 @@ constexpr float wideningPerSecond = 0.5f;
 
 } // namespace
 
-void Tracer::Launch(BaseBullet& source, Vec3 destination, bool hit) {
+void Tracer::Launch(BaseBullet& source, Vec3 destination, bool hit, SparePool<Tracer>* sharedPool) {
     bullet = source;
+    pool = sharedPool;
     from = source.GetObject().Position();
     to = destination;
     age = 0;
@@ -29,8 +30,13 @@ void Tracer::Launch(BaseBullet& source, Vec3 destination, bool hit) {
 }
 
 void Tracer::OnFrame() {
-    if (!bullet)
+    if (!bullet) {
+        if (pool) {
+            GetObject().SetActive(false);
+            std::exchange(pool, nullptr)->Put(*this);
+        }
         return;
+    }
     age += Time::Delta();
     const float flightSeconds = glm::distance(from, to) * secondsPerMetre;
     const bool arrived = age >= flightSeconds;
@@ -41,7 +47,10 @@ void Tracer::OnFrame() {
         bullet->PlayCollisionParticle(to);
     if (age > flightSeconds + fadeSeconds) {
         GetObject().SetActive(false);
-        bullet->ReturnTracer(*this);
+        if (pool)
+            std::exchange(pool, nullptr)->Put(*this);
+        else
+            bullet->ReturnTracer(*this);
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/menus/Cover.h"
 #include "core/menus/ScreenOrder.h"
+#include "engine/render/Graphics.h"
 #include "engine/ui/Ui.h"
 
 namespace ironhold {
@@ -36,6 +37,16 @@ void LoadingScreenUI::ShowNotice(std::string_view notice, std::string_view loadi
     Ui{loadingText->GetObject()}.Width(noticeWidth);
     loadingStr = loading;
     loadingText->text = loadingStr;
+}
+
+void LoadingScreenUI::OnEnable() {
+    Graphics::Cover(true);
+    StartRoutine(UpdateLoadingText());
+}
+
+void LoadingScreenUI::OnDisable() {
+    StopAllRoutines();
+    Graphics::Cover(false);
 }
 
 Routine LoadingScreenUI::UpdateLoadingText() {

@@ -24,8 +24,8 @@ public:
     /// Puts `notice` above a new loading line.
     void ShowNotice(std::string_view notice, std::string_view loading);
 
-    void OnEnable() override { StartRoutine(UpdateLoadingText()); }
-    void OnDisable() override { StopAllRoutines(); }
+    void OnEnable() override;
+    void OnDisable() override;
 
 protected:
     /// Makes this component's object the screen.

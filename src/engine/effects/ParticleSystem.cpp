@@ -12,8 +12,8 @@ namespace {
 
 /// Where particles land: clear of the ground's own surface.
 constexpr float restingHeight = 0.03f;
-/// Enough for most effects, which then ask for memory once.
-constexpr std::size_t firstCapacity = 32;
+/// Enough for the effects of a fight, which then ask for memory only when they are made, and never while they play.
+constexpr std::size_t firstCapacity = 96;
 
 Vec3 DrawDirection(const ParticleSettings& settings, RandomStream& random) {
     const float around = random.Range(0.0f, 2 * pi);
@@ -56,6 +56,7 @@ private:
 
 ParticleSystem::ParticleSystem(std::shared_ptr<const ParticleSettings> settings) : settings(std::move(settings)) {
     drawsOnTop = this->settings->drawsOnTop;
+    particles.reserve(std::min(firstCapacity, static_cast<std::size_t>(std::max(this->settings->maxParticles, 0))));
 }
 
 void ParticleSystem::OnEnable() {
@@ -121,7 +122,6 @@ void ParticleSystem::Spawn(int count, const EmitParams& params) {
     const Quat rotation = settings->followsObject ? Quat{} : GetObject().Rotation();
 
     count = std::min(count, settings->maxParticles - static_cast<int>(particles.size()));
-    particles.reserve(std::min(firstCapacity, static_cast<std::size_t>(settings->maxParticles)));
     for (int i = 0; i < count; ++i) {
         const Vec3 direction = rotation * DrawDirection(*settings, random);
         Particle& particle = particles.emplace_back();

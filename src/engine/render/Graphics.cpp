@@ -1,6 +1,7 @@
 #include "engine/render/Graphics.h"
 
 #include "engine/base/App.h"
+#include "engine/render/Display.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ViewBuilder.h"
 #include "engine/scene/World.h"
@@ -50,6 +51,18 @@ void Graphics::Render(Camera& camera) {
         Render(*overdraw);
 }
 
+void Graphics::Prepare() {
+    if (GraphicsDevice* device = Device())
+        device->Prepare(ViewBuilder::QualityAt(Display::QualityLevel()));
+}
+
+void Graphics::Cover(bool covered) {
+    Graphics& graphics = Get();
+    graphics.covers = std::max(graphics.covers + (covered ? 1 : -1), 0);
+    if (graphics.covers == 0)
+        graphics.coveredCamera = nullptr;
+}
+
 void Graphics::DrawFrame() {
     Graphics& graphics = Get();
     if (!graphics.device)
@@ -64,7 +77,13 @@ void Graphics::DrawFrame() {
         else if (!screenCamera || (camera->isMain && !screenCamera->isMain))
             screenCamera = camera;
     }
-    if (screenCamera)
+    bool hidden = false;
+    if (screenCamera && graphics.covers > 0) {
+        hidden = graphics.coveredCamera == screenCamera && graphics.coveredMeshes == graphics.stage.meshes.size();
+        graphics.coveredCamera = screenCamera;
+        graphics.coveredMeshes = graphics.stage.meshes.size();
+    }
+    if (screenCamera && !hidden)
         Render(*screenCamera);
     else
         graphics.device->ClearScreen(inkColor);

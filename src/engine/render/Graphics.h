@@ -43,6 +43,12 @@ public:
 
     /// Draws the running cameras and then the overlay. Whoever owns the device calls it.
     static void DrawFrame();
+    /// Has the device make ahead what the current quality may need. For behind a loading screen.
+    static void Prepare();
+    /// While something opaque covers the whole screen, the world under it is drawn only when it has changed in kind
+    /// (another camera, meshes come or gone), which keeps the device's meshes and shaders ready for when it shows,
+    /// and the frames of a loading screen quick. Calls nest.
+    static void Cover(bool covered);
     /// Of the last frame drawn.
     static const FrameStatistics& Statistics() { return Get().statistics; }
 
@@ -64,6 +70,10 @@ private:
     FrameStatistics statistics;
     /// The scene of the last frame drawn.
     Ref<const Scene> drawnScene;
+    int covers = 0;
+    /// What the world was last drawn with under a cover.
+    const Camera* coveredCamera = nullptr;
+    std::size_t coveredMeshes = 0;
 };
 
 } // namespace ironhold

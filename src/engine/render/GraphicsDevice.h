@@ -9,6 +9,7 @@
 namespace ironhold {
 
 class DrawList;
+struct Quality;
 struct RenderView;
 
 /// The cost of one frame, with every pass and every picture taken during it.
@@ -30,6 +31,8 @@ public:
     virtual FrameStatistics FinishFrame() = 0;
     /// Once a frame of a new scene has been drawn: frees what is kept for drawing and was not used in it.
     virtual void ReleaseUnused() {}
+    /// Makes ahead what drawing at `quality` may need, such as the shaders, so that a frame does not wait for it.
+    virtual void Prepare(const Quality& quality) { (void)quality; }
 
     /// An SVG file with `pixels` along its longer side.
     virtual Result<Bitmap> Rasterise(const std::filesystem::path& file, int pixels) = 0;

@@ -29,6 +29,9 @@ constexpr float carryingReach = 1;
 /// How far from the focus moving things cast shadows, and how far ahead of the camera the focus may lie.
 constexpr float movingShadowReach = 20;
 constexpr float maxFocusDistance = 14;
+/// Only the figures nearest to the focus cast into the moving shadow map, and the others have a blot. Each figure cast
+/// costs its triangles once more, and a crowd of sixteen would spend a third of its view's triangles on shadows.
+constexpr std::size_t maxShadowFigures = 8;
 /// A backdrop that reaches farther than this must not thin out the shadow map.
 constexpr float maxSceneryShadowReach = 95;
 
@@ -84,6 +87,10 @@ bool Frustum::Touches(const Bounds& bounds) const {
     });
 }
 
+const Quality& ViewBuilder::QualityAt(int level) {
+    return qualities[static_cast<std::size_t>(std::clamp(level, 0, static_cast<int>(qualities.size()) - 1))];
+}
+
 RenderView& ViewBuilder::Build(const Stage& stage, const Camera& camera) {
     SetUp(stage, camera);
     if (camera.background == Background::Sky) {
@@ -103,7 +110,7 @@ void ViewBuilder::SetUp(const Stage& stage, const Camera& camera) {
     view.viewpoint = camera.GetViewpoint();
     view.projection = camera.ProjectionMatrix();
     view.viewProjection = view.projection * camera.ViewMatrix();
-    view.quality = qualities[static_cast<std::size_t>(Display::QualityLevel())];
+    view.quality = QualityAt(Display::QualityLevel());
     view.time = SceneLoader::TimeSinceLoad();
 
     if (camera.background == Background::Color)
@@ -209,15 +216,44 @@ void ViewBuilder::GatherMeshes(const Stage& stage) {
     std::ranges::sort(entries, {}, [](const Entry& entry) {
         return std::pair{entry.group, entry.renderer->InstanceId()};
     });
-    for (auto first = entries.begin(); first != entries.end();) {
-        const auto last = std::find_if(first, entries.end(), [&](const Entry& e) { return e.group != first->group; });
-        const std::span group{std::exchange(first, last), last};
-        if (IsFigureOutOfSight(group, frustum))
-            continue;
+    // Without posing its bones, which is left until a figure is drawn.
+    const auto isFigure = [](std::span<const Entry> group) {
+        return std::ranges::any_of(
+            group, [](const Entry& e) { return dynamic_cast<const SkinnedMeshRenderer*>(e.renderer) != nullptr; });
+    };
+    const auto forEachGroup = [&](const auto& visit) {
+        for (auto first = entries.begin(); first != entries.end();) {
+            const auto last =
+                std::find_if(first, entries.end(), [&](const Entry& e) { return e.group != first->group; });
+            const std::span group{std::exchange(first, last), last};
+            if (!IsFigureOutOfSight(group, frustum))
+                visit(group);
+        }
+    };
+    shadowFigures.clear();
+    // Once, for every crowd to come.
+    if (shadowFigures.capacity() == 0)
+        shadowFigures.reserve(64);
+    if (view.movingShadow.redraw)
+        forEachGroup([&](std::span<Entry> group) {
+            if (isFigure(group))
+                shadowFigures.emplace_back(glm::distance(group.front().renderer->GetObject().Root().Position(), focus),
+                                           group.front().group);
+        });
+    const bool limited = shadowFigures.size() > maxShadowFigures;
+    if (limited) {
+        std::ranges::nth_element(shadowFigures, shadowFigures.begin() + maxShadowFigures);
+        shadowFigures.resize(maxShadowFigures);
+    }
+    forEachGroup([&](std::span<Entry> group) {
         for (Entry& entry : group)
             entry.Place();
-        AddGroup(group, frustum, sunFrustum);
-    }
+        const int id = group.front().group;
+        const bool mayCast = !limited ||
+                             std::ranges::any_of(shadowFigures, [id](const auto& f) { return f.second == id; }) ||
+                             !isFigure(group);
+        AddGroup(group, frustum, sunFrustum, mayCast);
+    });
 
     std::ranges::sort(view.solid, std::less{}, &MeshDraw::distance);
     std::ranges::sort(view.translucent, std::greater{}, &MeshDraw::distance);
@@ -246,21 +282,21 @@ bool ViewBuilder::IsFigureOutOfSight(std::span<const Entry> group, const Frustum
     return false;
 }
 
-void ViewBuilder::AddGroup(std::span<Entry> group, const Frustum& frustum, const Frustum& sunFrustum) {
+void ViewBuilder::AddGroup(std::span<Entry> group, const Frustum& frustum, const Frustum& sunFrustum, bool mayCast) {
     Bounds bounds;
     for (const Entry& entry : group)
         bounds.Include(entry.bounds);
     if (group.size() > 1 && std::max(bounds.Size().x, bounds.Size().z) > maxGroupSpread) {
         for (Entry& entry : group)
-            AddGroup({&entry, 1}, frustum, sunFrustum);
+            AddGroup({&entry, 1}, frustum, sunFrustum, mayCast);
         return;
     }
 
     const bool moves = !group.front().renderer->isStatic;
     const bool seen = frustum.Touches(bounds);
     // What is just outside the picture may still throw its shadow into it.
-    const bool sunlit =
-        moves && view.movingShadow.redraw && frustum.Touches(WithShadow(bounds)) && sunFrustum.Touches(bounds);
+    const bool sunlit = mayCast && moves && view.movingShadow.redraw && frustum.Touches(WithShadow(bounds)) &&
+                        sunFrustum.Touches(bounds);
     if (!seen && !sunlit)
         return;
 

@@ -21,6 +21,8 @@ class ViewBuilder {
 public:
     /// Valid until the next call.
     RenderView& Build(const Stage& stage, const Camera& camera);
+    /// What the views are drawn with at a quality level.
+    static const Quality& QualityAt(int level);
 
 private:
     struct Entry {
@@ -49,7 +51,8 @@ private:
     Bounds WithShadow(Bounds bounds) const;
     /// Judges by the skin of a root that has one, since placing what it carries would pose its bones.
     bool IsFigureOutOfSight(std::span<const Entry> group, const Frustum& frustum) const;
-    void AddGroup(std::span<Entry> group, const Frustum& frustum, const Frustum& sunFrustum);
+    /// `mayCast` false leaves a moving group's shadow to a blot.
+    void AddGroup(std::span<Entry> group, const Frustum& frustum, const Frustum& sunFrustum, bool mayCast = true);
     /// False when the call has no room for it.
     bool AddPart(MeshDraw& draw, const MeshRenderer& renderer, const Mat4& matrix);
     MeshDraw BeginDraw(const Paint& paint) const;
@@ -60,6 +63,8 @@ private:
     /// The middle of the ground that the camera looks at.
     Vec3 focus;
     std::vector<Entry> entries;
+    /// The figures that may cast into the moving shadow map, by their group, with their distance from the focus.
+    std::vector<std::pair<float, int>> shadowFigures;
     std::vector<const Highlight*> highlights;
     std::vector<SeenShape> shapes;
 

@@ -40,6 +40,9 @@ void HitMarkers::Show(Object& victim, Object& attacker) {
 }
 
 void HitMarkers::OnLateFrame() {
+    // Every dial sits on the player, so one finding of the place on the screen serves them all: each asks the whole
+    // canvas to be laid out again.
+    const Element* placed = nullptr;
     for (Marker& marker : markers) {
         marker.secondsLeft = std::max(marker.secondsLeft - Time::Delta(), 0.0f);
         const Camera* camera = marker.secondsLeft > 0 && player ? Camera::Main() : nullptr;
@@ -50,7 +53,12 @@ void HitMarkers::OnLateFrame() {
             marker.source = marker.attacker->Position();
         const Vec3 upTheScreen = Flat(camera->GetObject().Forward());
         const float angle = SignedAngle(Flat(marker.source - player->Position()), upTheScreen, Axis::up);
-        marker.dial->SetScreenPosition(Vec2{camera->WorldToScreen(player->Position() + chestHeight)});
+        if (placed) {
+            marker.dial->anchoredPosition = placed->anchoredPosition;
+        } else {
+            marker.dial->SetScreenPosition(Vec2{camera->WorldToScreen(player->Position() + chestHeight)});
+            placed = marker.dial.Get();
+        }
         marker.dial->GetObject().SetLocalRotation(AngleAxis(angle, Axis::forward));
         marker.wedge->color.a = Clamp01(marker.secondsLeft / fadeTime);
     }

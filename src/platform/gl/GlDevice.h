@@ -23,6 +23,7 @@ public:
     void DrawOverlay(const DrawList& list) override;
     FrameStatistics FinishFrame() override;
     void ReleaseUnused() override;
+    void Prepare(const Quality& quality) override;
     Result<Bitmap> Rasterise(const std::filesystem::path& file, int pixels) override;
 
     Bitmap ReadScreen();

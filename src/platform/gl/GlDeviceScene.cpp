@@ -1,5 +1,7 @@
 #include "platform/gl/GlDevice.h"
 
+#include <array>
+
 namespace ironhold {
 namespace {
 
@@ -25,6 +27,40 @@ bool HasRim(const MeshDraw& draw) {
 }
 
 } // namespace
+
+void GlDevice::Prepare(const Quality& quality) {
+    namespace F = Feature;
+    const Features none = 0;
+    const Features detail = F::If(quality.fineDetail, F::fineDetail);
+    const Features shadows = F::If(quality.sceneryShadowPixels > 0, F::sceneryShadow) |
+                             F::If(quality.movingShadowPixels > 0, F::movingShadow);
+    // A picture of an item has neither shadows nor lights; a view of the world has shadows, and lights at times.
+    const std::array<Features, 3> lightings{detail, detail | shadows,
+                                            detail | shadows | F::If(quality.pointLights > 0, F::pointLights)};
+    const std::array<Features, 3> surfaces{none, F::xray, F::translucent};
+    const std::array<Features, 4> unlit{F::translucent | F::xray, F::translucent | F::stealth, F::rim,
+                                        F::rim | F::translucent};
+    for (const Features matrices : std::array<Features, 2>{none, F::oneMatrix}) {
+        programs.Prepare(ShaderFile::Mesh, F::caster | matrices);
+        for (const Features lighting : lightings)
+            for (const Features surface : surfaces)
+                programs.Prepare(ShaderFile::Mesh, lighting | surface | matrices);
+        for (const Features surface : unlit)
+            programs.Prepare(ShaderFile::Mesh, surface | matrices);
+    }
+    programs.Prepare(ShaderFile::Shape);
+    programs.Prepare(ShaderFile::Shape, F::hiddenByScene);
+    programs.Prepare(ShaderFile::Sky, detail);
+    programs.Prepare(ShaderFile::Ink, detail);
+    programs.Prepare(ShaderFile::Sobel);
+    programs.Prepare(ShaderFile::Fxaa);
+    programs.Prepare(ShaderFile::Morphological, F::findEdges);
+    programs.Prepare(ShaderFile::Morphological);
+    for (unsigned lens = 1; lens < 8; ++lens)
+        programs.Prepare(ShaderFile::Lens, F::If((lens & 1) != 0, F::depthOfField) |
+                                               F::If((lens & 2) != 0, F::chromaticAberration) |
+                                               F::If((lens & 4) != 0, F::vignette));
+}
 
 void GlDevice::DrawShadows(const RenderView& view) {
     const auto update = [&](const ShadowView& shadow, GlTarget& target, TextureUnit unit) {

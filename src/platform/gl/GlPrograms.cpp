@@ -70,6 +70,14 @@ GlPrograms::~GlPrograms() {
         glDeleteProgram(program.name);
 }
 
+void GlPrograms::Prepare(ShaderFile file, Features features) {
+    if (programs.contains({file, features}))
+        return;
+    programs.emplace(std::pair{file, features}, Link(file, features));
+    // Linking leaves the new program in use.
+    current = nullptr;
+}
+
 const GlProgram& GlPrograms::Use(ShaderFile file, Features features) {
     auto found = programs.find({file, features});
     if (found == programs.end())

@@ -60,6 +60,8 @@ public:
 
     /// Makes it the current program.
     const GlProgram& Use(ShaderFile file, Features features = 0);
+    /// Links it now, if it is not yet, for a `Use` to come.
+    void Prepare(ShaderFile file, Features features = 0);
 
 private:
     std::map<std::pair<ShaderFile, Features>, GlProgram> programs;

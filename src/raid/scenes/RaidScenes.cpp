@@ -3,8 +3,10 @@
 #include "characters/body/ExecutionWords.h"
 #include "characters/player/Player.h"
 #include "characters/weapons/BaseFire.h"
+#include "characters/weapons/GunTemplates.h"
 #include "core/settings/DynamicResolution.h"
 #include "engine/effects/ParticleSystem.h"
+#include "engine/render/Graphics.h"
 #include "engine/scene/Assets.h"
 #include "hud/PlayerUIManager.h"
 #include "raid/match/MatchInterestManager.h"
@@ -55,13 +57,17 @@ void BuildLobby(const RaidMap& map) {
     if (network && network->Role() == NetworkRole::ServerOnly)
         return;
     Assets::CreateNow(PlayerUIManager::templateKey);
-    DynamicResolution::AddToScene();
+    // The match's map comes into this scene, and a raid lasts minutes: it finds its own size as it goes, where the
+    // colony's waits for the next scene.
+    DynamicResolution::AddToScene().OnlyOnSceneChange = false;
 
     std::vector<std::string_view> icons{executionWordIcons.begin(), executionWordIcons.end()};
     for (const char* key : {BaseFire::bangKey, BaseFire::clickKey})
         if (const auto material = Assets::Find<const Material>(key))
             icons.push_back(material->icon);
     ParticleSystem::PreparePictures(icons);
+    PrepareShotEffects();
+    Graphics::Prepare();
 }
 
 } // namespace

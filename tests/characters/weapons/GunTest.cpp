@@ -51,7 +51,7 @@ TEST_P(EveryGun, HurtsItsTargetFromPointBlankOutButNobodyBehindCoverOrInAnotherM
     EXPECT_EQ(range.Wounds(shooter), 0);
 }
 
-TEST_P(EveryGun, ReusesWhatItsShotsMakeAndLeavesNothingBehind) {
+TEST_P(EveryGun, ReusesWhatItsShotsMakeAndLeavesOnlyWhatGunsShare) {
     const BlindDevice device;
     range.AddWall(10);
     const std::size_t before = World::ObjectCount();
@@ -67,10 +67,22 @@ TEST_P(EveryGun, ReusesWhatItsShotsMakeAndLeavesNothingBehind) {
     EXPECT_GT(afterOne, armed);
     EXPECT_EQ(volley(6), afterOne);
 
+    // Tracers and impacts are shared by every gun: they outlive this one, and the next gun takes them again.
     volley(0.1f);
     NetworkServer::Destroy(gunner.GetObject());
+    range.StepSeconds(6);
+    const std::size_t shared = World::ObjectCount() - before;
+    EXPECT_LE(shared, afterOne - armed);
+
+    Human& next = range.AddHuman({3, 0, 0}, otherMatch);
+    range.Arm(next, GetParam());
+    const std::size_t nextArmed = World::ObjectCount();
+    next.UseEquippedGun();
+    range.StepSeconds(6);
+    EXPECT_EQ(World::ObjectCount() - nextArmed, afterOne - armed - shared);
+    NetworkServer::Destroy(next.GetObject());
     range.StepFrames(3);
-    EXPECT_EQ(World::ObjectCount(), before);
+    EXPECT_EQ(World::ObjectCount(), before + shared);
 }
 
 INSTANTIATE_TEST_SUITE_P(, EveryGun,

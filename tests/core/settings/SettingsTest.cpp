@@ -104,6 +104,16 @@ TEST_F(Resolution, SwitchedOffKeepsTheEarlierSizeUntilTheWindowChanges) {
     EXPECT_EQ(Display::Resolution().y, 1440);
 }
 
+TEST_F(Resolution, AScenesOwnSizeChangesAsItGoesWhenItIsAuthoredSo) {
+    // As a raid's scene is: a fight lasts minutes, and finds its own size.
+    Catalogue::Get().AddScene("Raid", [] { DynamicResolution::AddToScene().OnlyOnSceneChange = false; });
+    SceneLoader::Load("Raid");
+    RunAt(20, 2.2f);
+    EXPECT_EQ(Display::Resolution().y, 885);
+    RunAt(20, 2);
+    EXPECT_EQ(Display::Resolution().y, 814);
+}
+
 TEST(SafeArea, FollowsTheCutOutsAtTheSidesOnly) {
     TestApp app;
     Display::SetSize({2560, 1440});

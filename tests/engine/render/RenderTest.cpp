@@ -1,5 +1,6 @@
 #include "engine/render/Display.h"
 #include "engine/render/ViewBuilder.h"
+#include "support/BlindDevice.h"
 #include "support/BoxMesh.h"
 #include "support/Matchers.h"
 #include "support/TestApp.h"
@@ -74,6 +75,45 @@ TEST_F(View, RedrawsTheSceneryShadowOnlyWhenItWouldChange) {
     EXPECT_TRUE(Build().sceneryShadow.redraw);
     AddStaticBox({9, 0, 10}, Vec3{4});
     EXPECT_THAT(Build().sceneryShadow.casters, SizeIs(2));
+}
+
+TEST_F(View, InACrowdOnlyTheFiguresNearestTheMiddleCastShadows) {
+    Display::SetQualityLevel(2);
+    std::vector<Object*> figures;
+    for (int i = 0; i < 12; ++i) {
+        Object& figure = *figures.emplace_back(&Object::Create("Figure"));
+        figure.Add<SkinnedMeshRenderer>(BoxMesh(Vec3{0.5f, 1.8f, 0.5f}, {}));
+        figure.SetPosition({static_cast<float>(i % 4) - 1.5f, 0, 4 + static_cast<float>(i)});
+    }
+    const RenderView& crowd = Build();
+    EXPECT_THAT(crowd.solid, SizeIs(12));
+    EXPECT_THAT(crowd.movingShadow.casters, SizeIs(8));
+    EXPECT_FALSE(crowd.shapes.IsEmpty()) << "the others have blots";
+
+    for (std::size_t i = 8; i < figures.size(); ++i)
+        figures[i]->DestroyNow();
+    EXPECT_THAT(Build().movingShadow.casters, SizeIs(8));
+    EXPECT_TRUE(Build().shapes.IsEmpty());
+}
+
+TEST_F(View, UnderACoverTheWorldIsDrawnOnlyWhenItHasChanged) {
+    struct Counting : BlindDevice {
+        void Draw(const RenderView&) override { ++views; }
+        int views = 0;
+    } device;
+    AddBox({0, 0, 5}, Vec3{1});
+    Graphics::DrawFrame();
+    Graphics::Cover(true);
+    for (int frame = 0; frame < 3; ++frame)
+        Graphics::DrawFrame();
+    EXPECT_EQ(device.views, 2);
+    AddBox({0, 0, 6}, Vec3{1});
+    Graphics::DrawFrame();
+    Graphics::DrawFrame();
+    EXPECT_EQ(device.views, 3);
+    Graphics::Cover(false);
+    Graphics::DrawFrame();
+    EXPECT_EQ(device.views, 4);
 }
 
 TEST_F(View, ProjectsPointsOntoTheScreenWithoutADevice) {
