@@ -47,7 +47,7 @@ std::vector<double> MeasureMapLoad(const Veteran& veteran) {
     return {seconds.Max()};
 }
 
-/// The HUD holds the loading screen for this long once the colony is ready, by design (Part 3.101).
+/// The HUD holds the loading screen for this long once the colony is ready, by design.
 constexpr double loadingScreenHold = 1;
 
 std::vector<double> MeasureStart(const Veteran& veteran) {
