@@ -12,7 +12,8 @@ namespace ironhold {
 /// The current app's running colliders and bodies. The game asks through `Physics`.
 ///
 /// Static colliders are in trees that all partitions share. A partition is only a list of its moving colliders, a few
-/// dozen, whose shapes are read from their objects when needed. No list is ever in the order of addresses.
+/// dozen, whose shapes are read from their objects when needed. No list is ever in the order of addresses. A moving
+/// collider is a trigger or not for as long as it runs, as it was when it began.
 class PhysicsWorld : public Tracked {
 public:
     PhysicsWorld();
@@ -37,6 +38,8 @@ public:
 private:
     static PlacedCollider Place(Collider& collider);
     std::span<Collider* const> MovingIn(Partition partition) const;
+    /// Those that can pass `filter`'s choice of triggers, in the same order.
+    std::span<Collider* const> MovingIn(const QueryFilter& filter) const;
     /// Those that can stop a body or a character. Valid until the next call.
     std::span<const PlacedCollider> MovingSolidsIn(Partition partition);
     void Unlist(Collider& collider);
@@ -50,7 +53,13 @@ private:
 
     StaticTree staticSolids;
     StaticTree staticTriggers;
-    std::map<Partition, std::vector<Collider*>> partitions;
+    struct Moving {
+        std::vector<Collider*> all;
+        /// Without the triggers, which are most of a partition: the queries that skip them, and the bodies, which
+        /// they cannot stop, then read neither those colliders nor their objects.
+        std::vector<Collider*> solids;
+    };
+    std::map<Partition, Moving> partitions;
     std::vector<RigidBody*> bodies;
     ContactList contacts;
     BodySolver solver;
