@@ -47,10 +47,7 @@ void PhysicsWorld::Add(Collider& collider) {
     if (collider.GetObject().Get<RigidBody>())
         collider.role = Collider::Role::Body;
     collider.partition = collider.GetObject().GetPartition();
-    Moving& moving = partitions[collider.partition];
-    moving.all.push_back(&collider);
-    if (!collider.isTrigger)
-        moving.solids.push_back(&collider);
+    partitions[collider.partition].push_back(&collider);
 }
 
 void PhysicsWorld::Remove(Collider& collider) {
@@ -68,10 +65,9 @@ void PhysicsWorld::Repartition(Collider& collider) {
 }
 
 void PhysicsWorld::Unlist(Collider& collider) {
-    Moving& moving = partitions[collider.partition];
-    std::erase(moving.all, &collider);
-    std::erase(moving.solids, &collider);
-    if (moving.all.empty())
+    std::vector<Collider*>& moving = partitions[collider.partition];
+    std::erase(moving, &collider);
+    if (moving.empty())
         partitions.erase(collider.partition);
 }
 
@@ -88,14 +84,7 @@ PlacedCollider PhysicsWorld::Place(Collider& collider) {
 
 std::span<Collider* const> PhysicsWorld::MovingIn(Partition partition) const {
     const auto found = partitions.find(partition);
-    return found == partitions.end() ? std::span<Collider* const>{} : found->second.all;
-}
-
-std::span<Collider* const> PhysicsWorld::MovingIn(const QueryFilter& filter) const {
-    const auto found = partitions.find(filter.partition);
-    if (found == partitions.end())
-        return {};
-    return filter.triggers == Triggers::Hit ? found->second.all : found->second.solids;
+    return found == partitions.end() ? std::span<Collider* const>{} : found->second;
 }
 
 std::optional<RayHit> PhysicsWorld::Raycast(Vec3 origin, Vec3 direction, float maxDistance, const QueryFilter& filter) {
@@ -113,7 +102,7 @@ std::optional<RayHit> PhysicsWorld::Raycast(Vec3 origin, Vec3 direction, float m
     for (const PlacedCollider* candidate : candidates)
         if (Passes(*candidate->collider, filter))
             test(*candidate->collider, candidate->shape);
-    for (Collider* collider : MovingIn(filter))
+    for (Collider* collider : MovingIn(filter.partition))
         if (Passes(*collider, filter))
             test(*collider, collider->WorldShape());
     return nearest;
@@ -129,7 +118,7 @@ std::span<Collider* const> PhysicsWorld::OverlapSphere(Vec3 center, float radius
     for (const PlacedCollider* candidate : candidates)
         if (Passes(*candidate->collider, filter) && Penetrate(sphere, candidate->shape))
             overlaps.push_back(candidate->collider);
-    for (Collider* collider : MovingIn(filter))
+    for (Collider* collider : MovingIn(filter.partition))
         if (Passes(*collider, filter) && Penetrate(sphere, collider->WorldShape()))
             overlaps.push_back(collider);
     std::ranges::sort(overlaps, {}, [center](const Collider* collider) {
@@ -155,7 +144,7 @@ std::span<const PlacedCollider> PhysicsWorld::MovingSolidsIn(Partition partition
     };
     if (!isStepping) {
         movingSolids.clear();
-        for (Collider* other : MovingIn({partition, allLayers, Triggers::Ignore}))
+        for (Collider* other : MovingIn(partition))
             if (isSolid(*other))
                 movingSolids.push_back(Place(*other));
         return movingSolids;
@@ -165,7 +154,7 @@ std::span<const PlacedCollider> PhysicsWorld::MovingSolidsIn(Partition partition
     const auto known = std::ranges::find(stepSolidRanges, partition, &PlacedRange::partition);
     PlacedRange range = known != stepSolidRanges.end() ? *known : PlacedRange{partition, stepSolids.size(), 0};
     if (known == stepSolidRanges.end()) {
-        for (Collider* other : MovingIn({partition, allLayers, Triggers::Ignore}))
+        for (Collider* other : MovingIn(partition))
             if (isSolid(*other))
                 stepSolids.push_back(Place(*other));
         range.end = stepSolids.size();
@@ -195,7 +184,7 @@ void PhysicsWorld::Step() {
     stepSolids.clear();
     stepSolidRanges.clear();
     for (const auto& [partition, moving] : partitions)
-        FindTriggerContacts(moving.all);
+        FindTriggerContacts(moving);
     contacts.Dispatch();
 }
 

@@ -12,8 +12,7 @@ namespace ironhold {
 /// The current app's running colliders and bodies. The game asks through `Physics`.
 ///
 /// Static colliders are in trees that all partitions share. A partition is only a list of its moving colliders, a few
-/// dozen, whose shapes are read from their objects when needed. No list is ever in the order of addresses. A moving
-/// collider is a trigger or not for as long as it runs, as it was when it began.
+/// dozen, whose shapes are read from their objects when needed. No list is ever in the order of addresses.
 class PhysicsWorld : public Tracked {
 public:
     PhysicsWorld();
@@ -38,8 +37,6 @@ public:
 private:
     static PlacedCollider Place(Collider& collider);
     std::span<Collider* const> MovingIn(Partition partition) const;
-    /// Those that can pass `filter`'s choice of triggers, in the same order.
-    std::span<Collider* const> MovingIn(const QueryFilter& filter) const;
     /// Those that can stop a body or a character. Valid until the next call.
     std::span<const PlacedCollider> MovingSolidsIn(Partition partition);
     void Unlist(Collider& collider);
@@ -53,13 +50,7 @@ private:
 
     StaticTree staticSolids;
     StaticTree staticTriggers;
-    struct Moving {
-        std::vector<Collider*> all;
-        /// Without the triggers, which are most of a partition: the queries that skip them, and the bodies, which
-        /// they cannot stop, then read neither those colliders nor their objects.
-        std::vector<Collider*> solids;
-    };
-    std::map<Partition, Moving> partitions;
+    std::map<Partition, std::vector<Collider*>> partitions;
     std::vector<RigidBody*> bodies;
     ContactList contacts;
     BodySolver solver;
