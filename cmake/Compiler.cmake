@@ -6,6 +6,9 @@ set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR})
 
 # Designated initializers are meant to leave the other fields at their defaults.
 add_compile_options(-Wall -Wextra -Wpedantic -Werror -Wnon-virtual-dtor -Wno-missing-field-initializers)
+# A seed replays alike on every processor only if each a*b+c is rounded twice everywhere: g++ fuses it into one
+# instruction where the processor has one, as arm64 does, and x86-64 without -march does not.
+add_compile_options(-ffp-contract=off)
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
     # g++ 12 reports overlapping copies in plain string concatenation.
     add_compile_options(-Wno-restrict -fpch-preprocess)
@@ -27,8 +30,10 @@ if(CCACHE)
         CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime ${CCACHE})
 endif()
 
-find_program(MOLD mold)
-if(MOLD)
+# mold where the compiler in use finds it: Debian's cross compilers do not.
+include(CheckLinkerFlag)
+check_linker_flag(CXX -fuse-ld=mold IRONHOLD_LINKS_WITH_MOLD)
+if(IRONHOLD_LINKS_WITH_MOLD)
     add_link_options(-fuse-ld=mold)
 endif()
 add_link_options(-Wl,--as-needed)

@@ -6,7 +6,7 @@
 #include "engine/model/Model.h"
 #include "items/CharacterStaticData.h"
 #include "items/inventory/InventoryItem.h"
-#include "sheets/Sheet.h"
+#include "sheets/ContactSheet.h"
 #include "sheets/SheetKinds.h"
 
 #include <fmt/core.h>
@@ -143,7 +143,7 @@ private:
 };
 
 Status WritePage(const Page& page, const Arming& arming, const std::filesystem::path& folder) {
-    Sheet sheet{{posesPerStrip, static_cast<int>(page.strips.size()), cell}};
+    ContactSheet sheet{{posesPerStrip, static_cast<int>(page.strips.size()), cell}};
     for (const Strip& strip : page.strips) {
         Figure figure{arming};
         figure.Steer(strip.stick);
@@ -166,7 +166,7 @@ Status WritePage(const Page& page, const Arming& arming, const std::filesystem::
 /// Every gun in the hand and in its holster.
 Status WriteGrips(const std::filesystem::path& file) {
     const auto guns = Content::List(gunFolder, ".json");
-    Sheet sheet{{static_cast<int>(guns.size()), 4, cell * 4 / 3}};
+    ContactSheet sheet{{static_cast<int>(guns.size()), 4, cell * 4 / 3}};
     for (const auto& [angles, drawn] :
          {std::pair{fromRight, true}, {fromFrontLeft, true}, {fromAbove, true}, {fromBehind, false}}) {
         for (const auto& [name, tuning] : guns) {

@@ -1,6 +1,6 @@
 #include "engine/model/Model.h"
 #include "engine/render/MeshRenderer.h"
-#include "sheets/Sheet.h"
+#include "sheets/ContactSheet.h"
 #include "sheets/SheetKinds.h"
 
 #include <fmt/core.h>
@@ -19,7 +19,7 @@ std::string Caption(const std::string& name) {
 }
 
 Status WriteGuns(const std::vector<std::string>& guns, const std::filesystem::path& file) {
-    Sheet sheet{{gunTiers, static_cast<int>(guns.size()), {440, 170}}};
+    ContactSheet sheet{{gunTiers, static_cast<int>(guns.size()), {440, 170}}};
     for (const std::string& name : guns) {
         const Model& model = Model::Get(name);
         for (int tier = 0; tier < gunTiers; ++tier) {
@@ -38,7 +38,7 @@ Status WriteOthers(const std::vector<std::string>& items, const std::filesystem:
     for (const std::string& name : items)
         pictures += Model::Get(name).FindPart("Lid") ? 2 : 1;
 
-    Sheet sheet{{itemColumns, (pictures + itemColumns - 1) / itemColumns, {300, 270}}};
+    ContactSheet sheet{{itemColumns, (pictures + itemColumns - 1) / itemColumns, {300, 270}}};
     for (const std::string& name : items) {
         const Model& model = Model::Get(name);
         Object& item = Object::Create(name);

@@ -9,7 +9,7 @@
 #include "engine/scene/SceneLoader.h"
 #include "raid/places/Place.h"
 #include "raid/places/PlaceLayout.h"
-#include "sheets/Sheet.h"
+#include "sheets/ContactSheet.h"
 #include "sheets/SheetKinds.h"
 
 #include <fmt/core.h>
@@ -44,7 +44,7 @@ void Load(const char* place) {
 /// A figure, and a camera that follows it as the player's does at its playing distance.
 class Visitor {
 public:
-    Visitor(Sheet& sheet, View view) : sheet(sheet) {
+    Visitor(ContactSheet& sheet, View view) : sheet(sheet) {
         figure.Add<MeshRenderer>(GetSkinMesh("Wanderer_Male"));
         camera.SetEnabled(false);
         auto& rig = camera.GetObject().Add<VirtualCamera>();
@@ -87,7 +87,7 @@ public:
     }
 
 private:
-    Sheet& sheet;
+    ContactSheet& sheet;
     Object& figure = Object::Create("Figure");
     Camera& camera =
         Object::Create("Eye").Add<Camera>(CameraSettings{.targetTexture = std::make_shared<RenderTexture>(probeSize)});
@@ -105,7 +105,7 @@ std::vector<Transform> Standpoints(const char* place) {
 }
 
 Status WriteViews(const char* place, View view, const std::filesystem::path& file) {
-    Sheet sheet{viewLayout};
+    ContactSheet sheet{viewLayout};
     Load(place);
     Visitor visitor{sheet, view};
     for (const Transform& spot : Standpoints(place)) {
@@ -117,7 +117,7 @@ Status WriteViews(const char* place, View view, const std::filesystem::path& fil
 
 /// One building of each kind, turned see-through.
 Status WriteInteriors(const char* place, const std::filesystem::path& file) {
-    Sheet sheet{viewLayout};
+    ContactSheet sheet{viewLayout};
     Load(place);
     Visitor visitor{sheet, View::TopDown};
     std::set<std::string> shown;
@@ -136,7 +136,7 @@ Status WriteInteriors(const char* place, const std::filesystem::path& file) {
 }
 
 /// The most that any top-down view costs. The third-person one sees less.
-FrameStatistics WorstCost(Sheet& sheet, const Rect& area) {
+FrameStatistics WorstCost(ContactSheet& sheet, const Rect& area) {
     Visitor visitor{sheet, View::TopDown};
     FrameStatistics worst;
     for (Vec2 spot = area.min; spot.y <= area.max.y; spot.y += probeStep) {
@@ -150,7 +150,7 @@ FrameStatistics WorstCost(Sheet& sheet, const Rect& area) {
 }
 
 Status WritePlan(const char* place, const std::filesystem::path& file) {
-    Sheet sheet{planLayout};
+    ContactSheet sheet{planLayout};
     Load(place);
     const Rect area = PlaceLayout::Get(place).area;
     const FrameStatistics worst = WorstCost(sheet, area);

@@ -2,7 +2,7 @@
 #include "engine/model/Model.h"
 #include "engine/render/MeshRenderer.h"
 #include "items/CharacterStaticData.h"
-#include "sheets/Sheet.h"
+#include "sheets/ContactSheet.h"
 #include "sheets/SheetKinds.h"
 
 namespace ironhold {
@@ -21,7 +21,7 @@ constexpr std::string_view armors[] = {"items/LightArmor", "items/MediumArmor", 
 
 Status WriteView(const SkinView& view, const std::filesystem::path& folder) {
     const auto& skins = CharacterStaticData::CharacterSkins;
-    Sheet sheet{{columns, (static_cast<int>(skins.size()) + columns - 1) / columns, view.cell}};
+    ContactSheet sheet{{columns, (static_cast<int>(skins.size()) + columns - 1) / columns, view.cell}};
     for (std::size_t i = 0; i < skins.size(); ++i) {
         Object& figure = Object::Create(skins[i]);
         figure.Add<MeshRenderer>(GetSkinMesh(skins[i]));

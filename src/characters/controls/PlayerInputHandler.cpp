@@ -20,7 +20,7 @@ constexpr Vec3 cursorHeight{0, 1, 0};
 Vec2 DirectionToPixel(const Camera& camera, Vec3 from, Vec2 pixel) {
     const Viewpoint eye = camera.GetViewpoint();
     const Vec2 halfSize = Vec2{camera.TargetSize()} / 2.0f;
-    const Vec2 slope = (pixel - halfSize) / halfSize.y * std::tan(glm::radians(camera.fieldOfView) / 2);
+    const Vec2 slope = (pixel - halfSize) / halfSize.y * Tan(glm::radians(camera.fieldOfView) / 2);
     const Vec3 ray = eye.forward + eye.right * slope.x + eye.up * slope.y;
     // Above the horizon the ray meets nothing, and its own direction serves.
     const Vec3 offset = ray.y < 0 ? eye.position + ray * ((from.y - eye.position.y) / ray.y) - from : ray;
@@ -112,7 +112,7 @@ void PlayerInputHandler::TurnTopDown(const ActionContext& context) {
             return;
         direction = DirectionToPixel(*camera, player->Position() + cursorHeight, context.value);
     }
-    const float heading = glm::degrees(std::atan2(direction.x, direction.y));
+    const float heading = glm::degrees(Atan2(direction.x, direction.y));
     player->UpdateRotation(AngleAxis(heading, Axis::up));
 }
 

@@ -26,7 +26,7 @@ void ClipMix::Apply(const Skeleton& skeleton, float phase, float weight, Channel
 
 ClipMix BlendTree::MixAt(Vec2 point) const {
     ClipMix mix;
-    const float turns = glm::fract(std::atan2(point.x, point.y) / (2 * pi));
+    const float turns = glm::fract(Atan2(point.x, point.y) / (2 * pi));
     const auto addRing = [&](const Ring& ring, float weight) {
         const float place = turns * static_cast<float>(ring.clips.size());
         const auto before = static_cast<std::size_t>(place);

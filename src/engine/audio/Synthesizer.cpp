@@ -270,9 +270,11 @@ void SetLevel(Samples& samples, float decibels) {
         sample = std::clamp(sample * gain, -soundPeakLimit, soundPeakLimit);
 }
 
+/// The same on every processor: a plain char is signed on x86-64 and unsigned on arm64.
 std::uint64_t SeedOf(const AudioClip& clip) {
-    return std::accumulate(clip.name.begin(), clip.name.end(), static_cast<std::uint64_t>(clip.variant),
-                           [](std::uint64_t seed, char letter) { return seed * 131 + static_cast<unsigned>(letter); });
+    return std::accumulate(
+        clip.name.begin(), clip.name.end(), static_cast<std::uint64_t>(clip.variant),
+        [](std::uint64_t seed, char letter) { return seed * 131 + static_cast<unsigned char>(letter); });
 }
 
 } // namespace

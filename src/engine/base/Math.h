@@ -39,6 +39,19 @@ constexpr T Lerp(const T& from, const T& to, float t) {
 /// The nearest whole number, a half going to the even neighbour.
 int RoundToInt(double value);
 
+// The C library's atan2f, acosf, asinf, atanf and tanf differ in their last bits between x86-64 and arm64, and a seed
+// would then replay differently on the two. These are written once for both, from IEEE arithmetic alone: each gives
+// the same bits on every processor, the exact value rounded to the nearest float all but one time in many millions.
+// Radians, as in <cmath>.
+
+float Atan2(float y, float x);
+float Atan(float x);
+/// Not a number outside -1..1.
+float Acos(float x);
+float Asin(float x);
+/// As accurate for |radians| below a million; beyond that still the same on every processor.
+float Tan(float radians);
+
 /// The unit vector along `v`, or zero when `v` is too short to have a direction.
 Vec2 Normalized(Vec2 v);
 Vec3 Normalized(Vec3 v);

@@ -48,7 +48,7 @@ void Framing::Apply(const CameraStep& step, CameraPose& pose) {
     easedOffset = Lerp(easedOffset, trackedOffset, closed.z);
 
     // All in the camera's axes: where the tracked point should be, and how far the target has run ahead of the camera.
-    const float halfHeight = easedDistance * std::tan(glm::radians(pose.fieldOfView) / 2);
+    const float halfHeight = easedDistance * Tan(glm::radians(pose.fieldOfView) / 2);
     const Vec2 halfSize{halfHeight * step.aspect, halfHeight};
     const Vec3 place{Vec2{screenPosition.x * 2 - 1, 1 - screenPosition.y * 2} * halfSize, 0};
     const Vec3 limit{halfSize * maxScreenStray, easedDistance * maxDepthStray};

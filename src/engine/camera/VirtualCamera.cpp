@@ -13,7 +13,7 @@ namespace {
 
 float HeadingOf(Quat rotation) {
     const Vec3 forward = rotation * Axis::forward;
-    return glm::degrees(std::atan2(forward.x, forward.z));
+    return glm::degrees(Atan2(forward.x, forward.z));
 }
 
 /// Turns about y and tips on their own, which keeps the horizon level where a single arc would roll it.

@@ -51,12 +51,12 @@ constexpr Vec2 letterSize{4, 6};
 constexpr float advance = 6;
 constexpr float brushWidth = 1.2f;
 
-Shape Stroke(Vec2 from, Vec2 to, Vec2 step) {
+ModelShape Stroke(Vec2 from, Vec2 to, Vec2 step) {
     const Vec2 along = Normalized(to - from) * (brushWidth / 2);
     const Vec2 across{-along.y, along.x};
     // An overhang fills the corners between upright and level strokes, and would stick out of the others.
     const Vec2 overhang = along * (from.x == to.x || from.y == to.y ? 0.8f : 0.4f);
-    Shape::Ring ring;
+    ModelShape::Ring ring;
     for (const Vec2& corner :
          {from - overhang + across, from - overhang - across, to + overhang - across, to + overhang + across})
         ring.emplace_back(corner * step, 0);
@@ -65,12 +65,12 @@ Shape Stroke(Vec2 from, Vec2 to, Vec2 step) {
 
 } // namespace
 
-std::vector<Shape> Lettering(std::string_view text, Vec2 room) {
+std::vector<ModelShape> Lettering(std::string_view text, Vec2 room) {
     const Vec2 span{advance * (static_cast<float>(text.size()) - 1) + letterSize.x, letterSize.y};
     const Vec2 most = room / (span + brushWidth);
     const Vec2 step{-std::min(most.x, most.y), most.y}; // Seen from +z, x runs to the left.
 
-    std::vector<Shape> shapes;
+    std::vector<ModelShape> shapes;
     Vec2 corner = -span / 2.0f;
     for (const unsigned char character : text) {
         const std::size_t index = characters.find(static_cast<char>(std::toupper(character)));

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/model/Shape.h"
+#include "engine/model/ModelShape.h"
 
 #include <string_view>
 
@@ -8,6 +8,6 @@ namespace ironhold {
 
 /// Sign-painter's capitals as flat strokes, centred on the origin and read from +z. They are narrowed to fit `room`,
 /// which also gives their height. A character that has no strokes is a space.
-std::vector<Shape> Lettering(std::string_view text, Vec2 room);
+std::vector<ModelShape> Lettering(std::string_view text, Vec2 room);
 
 } // namespace ironhold

@@ -155,10 +155,10 @@ private:
                 return Fail(line, "the model uses itself");
             return AddAll(*Sources().Get(line.subject), scope);
         case ModelVerb::Text:
-            for (const Shape& stroke : Lettering(scope.says, {line.numbers[0], line.numbers[1]}))
+            for (const ModelShape& stroke : Lettering(scope.says, {line.numbers[0], line.numbers[1]}))
                 AddShape(stroke, line, scope);
             return;
-        default: return AddShape(Shape::Of(line), line, scope);
+        default: return AddShape(ModelShape::Of(line), line, scope);
         }
     }
 
@@ -168,13 +168,13 @@ private:
         return static_cast<int>(meshes.size()) - 1;
     }
 
-    void AddShape(const Shape& shape, const ModelLine& line, const Scope& scope) {
+    void AddShape(const ModelShape& shape, const ModelLine& line, const Scope& scope) {
         if (scope.solid && shape.rings.size() > 1)
             AddSolid(shape, scope);
         if (scope.unseen)
             return;
 
-        ShapeStyle style{.open = line.Has("open")};
+        ModelShapeStyle style{.open = line.Has("open")};
         for (const std::string_view color : Split(line.subject, ','))
             style.bandColors.push_back(
                 Color32::From(ColorOf(color, *scope.palette, line).WithAlpha(scope.glow ? 0 : 1)));
@@ -187,7 +187,7 @@ private:
         AppendShape(meshes[scope.part], shape, intoPart * scope.matrix, style);
     }
 
-    void AddSolid(const Shape& shape, const Scope& scope) {
+    void AddSolid(const ModelShape& shape, const Scope& scope) {
         const Mat4 matrix = scope.matrix * shape.placement;
         const Bounds extent = shape.Extent();
         const Vec3 stretch{glm::length(matrix[0]), glm::length(matrix[1]), glm::length(matrix[2])};

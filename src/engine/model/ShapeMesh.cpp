@@ -32,9 +32,9 @@ const T& AtOrLast(const std::vector<T>& list, std::size_t index) {
 /// A shape as faces that share their corners.
 class Polyhedron {
 public:
-    Polyhedron(const Shape& shape, const Mat4& matrix) {
+    Polyhedron(const ModelShape& shape, const Mat4& matrix) {
         std::vector<std::vector<std::size_t>> rings;
-        for (const Shape::Ring& ring : shape.rings)
+        for (const ModelShape::Ring& ring : shape.rings)
             rings.push_back(AddRing(ring, rings.size(), matrix));
 
         const std::size_t count = rings[0].size();
@@ -54,7 +54,7 @@ public:
         }
     }
 
-    void AppendTo(Mesh& mesh, const ShapeStyle& style, bool round) const {
+    void AppendTo(Mesh& mesh, const ModelShapeStyle& style, bool round) const {
         // The faces of a curved surface share the vertex last made at a corner, for as long as the colour holds.
         std::vector<std::optional<std::uint32_t>> shared(corners.size());
         for (const Face& face : faces) {
@@ -84,7 +84,7 @@ private:
     /// Unlike `Normalized`, it keeps the direction of the tiniest face.
     static Vec3 UnitAlong(Vec3 v) { return v == Vec3{0} ? v : glm::normalize(v); }
 
-    std::vector<std::size_t> AddRing(const Shape::Ring& points, std::size_t ring, const Mat4& matrix) {
+    std::vector<std::size_t> AddRing(const ModelShape::Ring& points, std::size_t ring, const Mat4& matrix) {
         std::vector<std::size_t> indices;
         const std::size_t first = corners.size();
         for (const Vec3& point : points) {
@@ -167,7 +167,7 @@ private:
 
 } // namespace
 
-void AppendShape(Mesh& mesh, const Shape& shape, const Mat4& matrix, const ShapeStyle& style) {
+void AppendShape(Mesh& mesh, const ModelShape& shape, const Mat4& matrix, const ModelShapeStyle& style) {
     Polyhedron{shape, matrix * shape.placement}.AppendTo(mesh, style, shape.round);
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/model/Shape.h"
+#include "engine/model/ModelShape.h"
 #include "engine/render/Mesh.h"
 
 namespace ironhold {
@@ -13,7 +13,7 @@ struct RingBinding {
 };
 
 /// Neither list is empty, and the last entry of each goes on to the end of the shape.
-struct ShapeStyle {
+struct ModelShapeStyle {
     std::vector<Color32> bandColors;
     std::vector<RingBinding> ringBindings;
     /// Leaves out both ends.
@@ -21,6 +21,6 @@ struct ShapeStyle {
 };
 
 /// Adds the shape's triangles, facing outward even if `matrix` mirrors them.
-void AppendShape(Mesh& mesh, const Shape& shape, const Mat4& matrix, const ShapeStyle& style);
+void AppendShape(Mesh& mesh, const ModelShape& shape, const Mat4& matrix, const ModelShapeStyle& style);
 
 } // namespace ironhold

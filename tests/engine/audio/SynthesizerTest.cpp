@@ -41,6 +41,16 @@ TEST(SynthesizerTest, ALoopHasNoSeam) {
     }
 }
 
+TEST(SynthesizerTest, ANameSeedsTheSameSoundOnEveryProcessor) {
+    // The seed of "\x01\x00" equals that of "\x00\x83" only if the byte 0x83 counts as 131, as it does where a plain
+    // char is unsigned; where it is signed, as on x86-64, it would count as -125.
+    const auto recipes = ParseSoundRecipes("sound Hiss\nnoise decay 0.2");
+    const auto recipe = std::make_shared<SoundRecipe>(recipes->front());
+    const auto named = [&recipe](std::string name) { return Synthesize({.name = std::move(name), .recipe = recipe}); };
+    EXPECT_EQ(named({"\x01\x00", 2}), named({"\x00\x83", 2}));
+    EXPECT_NE(named({"\x01\x00", 2}), named({"\x01\x01", 2}));
+}
+
 TEST(SynthesizerTest, ABrokenRecipeNamesItsLineAndField) {
     for (const auto& [text, message] : {std::pair{"sound A\n noise decya 1", "line 2: \"decya\" is not a field"},
                                         {"sound A\n sine hz 90>x decay 1", "line 2: \"hz\" has no valid value"},

@@ -1,4 +1,4 @@
-#include "sheets/Sheet.h"
+#include "sheets/ContactSheet.h"
 
 #include "engine/render/Camera.h"
 #include "engine/ui/Ui.h"
@@ -20,7 +20,7 @@ Pixels PageSize(const SheetLayout& layout) {
 
 } // namespace
 
-Sheet::Sheet(const SheetLayout& layout)
+ContactSheet::ContactSheet(const SheetLayout& layout)
     : app({.seed = 1}), cellSize(layout.cell), platform(Platform::Open({.size = PageSize(layout), .offscreen = true})) {
     if (platform)
         (*platform)->drawsEveryFrame = false;
@@ -35,9 +35,9 @@ Sheet::Sheet(const SheetLayout& layout)
     studioCamera->SetEnabled(false);
 }
 
-Sheet::~Sheet() = default;
+ContactSheet::~ContactSheet() = default;
 
-void Sheet::Add(std::string_view caption, Camera& camera) {
+void ContactSheet::Add(std::string_view caption, Camera& camera) {
     const auto picture = std::make_shared<RenderTexture>(cellSize, pictureSamples);
     const auto usualTarget = std::exchange(camera.targetTexture, picture);
     camera.Render();
@@ -51,7 +51,7 @@ void Sheet::Add(std::string_view caption, Camera& camera) {
         .At(Anchor::bottom);
 }
 
-void Sheet::Add(std::string_view caption, const Bounds& frame, Angles angles) {
+void ContactSheet::Add(std::string_view caption, const Bounds& frame, Angles angles) {
     const Quat rotation = FromEuler({angles.above, 180 + angles.around, 0});
     const Vec3 seen = frame.Transformed(glm::mat4_cast(glm::conjugate(rotation))).Size();
     const Vec2 cell = cellSize;
@@ -60,7 +60,7 @@ void Sheet::Add(std::string_view caption, const Bounds& frame, Angles angles) {
     Add(caption, *studioCamera);
 }
 
-Status Sheet::Save(const std::filesystem::path& file) {
+Status ContactSheet::Save(const std::filesystem::path& file) {
     if (!platform)
         return Failure{platform.Error()};
     app.Step(0); // Lays the page out.

@@ -10,7 +10,7 @@ struct ModelLine;
 
 /// Every primitive is a stack of rings with equally many points, joined by bands and closed at both ends. A single
 /// ring is a flat patch that faces +z.
-struct Shape {
+struct ModelShape {
     using Ring = std::vector<Vec3>;
 
     std::vector<Ring> rings;
@@ -20,7 +20,7 @@ struct Shape {
     Mat4 placement;
 
     /// What a shape's line describes, about the line's position.
-    static Shape Of(const ModelLine& line);
+    static ModelShape Of(const ModelLine& line);
 
     /// In the rings' space.
     Bounds Extent() const;

@@ -27,10 +27,10 @@ struct Angles {
 
 /// A page of captioned pictures. It brings an app of its own, which is current while it lives: build the subjects in
 /// that, and take their pictures one after another.
-class Sheet {
+class ContactSheet {
 public:
-    explicit Sheet(const SheetLayout& layout);
-    ~Sheet();
+    explicit ContactSheet(const SheetLayout& layout);
+    ~ContactSheet();
 
     App& GetApp() { return app; }
 

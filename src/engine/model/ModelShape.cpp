@@ -1,4 +1,4 @@
-#include "engine/model/Shape.h"
+#include "engine/model/ModelShape.h"
 
 #include "engine/base/Transform.h"
 #include "engine/model/ModelLine.h"
@@ -10,7 +10,7 @@
 namespace ironhold {
 namespace {
 
-using Ring = Shape::Ring;
+using Ring = ModelShape::Ring;
 
 constexpr float defaultSides = 8;
 
@@ -34,7 +34,7 @@ Ring Rectangle(float y, float x, float z, float cut) {
             {-x, y, cut - z}, {cut - x, y, -z}, {x - cut, y, -z}, {x, y, cut - z}};
 }
 
-Shape Box(Vec3 size, float bevel) {
+ModelShape Box(Vec3 size, float bevel) {
     const Vec3 half = size / 2.0f;
     if (bevel <= 0)
         return {{Rectangle(-half.y, half.x, half.z, 0), Rectangle(half.y, half.x, half.z, 0)}};
@@ -43,16 +43,16 @@ Shape Box(Vec3 size, float bevel) {
     return {{end(-half.y), middle(bevel - half.y), middle(half.y - bevel), end(half.y)}};
 }
 
-Shape Wedge(Vec3 size) {
-    Shape shape = Box(size, 0);
+ModelShape Wedge(Vec3 size) {
+    ModelShape shape = Box(size, 0);
     for (Vec3& point : shape.rings.back())
         point.z = -size.z / 2;
     return shape;
 }
 
 /// `profile` holds pairs of height and radius.
-Shape Lathe(const ModelLine& line, std::span<const float> profile, Vec3 stretch = Vec3{1}) {
-    Shape shape{.round = true};
+ModelShape Lathe(const ModelLine& line, std::span<const float> profile, Vec3 stretch = Vec3{1}) {
+    ModelShape shape{.round = true};
     stretch.z *= line.Option("depth", 1);
     for (std::size_t i = 0; i < profile.size(); i += 2) {
         const Vec3 radius = stretch * profile[i + 1];
@@ -62,7 +62,7 @@ Shape Lathe(const ModelLine& line, std::span<const float> profile, Vec3 stretch 
 }
 
 /// The part of a sphere from the latitude `from` up.
-Shape Sphere(const ModelLine& line, float from) {
+ModelShape Sphere(const ModelLine& line, float from) {
     const float span = pi / 2 - from;
     const int bands = std::max(2, RoundToInt(static_cast<float>(Sides(line)) * span / (2 * pi) + 0.3f));
     std::vector<float> profile;
@@ -80,13 +80,13 @@ Vec3 Across(Vec3 direction, Vec3 wanted) {
     return glm::length(across) > 0.1f ? glm::normalize(across) : Normalized(glm::cross(direction, Axis::forward));
 }
 
-Shape Tube(const ModelLine& line) {
+ModelShape Tube(const ModelLine& line) {
     const std::vector<float>& numbers = line.numbers;
     std::vector<Vec3> path{Vec3{0}};
     for (std::size_t i = 1; i < numbers.size(); i += 4)
         path.push_back(Vec3{numbers[i], numbers[i + 1], numbers[i + 2]} - line.position);
 
-    Shape shape{.round = true};
+    ModelShape shape{.round = true};
     Vec3 side = Axis::right;
     for (std::size_t i = 0; i < path.size(); ++i) {
         const Vec3 before = path[i == 0 ? i : i - 1];
@@ -100,20 +100,20 @@ Shape Tube(const ModelLine& line) {
     return shape;
 }
 
-Shape Beam(const ModelLine& line) {
+ModelShape Beam(const ModelLine& line) {
     const std::vector<float>& numbers = line.numbers;
     const Vec3 span = Vec3{numbers[0], numbers[1], numbers[2]} - line.position;
     const Vec3 direction = Normalized(span);
     const Vec3 level = Normalized(glm::cross(Axis::up, direction));
     const Vec3 side = level == Vec3{0} ? Axis::right : level;
-    Shape shape = Box({numbers[3], glm::length(span), numbers.back()}, line.Option("bevel", 0));
+    ModelShape shape = Box({numbers[3], glm::length(span), numbers.back()}, line.Option("bevel", 0));
     shape.placement = {Vec4{side, 0}, Vec4{direction, 0}, Vec4{glm::cross(side, direction), 0}, Vec4{span / 2.0f, 1}};
     return shape;
 }
 
 /// `numbers` holds a thickness, and then pairs of distances along `across` and up.
-Shape Extrusion(std::span<const float> numbers, Vec3 across, Vec3 through) {
-    Shape shape;
+ModelShape Extrusion(std::span<const float> numbers, Vec3 across, Vec3 through) {
+    ModelShape shape;
     for (const float offset : {-numbers[0] / 2, numbers[0] / 2}) {
         Ring& ring = shape.rings.emplace_back();
         for (std::size_t i = 1; i < numbers.size(); i += 2)
@@ -122,7 +122,7 @@ Shape Extrusion(std::span<const float> numbers, Vec3 across, Vec3 through) {
     return shape;
 }
 
-Shape Decal(std::span<const float> numbers) {
+ModelShape Decal(std::span<const float> numbers) {
     Ring ring;
     for (std::size_t i = 0; i < numbers.size(); i += 2)
         ring.emplace_back(numbers[i], numbers[i + 1], 0);
@@ -133,7 +133,7 @@ Shape Decal(std::span<const float> numbers) {
     return {{ring}};
 }
 
-Shape Primitive(const ModelLine& line) {
+ModelShape Primitive(const ModelLine& line) {
     const std::vector<float>& n = line.numbers;
     switch (line.verb) {
     case ModelVerb::Box: return Box({n[0], n[1], n[2]}, line.Option("bevel", 0));
@@ -154,7 +154,7 @@ Shape Primitive(const ModelLine& line) {
 }
 
 /// Narrows and shifts the shape, by nothing at its bottom and in full at its top.
-void TaperAndLean(Shape& shape, const ModelLine& line) {
+void TaperAndLean(ModelShape& shape, const ModelLine& line) {
     const Bounds extent = shape.Extent();
     if (extent.Size().y <= 0)
         return;
@@ -167,8 +167,8 @@ void TaperAndLean(Shape& shape, const ModelLine& line) {
 
 } // namespace
 
-Shape Shape::Of(const ModelLine& line) {
-    Shape shape = Primitive(line);
+ModelShape ModelShape::Of(const ModelLine& line) {
+    ModelShape shape = Primitive(line);
     TaperAndLean(shape, line);
     shape.round &= !line.Has("facets");
 
@@ -183,7 +183,7 @@ Shape Shape::Of(const ModelLine& line) {
     return shape;
 }
 
-Bounds Shape::Extent() const {
+Bounds ModelShape::Extent() const {
     Bounds extent;
     for (const Ring& ring : rings)
         for (const Vec3& point : ring)
