@@ -112,6 +112,12 @@ TEST_P(Props, ThatStandInTheWayAreSolid) {
         const Mesh& drawn = *meshes->ModelOf(piece).Merged();
         EXPECT_TRUE(drawn.bounds.max.y <= CharacterCollider::stepHeight || !piece.model->frame.solids.empty())
             << kind << " at " << Where(piece.placement.position) << " stands " << drawn.bounds.max.y << " m high";
+        // Nobody who follows the navigation mesh walks into it either.
+        for (const ModelSolid& solid : piece.model->frame.solids) {
+            const Vec3 middle = piece.placement.Matrix() * glm::vec4{solid.placement.position, 1};
+            EXPECT_FALSE(NavMesh::Sample(Flat(middle), 0.05f))
+                << kind << " is on the navigation mesh at " << Where(middle);
+        }
         // Whatever is drawn where a character's body would meet it stands over one of its solids.
         Bounds uncovered;
         for (const Vertex& vertex : drawn.vertices)
