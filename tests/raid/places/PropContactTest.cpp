@@ -14,6 +14,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <optional>
 #include <set>
 
 namespace ironhold {
@@ -72,6 +73,20 @@ bool IsOverASolid(const PlaceModel& model, Vec3 point, float margin) {
         const Vec3 local = glm::inverse(solid.placement.Matrix()) * glm::vec4{point, 1};
         return std::abs(local.x) <= solid.size.x / 2 + margin && std::abs(local.z) <= solid.size.z / 2 + margin;
     });
+}
+
+/// The way out of whatever the walker touches, if it touches anything.
+std::optional<Vec3> WayOut(const CharacterCollider& walker) {
+    constexpr float touch = 0.05f;
+    const Vec3 at = walker.GetObject().Position();
+    const Shape column = Shape::Column(at, CharacterCollider::stepHeight, walker.height, walker.radius + touch);
+    Vec3 out{};
+    const QueryFilter solids{Partition::Default, allLayers, Triggers::Ignore};
+    for (const Collider* collider : Physics::OverlapSphere(at + Axis::up, walker.height, solids))
+        if (collider->GetObject().Get<CharacterCollider>() == nullptr)
+            if (const auto overlap = Penetrate(column, collider->WorldShape()))
+                out += Flat(overlap->normal);
+    return glm::length(out) > 0 ? std::optional{Normalized(out)} : std::nullopt;
 }
 
 /// The solids about `point` but for characters, to tell what held one there.
@@ -158,16 +173,14 @@ TEST_P(Props, StopAWalkerWhichSlidesAlongThemAndIsNeverHeld) {
                     inside = IsInsideASolid(*walker);
                 }
                 EXPECT_FALSE(inside) << walk << ": inside it at " << Where(walker->GetObject().Position());
-                // Stopped, it can still go sideways one way or the other, and back.
+                // Stopped, it can go back the way it faces out of what stopped it, and slide along that either way.
                 const Vec3 stopped = walker->GetObject().Position();
-                std::vector<float> ways;
-                for (const float turn : {-90.0f, 90.0f, 180.0f}) {
+                const Vec3 away = WayOut(*walker).value_or(-way);
+                for (const Vec3& onward : {away, glm::cross(Axis::up, away), -glm::cross(Axis::up, away)}) {
                     walker->GetObject().SetPosition(stopped);
-                    ways.push_back(Walk(*walker, AngleAxis(turn, Axis::up) * way, 0.5f));
+                    EXPECT_GT(Walk(*walker, onward, 0.5f), 0.1f)
+                        << walk << ": held at " << Where(stopped) << " going " << Where(onward) << Around(stopped);
                 }
-                EXPECT_GT(std::max(ways[0], ways[1]), 0.1f)
-                    << walk << ": held at " << Where(stopped) << Around(stopped);
-                EXPECT_GT(ways[2], 0.1f) << walk << ": held at " << Where(stopped) << Around(stopped);
             }
         }
     }
