@@ -13,6 +13,8 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
+#include <optional>
 #include <set>
 
 namespace ironhold {
@@ -28,6 +30,9 @@ constexpr float glanceDegrees = 40;
 /// Pieces of each kind that it walks into, from this many sides.
 constexpr int piecesOfAKind = 3;
 constexpr int sides = 8;
+/// How far what is drawn may stand out of a prop's solids, and up to what height that matters.
+constexpr float drawnBeyondSolids = 0.1f;
+constexpr float bodyHeight = 1.8f;
 /// What a character goes through or over: plants, snow and things that lie flat.
 const std::set<std::string_view> walkedThrough{"Agave",  "Bush",  "Drift", "Fern",    "Flowers", "IceHole", "Pebbles",
                                                "Planks", "Reeds", "Rug",   "Sapling", "Skull",   "Stump",   "Tuft"};
@@ -62,6 +67,41 @@ bool IsInsideASolid(const CharacterCollider& walker) {
     return false;
 }
 
+/// Whether a solid of `model` is under `point`, give or take `margin`, seen from above.
+bool IsOverASolid(const PlaceModel& model, Vec3 point, float margin) {
+    return std::ranges::any_of(model.frame.solids, [&](const ModelSolid& solid) {
+        const Vec3 local = glm::inverse(solid.placement.Matrix()) * glm::vec4{point, 1};
+        return std::abs(local.x) <= solid.size.x / 2 + margin && std::abs(local.z) <= solid.size.z / 2 + margin;
+    });
+}
+
+/// The way out of whatever the walker touches, if it touches anything.
+std::optional<Vec3> WayOut(const CharacterCollider& walker) {
+    constexpr float touch = 0.05f;
+    const Vec3 at = walker.GetObject().Position();
+    const Shape column = Shape::Column(at, CharacterCollider::stepHeight, walker.height, walker.radius + touch);
+    Vec3 out{};
+    const QueryFilter solids{Partition::Default, allLayers, Triggers::Ignore};
+    for (const Collider* collider : Physics::OverlapSphere(at + Axis::up, walker.height, solids))
+        if (collider->GetObject().Get<CharacterCollider>() == nullptr)
+            if (const auto overlap = Penetrate(column, collider->WorldShape()))
+                out += Flat(overlap->normal);
+    return glm::length(out) > 0 ? std::optional{Normalized(out)} : std::nullopt;
+}
+
+/// The solids about `point` but for characters, to tell what held one there.
+std::string Around(Vec3 point) {
+    constexpr float reach = 1;
+    std::string text;
+    const QueryFilter solids{Partition::Default, allLayers, Triggers::Ignore};
+    for (const Collider* collider : Physics::OverlapSphere(point + Axis::up * reach, reach, solids))
+        if (collider->GetObject().Get<CharacterCollider>() == nullptr) {
+            const Bounds bounds = collider->WorldShape().GetBounds();
+            text += fmt::format("; a solid from {} to {}", Where(bounds.min), Where(bounds.max));
+        }
+    return text;
+}
+
 float Reach(const PlacePiece& piece) {
     const Bounds& solids = piece.model->solidBounds;
     const float across = std::max({-solids.min.x, solids.max.x, -solids.min.z, solids.max.z});
@@ -87,6 +127,21 @@ TEST_P(Props, ThatStandInTheWayAreSolid) {
         const Mesh& drawn = *meshes->ModelOf(piece).Merged();
         EXPECT_TRUE(drawn.bounds.max.y <= CharacterCollider::stepHeight || !piece.model->frame.solids.empty())
             << kind << " at " << Where(piece.placement.position) << " stands " << drawn.bounds.max.y << " m high";
+        // Nobody who follows the navigation mesh walks into it either.
+        for (const ModelSolid& solid : piece.model->frame.solids) {
+            const Vec3 middle = piece.placement.Matrix() * glm::vec4{solid.placement.position, 1};
+            EXPECT_FALSE(NavMesh::Sample(Flat(middle), 0.05f))
+                << kind << " is on the navigation mesh at " << Where(middle);
+        }
+        // Whatever is drawn where a character's body would meet it stands over one of its solids.
+        Bounds uncovered;
+        for (const Vertex& vertex : drawn.vertices)
+            if (vertex.position.y > CharacterCollider::stepHeight && vertex.position.y < bodyHeight &&
+                !IsOverASolid(*piece.model, vertex.position, drawnBeyondSolids))
+                uncovered.Include(vertex.position);
+        EXPECT_TRUE(uncovered.IsEmpty()) << kind << " is drawn beyond its solids, from " << uncovered.min.x << ", "
+                                         << uncovered.min.y << ", " << uncovered.min.z << " to " << uncovered.max.x
+                                         << ", " << uncovered.max.y << ", " << uncovered.max.z;
     }
 }
 
@@ -118,15 +173,14 @@ TEST_P(Props, StopAWalkerWhichSlidesAlongThemAndIsNeverHeld) {
                     inside = IsInsideASolid(*walker);
                 }
                 EXPECT_FALSE(inside) << walk << ": inside it at " << Where(walker->GetObject().Position());
-                // Stopped, it can still go sideways one way or the other, and back.
+                // Stopped, it can go back the way it faces out of what stopped it, and slide along that either way.
                 const Vec3 stopped = walker->GetObject().Position();
-                std::vector<float> ways;
-                for (const float turn : {-90.0f, 90.0f, 180.0f}) {
+                const Vec3 away = WayOut(*walker).value_or(-way);
+                for (const Vec3& onward : {away, glm::cross(Axis::up, away), -glm::cross(Axis::up, away)}) {
                     walker->GetObject().SetPosition(stopped);
-                    ways.push_back(Walk(*walker, AngleAxis(turn, Axis::up) * way, 0.5f));
+                    EXPECT_GT(Walk(*walker, onward, 0.5f), 0.1f)
+                        << walk << ": held at " << Where(stopped) << " going " << Where(onward) << Around(stopped);
                 }
-                EXPECT_GT(std::max(ways[0], ways[1]), 0.1f) << walk << ": held at " << Where(stopped);
-                EXPECT_GT(ways[2], 0.1f) << walk << ": held at " << Where(stopped);
             }
         }
     }
