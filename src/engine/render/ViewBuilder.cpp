@@ -31,7 +31,7 @@ constexpr float movingShadowReach = 20;
 constexpr float maxFocusDistance = 14;
 /// Only the figures nearest to the focus cast into the moving shadow map, and the others have a blot. Each figure cast
 /// costs its triangles once more, and a crowd of sixteen would spend a third of its view's triangles on shadows.
-constexpr std::size_t maxShadowFigures = 8;
+constexpr std::size_t maxShadowFigures = 6;
 /// A backdrop that reaches farther than this must not thin out the shadow map.
 constexpr float maxSceneryShadowReach = 95;
 

@@ -87,12 +87,12 @@ TEST_F(View, InACrowdOnlyTheFiguresNearestTheMiddleCastShadows) {
     }
     const RenderView& crowd = Build();
     EXPECT_THAT(crowd.solid, SizeIs(12));
-    EXPECT_THAT(crowd.movingShadow.casters, SizeIs(8));
+    EXPECT_THAT(crowd.movingShadow.casters, SizeIs(6));
     EXPECT_FALSE(crowd.shapes.IsEmpty()) << "the others have blots";
 
-    for (std::size_t i = 8; i < figures.size(); ++i)
+    for (std::size_t i = 6; i < figures.size(); ++i)
         figures[i]->DestroyNow();
-    EXPECT_THAT(Build().movingShadow.casters, SizeIs(8));
+    EXPECT_THAT(Build().movingShadow.casters, SizeIs(6));
     EXPECT_TRUE(Build().shapes.IsEmpty());
 }
 
