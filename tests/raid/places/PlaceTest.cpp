@@ -9,6 +9,7 @@
 #include "engine/scene/SceneLoader.h"
 #include "raid/places/PlaceFile.h"
 #include "raid/places/PlaceMeshes.h"
+#include "support/PlaceScene.h"
 #include "support/TestApp.h"
 
 #include <fmt/core.h>
@@ -17,13 +18,6 @@ namespace ironhold {
 namespace {
 
 constexpr float shotHeight = 1.35f;
-
-void Load(TestApp& app, const std::string& place) {
-    RegisterAudioAssets(Catalogue::Get());
-    Catalogue::Get().AddScene(place, [place] { Place::Build(place); });
-    SceneLoader::Load(place);
-    app.StepFrames(2);
-}
 
 std::string Where(Vec3 point) {
     return fmt::format("at {:.1f}, {:.1f}", point.x, point.z);
@@ -42,7 +36,7 @@ std::vector<Vec3> ChildPositions(const char* tag) {
 
 class EveryPlace : public testing::TestWithParam<const char*> {
 protected:
-    EveryPlace() { Load(app, GetParam()); }
+    EveryPlace() { LoadPlace(app, GetParam()); }
 
     TestApp app;
 };
@@ -183,7 +177,7 @@ INSTANTIATE_TEST_SUITE_P(Places, RaidMap, testing::Values("TheWest", "TheNorth",
 
 TEST(Places, TheColonyHasOpenGatesRoomAtItsTablesAndAClearShotAtTheTutorialRaider) {
     TestApp app;
-    Load(app, "Colony");
+    LoadPlace(app, "Colony");
     std::vector<Scenes::ExitScene> destinations;
     for (const Exit* exit : World::FindAll<Exit>())
         if (exit->IsOpen())

@@ -9,6 +9,7 @@
 #include "engine/scene/SceneLoader.h"
 #include "raid/places/PlaceLayout.h"
 #include "raid/places/PlaceMeshes.h"
+#include "support/PlaceScene.h"
 #include "support/TestApp.h"
 
 #include <fmt/core.h>
@@ -36,13 +37,6 @@ constexpr float bodyHeight = 1.8f;
 /// What a character goes through or over: plants, snow and things that lie flat.
 const std::set<std::string_view> walkedThrough{"Agave",  "Bush",  "Drift", "Fern",    "Flowers", "IceHole", "Pebbles",
                                                "Planks", "Reeds", "Rug",   "Sapling", "Skull",   "Stump",   "Tuft"};
-
-void Load(TestApp& app, const std::string& place) {
-    RegisterAudioAssets(Catalogue::Get());
-    Catalogue::Get().AddScene(place, [place] { Place::Build(place); });
-    SceneLoader::Load(place);
-    app.StepFrames(2);
-}
 
 std::string Where(Vec3 point) {
     return fmt::format("{:.1f}, {:.1f}", point.x, point.z);
@@ -110,7 +104,7 @@ float Reach(const PlacePiece& piece) {
 
 class Props : public testing::TestWithParam<const char*> {
 protected:
-    Props() { Load(app, GetParam()); }
+    Props() { LoadPlace(app, GetParam()); }
 
     TestApp app;
 };
