@@ -2,10 +2,13 @@
 #include "support/Intruder.h"
 #include "support/Raids.h"
 
+#include <chrono>
+
 namespace ironhold {
 namespace {
 
 TEST(LockOut, ConnectionsHeldSilentOrLeftHalfOpenKeepNoHonestPlayerOut) {
+    const auto began = std::chrono::steady_clock::now();
     OnlineRaids raids{4, TestNetwork::Links::Loopback};
     // One machine holds all that it can, and takes each again as it is dropped; another begins handshakes without end.
     Intruder holder{"127.0.0.1", raids.port, 3 * ServerOptions::defaultMaxPerAddress, 0};
@@ -49,7 +52,9 @@ TEST(LockOut, ConnectionsHeldSilentOrLeftHalfOpenKeepNoHonestPlayerOut) {
     EXPECT_LE(mostHeld, ServerOptions::defaultMaxPerAddress + 1);
     EXPECT_GT(holder.Refusals(), 0);
     EXPECT_GT(holder.Drops(), 0);
-    EXPECT_THAT(Log::Count("Turned away"), testing::AllOf(testing::Ge(1), testing::Le(3)));
+    // The server tells of what it turned away once in ten seconds of the wall clock, however slowly the test runs.
+    const auto tens = std::chrono::duration_cast<std::chrono::seconds>(std::chrono::steady_clock::now() - began) / 10;
+    EXPECT_THAT(Log::Count("Turned away"), testing::AllOf(testing::Ge(1), testing::Le(1 + tens.count())));
 }
 
 TEST(LockOut, AFullServerIsNamedOnTheLoadingScreenBeforeTheRaidGoesOffline) {
