@@ -9,21 +9,27 @@
 namespace ironhold {
 
 NetworkIdentity* NetworkComponent::Identity() const {
-    if (!identity)
-        identity = GetObject().Get<NetworkIdentity>();
+    if (NetworkIdentity* known = identity.Get())
+        return known;
+    identity = GetObject().Get<NetworkIdentity>();
     return identity.Get();
 }
 
 bool NetworkComponent::IsServer() const {
-    return Identity() && identity->IsServer();
+    if (ofServerCopy)
+        return true;
+    const NetworkIdentity* own = Identity();
+    return own && own->IsServer();
 }
 
 bool NetworkComponent::IsOwned() const {
-    return Identity() && identity->IsOwned();
+    const NetworkIdentity* own = Identity();
+    return own && own->IsOwned();
 }
 
 bool NetworkComponent::IsLocalPlayer() const {
-    return Identity() && identity->IsLocalPlayer();
+    const NetworkIdentity* own = Identity();
+    return own && own->IsLocalPlayer();
 }
 
 // State

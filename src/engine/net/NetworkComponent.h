@@ -54,6 +54,9 @@ private:
     std::vector<RemoteCallBase*> calls;
     mutable Ref<NetworkIdentity> identity;
     std::uint8_t number = 0; // Among its object's networked components.
+    /// Set while it is a component of the server's copy of a spawned object, which then answers `IsServer` without
+    /// following the reference: the server's components ask that on almost every hook.
+    bool ofServerCopy = false;
     bool changed = false;
 };
 

@@ -34,6 +34,10 @@ std::size_t NetworkIdentity::SpawnedCount() {
 
 void NetworkIdentity::OnDestroy() {
     Unregister();
+    // Its object's components may outlive it.
+    for (const Ref<NetworkComponent>& component : components)
+        if (component)
+            component->ofServerCopy = false;
 }
 
 void NetworkIdentity::ForEachSpawned(const std::function<void(NetworkIdentity&)>& visit) {
@@ -57,6 +61,7 @@ void NetworkIdentity::Register(NetId newId) {
     Spawned()[id] = this;
     GetObject().ForEach<NetworkComponent>([this](NetworkComponent& component) {
         component.identity = this;
+        component.ofServerCopy = onServer;
         component.number = static_cast<std::uint8_t>(components.size());
         components.emplace_back(component);
     });
