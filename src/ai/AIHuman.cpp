@@ -122,13 +122,13 @@ void AIHuman::OnContactEnter(const Contact& contact) {
     if (!IsServer() || IsIncapacitated() || triggerCollider != &contact.own)
         return;
     Object& other = contact.otherObject;
-    if (LayerMasks::IsLayerExecutable(other.layer)) {
+    if (LayerMasks::IsLayerExecutable(other.Layer())) {
         if (Human* human = other.Get<Human>(); human && human->IsExecutable() && ValidTarget(human))
             StartExecuteForTarget(*human);
-    } else if (LayerMasks::IsLayerItems(other.layer)) {
+    } else if (LayerMasks::IsLayerItems(other.Layer())) {
         if (!contact.other.isTrigger && !other.Parent())
             Tell(AIEvent::ItemNearby);
-    } else if (LayerMasks::IsLayerLoot(other.layer) && GetCurrentState() == AIKeys::Loot) {
+    } else if (LayerMasks::IsLayerLoot(other.Layer()) && GetCurrentState() == AIKeys::Loot) {
         if (Loot* loot = other.Get<Loot>())
             StartLoot(*loot);
     }

@@ -84,12 +84,12 @@ void Colonist::RemoveAsCompanion() {
 }
 
 void Colonist::SetCompanionPlanner() {
-    GetObject().layer = LayerMasks::humansLayer;
+    GetObject().SetLayer(LayerMasks::humansLayer);
     UsePlanner<CompanionPlanner>();
 }
 
 void Colonist::SetColonistPlanner() {
-    GetObject().layer = LayerMasks::colonistLayer;
+    GetObject().SetLayer(LayerMasks::colonistLayer);
     UsePlanner<ColonistPlanner>();
 }
 

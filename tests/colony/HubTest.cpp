@@ -120,14 +120,14 @@ TEST_F(HubTest, TheNineWeakestAppearAndAnyOfThemCanBeTheCompanion) {
     Colonist& present = *roster.front()->spawnedColonist;
     ColonyManager::UpdateCompanion(roster.front());
     EXPECT_EQ(Player::Local()->companion, &present);
-    EXPECT_EQ(present.GetObject().layer, LayerMasks::humansLayer);
+    EXPECT_EQ(present.GetObject().Layer(), LayerMasks::humansLayer);
     EXPECT_EQ(present.GetCurrentState(), AIKeys::FollowLeader);
 
     ColonyManager::UpdateCompanion(roster.back());
     roster.back()->name = "Renamed";
     app.StepSeconds(1);
     EXPECT_EQ(World::FindAll<Colonist>().size(), 10u);
-    EXPECT_EQ(present.GetObject().layer, LayerMasks::colonistLayer);
+    EXPECT_EQ(present.GetObject().Layer(), LayerMasks::colonistLayer);
     EXPECT_FALSE(present.leader);
     EXPECT_EQ(Player::Local()->companion, roster.back()->spawnedColonist.Get());
     EXPECT_EQ(roster.back()->spawnedColonist->nameText->PlainText(), "Renamed");

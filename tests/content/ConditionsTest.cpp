@@ -155,7 +155,7 @@ TEST(Content, EveryCharacterHasOneSolidColliderAndItsLockOnTargetOnAChild) {
          {std::string_view{Player::templateKey}, Raider::templateKey, std::string_view{Colonist::templateKey}}) {
         SCOPED_TRACE(key);
         Object& character = *Assets::CreateNow(key);
-        EXPECT_EQ(character.layer, LayerMasks::humansLayer);
+        EXPECT_EQ(character.Layer(), LayerMasks::humansLayer);
         std::vector<const Object*> solid;
         for (const Collider* collider : character.GetAllInChildren<Collider>())
             if (!collider->isTrigger)
@@ -163,7 +163,7 @@ TEST(Content, EveryCharacterHasOneSolidColliderAndItsLockOnTargetOnAChild) {
         EXPECT_THAT(solid, ElementsAre(&character));
         const Object& lockOn = character.Get<Human>()->lockOnTargetCollider->GetObject();
         EXPECT_EQ(lockOn.Parent(), &character);
-        EXPECT_EQ(lockOn.layer, LayerMasks::targetLayer);
+        EXPECT_EQ(lockOn.Layer(), LayerMasks::targetLayer);
     }
 }
 

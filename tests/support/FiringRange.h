@@ -68,7 +68,7 @@ public:
     /// Three metres high and across the line of fire.
     static Object& AddWall(float z, int layer = 0) {
         return Instantiate([&](Object& wall) {
-            wall.layer = layer;
+            wall.SetLayer(layer);
             wall.SetLocalPosition({0, 1.5f, z});
             wall.Add<BoxCollider>(Vec3{20, 3, 0.1f}).AsStatic();
         });

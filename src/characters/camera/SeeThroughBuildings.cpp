@@ -59,7 +59,8 @@ void SeeThroughBuildings::ResetXray() {
 
 void SeeThroughBuildings::ToggleChildObjects(bool shown) const {
     for (const Object* child : xrayObj->Children())
-        if (MeshRenderer* renderer = child->Get<MeshRenderer>(); renderer && !LayerMasks::IsLayerInterior(child->layer))
+        if (MeshRenderer* renderer = child->Get<MeshRenderer>();
+            renderer && !LayerMasks::IsLayerInterior(child->Layer()))
             renderer->SetEnabled(shown);
 }
 

@@ -27,7 +27,7 @@ void ProjectileExplosion::Explode(int count, int nailDamage, float radius, Human
 }
 
 void ProjectileExplosion::OnParticleCollision(Object& other, std::span<const Vec3> points) {
-    Human* victim = LayerMasks::IsLayerAllHumans(other.layer) ? other.Get<Human>() : nullptr;
+    Human* victim = LayerMasks::IsLayerAllHumans(other.Layer()) ? other.Get<Human>() : nullptr;
     if (!victim || !victim->IsServer())
         return;
     victim->CmdTakeDamage(static_cast<int>(points.size()) * damage, points.front(), DamageType::Bullet,

@@ -29,7 +29,7 @@ Routine ProximityExplosive::OnTriggered() {
 
 void ProximityExplosive::OnContactEnter(const Contact& contact) {
     if (isTriggered && proximityNetwork->IsServer() && &contact.own == triggerVolume.Get() &&
-        !contact.other.isTrigger && LayerMasks::IsLayerAllHumans(contact.otherObject.layer))
+        !contact.other.isTrigger && LayerMasks::IsLayerAllHumans(contact.otherObject.Layer()))
         proximityNetwork->CmdExplosionTriggered();
 }
 

@@ -203,7 +203,7 @@ void Human::SetIsDowned(bool, bool newIsDowned) {
     if (!newIsDowned)
         return;
     wasExecuted = false;
-    GetObject().layer = LayerMasks::executableLayer;
+    GetObject().SetLayer(LayerMasks::executableLayer);
     executionWords->Emit();
     lockOnTargetCollider->SetEnabled(false);
     Controller().OnIncapacitated();
@@ -352,7 +352,7 @@ void Human::SetIsDead(bool, bool newIsDead) {
     SetCollisionActive(false);
     // A body must not hide the living from the aim assist.
     lockOnTargetCollider->SetEnabled(false);
-    GetObject().layer = LayerMasks::defaultLayer;
+    GetObject().SetLayer(LayerMasks::defaultLayer);
     Controller().OnDeath();
 }
 
@@ -389,7 +389,7 @@ void Human::SetIsRevived(bool, bool newIsRevived) {
     SetCollisionActive(true);
     if (companion)
         TellCompanionOfRevival();
-    GetObject().layer = IsLocalPlayer() ? LayerMasks::playerLayer : LayerMasks::humansLayer;
+    GetObject().SetLayer(IsLocalPlayer() ? LayerMasks::playerLayer : LayerMasks::humansLayer);
     lockOnTargetCollider->SetEnabled(true);
     if (IsOwned())
         StartRoutine(KnockDownCooldown());

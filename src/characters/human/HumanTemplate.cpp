@@ -59,7 +59,7 @@ void BuildFigure(Human& human, std::string_view tuning) {
 
 void BuildHuman(Human& human, std::string_view tuning) {
     Object& object = human.GetObject();
-    object.layer = LayerMasks::humansLayer;
+    object.SetLayer(LayerMasks::humansLayer);
     BuildFigure(human, tuning);
     human.audioSource->spatialBlend = 1;
 
@@ -70,7 +70,7 @@ void BuildHuman(Human& human, std::string_view tuning) {
     human.characterController = object.Add<CharacterCollider>(bodyRadius, bodyHeight);
     human.triggerCollider = object.Add<SphereCollider>(reachRadius, reachCenter).AsTrigger();
     Object& lockOn = object.CreateChild("LockOnTarget");
-    lockOn.layer = LayerMasks::targetLayer;
+    lockOn.SetLayer(LayerMasks::targetLayer);
     human.lockOnTargetCollider = lockOn.Add<SphereCollider>(lockOnRadius, lockOnCenter).AsTrigger();
 
     object.Add<AllegianceMark>(human);

@@ -16,7 +16,7 @@ constexpr LayerMasks::LayerTest isOfInterest{LayerMasks::items | LayerMasks::loo
 
 void ItemHighlighter::OnContactStay(const Contact& contact) {
     const Ref<Object> object = contact.otherObject;
-    if (!isOfInterest(object->layer) || std::ranges::find(lit, object) != lit.end())
+    if (!isOfInterest(object->Layer()) || std::ranges::find(lit, object) != lit.end())
         return;
     if (Highlightable* highlightable = object->Get<Highlightable>()) {
         highlightable->SetHightlight(true);

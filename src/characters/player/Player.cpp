@@ -48,9 +48,9 @@ void Player::OnLocalPlayerStart() {
     ui = PlayerUIManager::Registered();
     PlayerUIManager::OnMatchTimedOut().Subscribe(this, &Player::MatchOverTimeout);
 
-    GetObject().layer = LayerMasks::playerLayer;
+    GetObject().SetLayer(LayerMasks::playerLayer);
     for (Object* child : GetObject().Children())
-        child->layer = LayerMasks::playerLayer;
+        child->SetLayer(LayerMasks::playerLayer);
     itemHighlighter->SetActive(true);
     GetObject().Add<Highlight>(silhouette).highlighted = true;
     UpdatePlayerLoadout();

@@ -44,7 +44,7 @@ bool HasLapsed(const Ref<T>& noted, Test qualifies) {
 
 void Player::OnContactEnter(const Contact& contact) {
     if (!IsLocalPlayer() || triggerCollider != &contact.own || contact.other.isTrigger ||
-        !LayerMasks::IsLayerItems(contact.otherObject.layer))
+        !LayerMasks::IsLayerItems(contact.otherObject.Layer()))
         return;
     Log::Info("Item: {}", contact.otherObject.name);
     if (const Ref<Item> item = contact.otherObject.Get<Item>(); item && CanPreview(*item)) {
@@ -58,22 +58,22 @@ void Player::OnContactStay(const Contact& contact) {
     if (!ui || IsBusy() || triggerCollider != &contact.own)
         return;
     const Object& other = contact.otherObject;
-    if (LayerMasks::IsLayerLoot(other.layer) && !nearbyLoot) {
+    if (LayerMasks::IsLayerLoot(other.Layer()) && !nearbyLoot) {
         if (Loot* loot = other.Get<Loot>(); loot && loot->HasLoot(*this)) {
             nearbyLoot = loot;
             ForgetTable();
             ui->SetInteractLootUI(loot->GetName());
         }
-    } else if (LayerMasks::IsLayerCrafter(other.layer) && !nearbyTable && !nearbyLoot) {
+    } else if (LayerMasks::IsLayerCrafter(other.Layer()) && !nearbyTable && !nearbyLoot) {
         if (Table* table = other.Get<Table>()) {
             nearbyTable = table;
             table->SetOffered(true);
             ui->SetInteractTableUI(table->GetInteractText());
         }
-    } else if (LayerMasks::IsLayerExecutable(other.layer) && !executionTarget) {
+    } else if (LayerMasks::IsLayerExecutable(other.Layer()) && !executionTarget) {
         if (Human* human = other.Get<Human>(); human && CanExecute(*human))
             NoteExecutionTarget(*human);
-    } else if (LayerMasks::IsLayerExit(other.layer) && !nearbyExit) {
+    } else if (LayerMasks::IsLayerExit(other.Layer()) && !nearbyExit) {
         if (Exit* exit = other.Get<Exit>()) {
             nearbyExit = exit;
             previewOutOfDate = true;
@@ -122,7 +122,8 @@ void Player::OnPhysicsStep() {
         UpdateInteractItemUI();
     if (HasLapsed(nearbyLoot, [this](const Loot& loot) { return loot.HasLoot(*this); }))
         ForgetLoot();
-    if (HasLapsed(nearbyTable, [](const Table& table) { return LayerMasks::IsLayerCrafter(table.GetObject().layer); }))
+    if (HasLapsed(nearbyTable,
+                  [](const Table& table) { return LayerMasks::IsLayerCrafter(table.GetObject().Layer()); }))
         ForgetTable();
     if (HasLapsed(executionTarget, [this](const Human& human) { return CanExecute(human); }))
         ForgetExecutionTarget();

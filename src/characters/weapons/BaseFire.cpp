@@ -31,7 +31,7 @@ void BaseFire::Init(Human& human) {
     owner = human;
     if (human.HasAuthority())
         bullet->BulletCollisionCallback = {this, &BaseFire::BulletCollisionCallback};
-    if (!LayerMasks::IsLayerPlayer(human.GetObject().layer)) {
+    if (!LayerMasks::IsLayerPlayer(human.GetObject().Layer())) {
         audioSource->spatialBlend = 1;
         audioSource->maxDistance = earshot;
     }
@@ -74,7 +74,7 @@ void BaseFire::ShootBullet(int count) {
 }
 
 void BaseFire::BulletCollisionCallback(Object& hit, int count, Vec3 hitPos) {
-    if (!LayerMasks::IsLayerAllHumans(hit.layer))
+    if (!LayerMasks::IsLayerAllHumans(hit.Layer()))
         return Play(bulletCollisionAudio);
     if (Human* victim = hit.Get<Human>()) {
         victim->CmdTakeDamage(count * damage, hitPos, DamageType::Bullet, owner->Identity());

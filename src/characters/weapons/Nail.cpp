@@ -59,7 +59,7 @@ void Nail::OnContactEnter(const Contact& contact) {
     const Vec3 point = contact.point;
     if (&struck != &projectileBullet->Shooter())
         HandleProjectileHit(struck, point);
-    if (LayerMasks::IsLayerAllHumans(struck.layer))
+    if (LayerMasks::IsLayerAllHumans(struck.Layer()))
         return ReturnToPool();
 
     rbody->SetKinematic(true);

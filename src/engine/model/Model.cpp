@@ -81,7 +81,7 @@ void Model::AddTo(Object& object) const {
     std::vector<Object*> objects;
     const auto addChild = [&](int parent, std::string_view name, const Transform& placement) -> Object& {
         Object& child = objects[parent]->CreateChild(name);
-        child.layer = object.layer;
+        child.SetLayer(object.Layer());
         child.SetLocal(parts[parent].placement.Relative(placement));
         return child;
     };

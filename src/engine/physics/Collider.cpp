@@ -26,6 +26,10 @@ void Collider::OnPartitionChanged() {
     PhysicsWorld::Get().Repartition(*this);
 }
 
+void Collider::OnLayerChanged() {
+    PhysicsWorld::Get().Relayer(*this);
+}
+
 Shape BoxCollider::WorldShape() const {
     const Transform world = GetObject().WorldTransform();
     return {world.Apply(center), world.rotation, glm::abs(size * world.scale) * 0.5f, 0, true};

@@ -13,7 +13,7 @@ public:
     /// In the object's space.
     Vec3 center;
     /// A trigger stops nothing, and has contacts with every collider that it overlaps but those of its own object's
-    /// ancestors and descendants.
+    /// ancestors and descendants. Set through `AsTrigger`, which tells the queries of a running one.
     bool isTrigger = false;
     /// A static collider belongs to every partition, costs nothing until something comes near, and shapes the
     /// navigation mesh if it is solid. It keeps the place and the settings that it had when it was enabled.
@@ -22,6 +22,8 @@ public:
     // For builders: `wall.Add<BoxCollider>(size).AsStatic();`
     Collider& AsTrigger() {
         isTrigger = true;
+        if (IsRunning())
+            OnLayerChanged();
         return *this;
     }
     Collider& AsStatic() {
@@ -34,6 +36,7 @@ public:
     void OnEnable() override;
     void OnDisable() override;
     void OnPartitionChanged() override;
+    void OnLayerChanged() override;
 
 protected:
     /// What a solid collider stands for, which decides whom it stops.

@@ -10,10 +10,14 @@ namespace {
 /// How much farther than its speed takes it a body looks for neighbours.
 constexpr float bodyMargin = 0.1f;
 
+bool Passes(LayerMask layers, bool isTrigger, const QueryFilter& filter) {
+    return (!isTrigger || filter.triggers == Triggers::Hit) && (filter.layers & layers) != 0;
+}
+
 bool Passes(const Collider& collider, const QueryFilter& filter) {
     // The trigger first: it spares a look at the object, which a query that skips triggers makes for most colliders.
     return (!collider.isTrigger || filter.triggers == Triggers::Hit) &&
-           (filter.layers & MaskOf(collider.GetObject().layer)) != 0;
+           (filter.layers & MaskOf(collider.GetObject().Layer())) != 0;
 }
 
 bool IsWithin(const Object& object, const Object& ancestor) {
@@ -47,7 +51,9 @@ void PhysicsWorld::Add(Collider& collider) {
     if (collider.GetObject().Get<RigidBody>())
         collider.role = Collider::Role::Body;
     collider.partition = collider.GetObject().GetPartition();
-    partitions[collider.partition].push_back(&collider);
+    MovingColliders& moving = partitions[collider.partition];
+    moving.colliders.push_back(&collider);
+    moving.flags.push_back(FlagsOf(collider));
 }
 
 void PhysicsWorld::Remove(Collider& collider) {
@@ -64,11 +70,39 @@ void PhysicsWorld::Repartition(Collider& collider) {
     contacts.EndAll(collider);
 }
 
+void PhysicsWorld::Relayer(const Collider& collider) {
+    // One made static after it was enabled is still listed as moving.
+    const auto found = partitions.find(collider.partition);
+    if (found == partitions.end())
+        return;
+    MovingColliders& moving = found->second;
+    if (const auto at = std::ranges::find(moving.colliders, &collider); at != moving.colliders.end())
+        moving.flags[static_cast<std::size_t>(at - moving.colliders.begin())] = FlagsOf(collider);
+}
+
 void PhysicsWorld::Unlist(Collider& collider) {
-    std::vector<Collider*>& moving = partitions[collider.partition];
-    std::erase(moving, &collider);
-    if (moving.empty())
+    MovingColliders& moving = partitions[collider.partition];
+    if (const auto at = std::ranges::find(moving.colliders, &collider); at != moving.colliders.end()) {
+        moving.flags.erase(moving.flags.begin() + (at - moving.colliders.begin()));
+        moving.colliders.erase(at);
+    }
+    if (moving.colliders.empty())
         partitions.erase(collider.partition);
+}
+
+PhysicsWorld::QueryFlags PhysicsWorld::FlagsOf(const Collider& collider) {
+    return {MaskOf(collider.GetObject().Layer()), collider.isTrigger};
+}
+
+template <class Visit>
+void PhysicsWorld::ForEachPassing(const QueryFilter& filter, Visit visit) const {
+    const auto found = partitions.find(filter.partition);
+    if (found == partitions.end())
+        return;
+    const MovingColliders& moving = found->second;
+    for (std::size_t i = 0; i < moving.flags.size(); ++i)
+        if (Passes(moving.flags[i].layers, moving.flags[i].isTrigger, filter))
+            visit(*moving.colliders[i]);
 }
 
 bool PhysicsWorld::CanMeet(const Collider& a, const Collider& b) const {
@@ -84,7 +118,7 @@ PlacedCollider PhysicsWorld::Place(Collider& collider) {
 
 std::span<Collider* const> PhysicsWorld::MovingIn(Partition partition) const {
     const auto found = partitions.find(partition);
-    return found == partitions.end() ? std::span<Collider* const>{} : found->second;
+    return found == partitions.end() ? std::span<Collider* const>{} : found->second.colliders;
 }
 
 std::optional<RayHit> PhysicsWorld::Raycast(Vec3 origin, Vec3 direction, float maxDistance, const QueryFilter& filter) {
@@ -102,9 +136,7 @@ std::optional<RayHit> PhysicsWorld::Raycast(Vec3 origin, Vec3 direction, float m
     for (const PlacedCollider* candidate : candidates)
         if (Passes(*candidate->collider, filter))
             test(*candidate->collider, candidate->shape);
-    for (Collider* collider : MovingIn(filter.partition))
-        if (Passes(*collider, filter))
-            test(*collider, collider->WorldShape());
+    ForEachPassing(filter, [&](Collider& collider) { test(collider, collider.WorldShape()); });
     return nearest;
 }
 
@@ -118,9 +150,10 @@ std::span<Collider* const> PhysicsWorld::OverlapSphere(Vec3 center, float radius
     for (const PlacedCollider* candidate : candidates)
         if (Passes(*candidate->collider, filter) && Penetrate(sphere, candidate->shape))
             overlaps.push_back(candidate->collider);
-    for (Collider* collider : MovingIn(filter.partition))
-        if (Passes(*collider, filter) && Penetrate(sphere, collider->WorldShape()))
-            overlaps.push_back(collider);
+    ForEachPassing(filter, [&](Collider& collider) {
+        if (Penetrate(sphere, collider.WorldShape()))
+            overlaps.push_back(&collider);
+    });
     std::ranges::sort(overlaps, {}, [center](const Collider* collider) {
         return std::pair{glm::distance(collider->GetObject().Position(), center), collider->InstanceId()};
     });
@@ -184,7 +217,7 @@ void PhysicsWorld::Step() {
     stepSolids.clear();
     stepSolidRanges.clear();
     for (const auto& [partition, moving] : partitions)
-        FindTriggerContacts(moving);
+        FindTriggerContacts(moving.colliders);
     contacts.Dispatch();
 }
 

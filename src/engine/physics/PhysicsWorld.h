@@ -13,6 +13,10 @@ namespace ironhold {
 ///
 /// Static colliders are in trees that all partitions share. A partition is only a list of its moving colliders, a few
 /// dozen, whose shapes are read from their objects when needed. No list is ever in the order of addresses.
+///
+/// Beside that list a partition keeps what every query tests first, each collider's layer and whether it is a trigger,
+/// so that a ray walks one small array and reads only the colliders that it may hit: across many matches the
+/// colliders and their objects are far apart in memory, and reading each one's flags was most of a ray's time.
 class PhysicsWorld : public Tracked {
 public:
     PhysicsWorld();
@@ -21,6 +25,8 @@ public:
     void Add(Collider& collider);
     void Remove(Collider& collider);
     void Repartition(Collider& collider);
+    /// After the layer of a running collider's object, or whether the collider is a trigger, has changed.
+    void Relayer(const Collider& collider);
     void Add(RigidBody& body) { bodies.push_back(&body); }
     void Remove(RigidBody& body) { std::erase(bodies, &body); }
 
@@ -35,7 +41,22 @@ public:
     std::size_t PartitionCount() const { return partitions.size(); }
 
 private:
+    /// What a query tests of a moving collider before it looks at the collider.
+    struct QueryFlags {
+        LayerMask layers;
+        bool isTrigger;
+    };
+
+    struct MovingColliders {
+        std::vector<Collider*> colliders;
+        std::vector<QueryFlags> flags; // Of each of them, in the same order.
+    };
+
     static PlacedCollider Place(Collider& collider);
+    static QueryFlags FlagsOf(const Collider& collider);
+    /// Calls `visit` with each moving collider of `partition` that `filter` lets through.
+    template <class Visit>
+    void ForEachPassing(const QueryFilter& filter, Visit visit) const;
     std::span<Collider* const> MovingIn(Partition partition) const;
     /// Those that can stop a body or a character. Valid until the next call.
     std::span<const PlacedCollider> MovingSolidsIn(Partition partition);
@@ -50,7 +71,7 @@ private:
 
     StaticTree staticSolids;
     StaticTree staticTriggers;
-    std::map<Partition, std::vector<Collider*>> partitions;
+    std::map<Partition, MovingColliders> partitions;
     std::vector<RigidBody*> bodies;
     ContactList contacts;
     BodySolver solver;

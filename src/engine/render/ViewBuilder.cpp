@@ -66,7 +66,7 @@ bool IsBelow(const Object& object, const Object& ancestor) {
 }
 
 bool IsInMask(const Component& component, LayerMask mask) {
-    return (MaskOf(component.GetObject().layer) & mask) != 0;
+    return (MaskOf(component.GetObject().Layer()) & mask) != 0;
 }
 
 } // namespace

@@ -41,6 +41,8 @@ public:
     virtual void OnContactExit(const Contact&) {}
     /// When the object moves to another partition while the component is running.
     virtual void OnPartitionChanged() {}
+    /// While it runs, when its own object's layer changes.
+    virtual void OnLayerChanged() {}
 
     // State
 

@@ -60,8 +60,16 @@ void Object::RetireTree() {
     });
 }
 
+void Object::SetLayer(int value) {
+    if (std::exchange(layer, value) == value)
+        return;
+    for (const auto& component : components)
+        if (component->IsRunning())
+            component->OnLayerChanged();
+}
+
 void Object::SetLayerRecursively(int value) {
-    ForEachInTree([value](Object& object) { object.layer = value; });
+    ForEachInTree([value](Object& object) { object.SetLayer(value); });
 }
 
 void Object::SetPartition(Partition value) {

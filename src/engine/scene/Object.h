@@ -55,7 +55,9 @@ public:
 
     std::string name;
     std::string tag;
-    int layer = 0;
+    int Layer() const { return layer; }
+    /// Tells the object's own components, which may keep it where queries look.
+    void SetLayer(int value);
     /// The catalogue key that this object was made from, if it is the root of such a template.
     std::string_view TemplateKey() const { return templateKey; }
 
@@ -208,6 +210,7 @@ private:
     std::string_view templateKey;      // The catalogue keeps the text.
     std::list<Object>::iterator entry; // In the world's list.
     Partition partition = Partition::Default;
+    int layer = 0;
     std::uint8_t hooksOfComponents = 0;
     bool activeSelf = true;
     bool activeInHierarchy = false;

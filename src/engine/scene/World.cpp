@@ -14,7 +14,7 @@ Object& Instantiate(const Template& build, const Placement& placement) {
         if (!placement.parent)
             object->SetPartition(placement.partition);
         // A template looks the same wherever it is put.
-        object->layer = 0;
+        object->SetLayer(0);
         build(*object);
         if (placement.position)
             object->SetPosition(*placement.position);

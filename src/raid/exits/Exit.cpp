@@ -20,7 +20,7 @@ void Exit::OnFirstFrame() {
 void Exit::OpenExit() {
     if (IsOpen())
         return;
-    GetObject().layer = LayerMasks::exitLayer;
+    GetObject().SetLayer(LayerMasks::exitLayer);
     highlight = GetObject().Get<Highlight>();
     if (!door)
         return;
@@ -29,7 +29,7 @@ void Exit::OpenExit() {
 }
 
 void Exit::CloseExit() {
-    GetObject().layer = LayerMasks::defaultLayer;
+    GetObject().SetLayer(LayerMasks::defaultLayer);
     if (!door)
         return;
     door->SetLocalRotation(startDoorRot);
@@ -37,7 +37,7 @@ void Exit::CloseExit() {
 }
 
 bool Exit::IsOpen() const {
-    return LayerMasks::IsLayerExit(GetObject().layer);
+    return LayerMasks::IsLayerExit(GetObject().Layer());
 }
 
 void Exit::SetHightlight(bool active) {

@@ -76,7 +76,7 @@ void Loot::GetNextLoot(ILootProcessor& lootProcessor) {
 void Loot::StopLoot() {
     lootNetwork->StopLoot();
     if (!HasAnyLoot())
-        GetObject().layer = LayerMasks::defaultLayer;
+        GetObject().SetLayer(LayerMasks::defaultLayer);
 }
 
 void Loot::OpenLid() {
@@ -86,7 +86,7 @@ void Loot::OpenLid() {
 }
 
 void Loot::ShowLooted() {
-    GetObject().layer = LayerMasks::defaultLayer;
+    GetObject().SetLayer(LayerMasks::defaultLayer);
     OpenLid();
     glint->Stop();
     if (contents)

@@ -25,7 +25,7 @@ constexpr float textHeight = 1.9f;
 
 Loot& BuildContainer(Object& object, const char* prefabName) {
     object.name = prefabName;
-    object.layer = LayerMasks::lootLayer;
+    object.SetLayer(LayerMasks::lootLayer);
     const Model& model = ItemModel(prefabName);
     model.AddTo(object);
     const Bounds bounds = model.Merged()->bounds;

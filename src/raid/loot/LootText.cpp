@@ -30,7 +30,7 @@ LootText& LootText::AddTo(Object& container, float height) {
     self.lootCamera = RenderItemUITexture::AddCamera(container);
 
     Object& sheet = self.lootCamera->GetObject().CreateChild("Text");
-    sheet.layer = LayerMasks::weaponTextureLayer;
+    sheet.SetLayer(LayerMasks::weaponTextureLayer);
     sheet.SetLocalPosition(Axis::forward);
     WorldText& text = sheet.Add<WorldText>();
     text.size = textArea;

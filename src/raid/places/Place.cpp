@@ -53,7 +53,7 @@ void AddSolid(Object& parent, const ModelSolid& solid, const Transform& placemen
     const Mat4 axes = placement.Matrix() * solid.placement.Matrix();
     const Vec3 stretch{glm::length(axes[0]), glm::length(axes[1]), glm::length(axes[2])};
     Object& object = parent.CreateChild("Solid");
-    object.layer = parent.layer;
+    object.SetLayer(parent.Layer());
     object.SetLocal({Vec3{axes[3]}, placement.rotation * solid.placement.rotation});
     object.Add<BoxCollider>(solid.size * stretch).AsStatic();
 }
@@ -73,12 +73,12 @@ void AddShell(Object& root, const Rect& area) {
 void CreateBuilding(const PlacePiece& piece, const PlaceMeshes* meshes) {
     const Model& model = meshes ? meshes->ModelOf(piece) : piece.model->frame;
     Object& building = Object::Create(piece.model->name);
-    building.layer = LayerMasks::buildingsLayer;
+    building.SetLayer(LayerMasks::buildingsLayer);
     building.SetLocal(piece.placement);
     for (int i = 0; i < std::ssize(model.parts); ++i) {
         const ModelPart& part = model.parts[i];
         Object& object = i == 0 ? building : building.CreateChild(part.name);
-        object.layer = part.name == PlaceLayout::interiorPart ? LayerMasks::interiorsLayer : building.layer;
+        object.SetLayer(part.name == PlaceLayout::interiorPart ? LayerMasks::interiorsLayer : building.Layer());
         if (i > 0)
             object.SetLocal(part.placement);
         if (part.mesh)

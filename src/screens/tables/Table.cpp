@@ -21,11 +21,11 @@ constexpr float postHeight = 3;
 
 template <class Station>
 Station& BuildStation(Object& object, std::string_view model, CrafterData data, std::string screenKey) {
-    object.layer = LayerMasks::craftersLayer;
+    object.SetLayer(LayerMasks::craftersLayer);
     object.Add<CapsuleCollider>(postRadius, postHeight, Axis::up).AsTrigger().AsStatic();
     // On a layer of its own, so that brushing against a corner offers nothing.
     Object& bench = object.CreateChild("Bench");
-    bench.layer = LayerMasks::defaultLayer;
+    bench.SetLayer(LayerMasks::defaultLayer);
     bench.Add<BoxCollider>(benchSize, Axis::up * (benchSize.y / 2)).AsStatic();
     Model::Get(model).AddTo(bench);
 

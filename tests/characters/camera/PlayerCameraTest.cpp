@@ -115,11 +115,11 @@ TEST_F(PlayerCameraTest, AnEventThatBeginsDuringASpecialKeepsThePlayerStillAndSa
 TEST_F(PlayerCameraTest, TurnsTheBuildingInTheWaySeeThrough) {
     const auto build = [](Vec3 center, Vec3 size) -> Object& {
         return Instantiate([&](Object& building) {
-            building.layer = LayerMasks::buildingsLayer;
+            building.SetLayer(LayerMasks::buildingsLayer);
             building.Add<BoxCollider>(size, center).AsStatic();
             building.Add<MeshRenderer>();
             building.CreateChild("Sign").Add<MeshRenderer>();
-            building.CreateChild("Furniture").Add<MeshRenderer>().GetObject().layer = LayerMasks::interiorsLayer;
+            building.CreateChild("Furniture").Add<MeshRenderer>().GetObject().SetLayer(LayerMasks::interiorsLayer);
         });
     };
     const auto isSeeThrough = [](const Object& building) {

@@ -150,7 +150,7 @@ TEST_F(PlayerControls, APullThatAWallRefusesSaysSo) {
     EXPECT_LT(player.equippedGun->magazine->ammoCount, loaded);
 
     Object& wall = Object::Create("Wall");
-    wall.layer = LayerMasks::buildingsLayer;
+    wall.SetLayer(LayerMasks::buildingsLayer);
     wall.SetPosition(player.Position() + player.GetObject().Forward() * 0.7f + Axis::up * 1.5f);
     wall.SetRotation(player.GetObject().Rotation());
     wall.Add<BoxCollider>(Vec3{4, 3, 0.1f}).AsStatic();

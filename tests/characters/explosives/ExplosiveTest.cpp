@@ -22,7 +22,7 @@ TEST(Explosives, AGrenadeHurtsEveryoneInReachOnceOnEveryPeerAndThenGoes) {
     ASSERT_TRUE(game.network.StepUntil(game.host, [] { return World::Find<Grenade>() != nullptr; }));
     const Ref<Grenade> grenade = World::Find<Grenade>();
     game.network.StepSeconds(stats->triggerTime - 0.4f);
-    EXPECT_EQ(game.CopyOf(*grenade).GetObject().layer, LayerMasks::defaultLayer);
+    EXPECT_EQ(game.CopyOf(*grenade).GetObject().Layer(), LayerMasks::defaultLayer);
 
     game.host.MakeCurrent();
     const Vec3 spot = Flat(grenade->GetObject().Position());

@@ -59,7 +59,7 @@ TEST_F(HumanTest, ABlastOfFatalHitsGivesOneFallOneDeathAndOneBackpack) {
     int timeouts = 0;
     human.SetOnExecutableTimeout({&range.owner, [&] { ++timeouts; }});
     Hit(fatal, 8);
-    EXPECT_EQ(human.GetObject().layer, LayerMasks::executableLayer);
+    EXPECT_EQ(human.GetObject().Layer(), LayerMasks::executableLayer);
     range.StepSeconds(11.5f);
     EXPECT_TRUE(human.IsExecutable());
 

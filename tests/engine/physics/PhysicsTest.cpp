@@ -41,7 +41,7 @@ struct Listener : Component {
         if (onEnter)
             onEnter(contact);
     }
-    void OnContactStay(const Contact& contact) override { stayLayer = contact.otherObject.layer; }
+    void OnContactStay(const Contact& contact) override { stayLayer = contact.otherObject.Layer(); }
     void OnContactExit(const Contact& contact) override { events.push_back("exit " + contact.otherObject.name); }
     std::vector<std::string> Take() { return std::exchange(events, {}); }
 
@@ -93,7 +93,12 @@ TEST(Physics, QueriesFilterByLiveLayerTriggerAndPartition) {
     EXPECT_EQ(first({here, allLayers, Triggers::Ignore}), "ball");
     EXPECT_EQ(first(elsewhere), "wall");
     EXPECT_EQ(first({here, MaskOf(8)}), "");
-    wall.layer = 8;
+    wall.SetLayer(8);
+    EXPECT_EQ(first({here, MaskOf(8)}), "wall");
+    // A moving collider's layer is seen the moment that it changes, in front of the wall and out again.
+    ball.GetObject().SetLayer(8);
+    EXPECT_EQ(first({here, MaskOf(8)}), "ball");
+    ball.GetObject().SetLayer(0);
     EXPECT_EQ(first({here, MaskOf(8)}), "wall");
 
     std::array<Collider*, 2> buffer{};
@@ -123,7 +128,7 @@ TEST(Contacts, EnterOnceStayAndExitHoweverTheyEnd) {
         Listener& sensor = Sensor({});
         Collider& item = Make<BoxCollider>("item", {1.4f, 0, 0});
         app.StepFrames(5);
-        item.GetObject().layer = 11;
+        item.GetObject().SetLayer(11);
         app.StepFrames(2);
         EXPECT_EQ(sensor.stayLayer, 11);
         end(item);

@@ -22,7 +22,7 @@ protected:
 TEST_F(View, HoldsOnlyWhatIsRunningInSightAndInTheMask) {
     camera.cullingMask = MaskOf(0);
     AddBox({0, 0, 5}, Vec3{1}).SetEnabled(false);
-    AddBox({0, 0, 6}, Vec3{1}).GetObject().layer = 3;
+    AddBox({0, 0, 6}, Vec3{1}).GetObject().SetLayer(3);
     AddBox({0, 0, 7}, Vec3{1}).GetObject().DestroyNow();
     for (const Vec3& hidden : {Vec3{0, 0, -5}, Vec3{30, 0, 5}, Vec3{0, 0, 300}})
         AddBox(hidden, Vec3{1});

@@ -229,7 +229,7 @@ TEST_F(Picture, ShapesHideBehindMeshesUnlessTheyDrawOnTop) {
 
 TEST_F(Picture, ARenderTextureReachesTheScreenUprightAndComesBackFromThePoolEmpty) {
     constexpr int pictureLayer = 17;
-    AddBox({0, 1, 0}, Vec3{1.5f}, red).GetObject().layer = pictureLayer;
+    AddBox({0, 1, 0}, Vec3{1.5f}, red).GetObject().SetLayer(pictureLayer);
     camera.cullingMask = ~MaskOf(pictureLayer);
     std::shared_ptr<RenderTexture> texture = RenderTexture::Temporary({100, 100}, 4);
     Camera& studio = camera.GetObject().CreateChild("Studio").Add<Camera>(

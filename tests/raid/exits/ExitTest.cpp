@@ -28,19 +28,19 @@ TEST(Exit, OpensOnceAndClosesToWhereItsDoorBegan) {
     const Highlight& highlight = *exit.GetObject().Get<Highlight>();
     app.StepFrames();
     exit.SetHightlight(true);
-    EXPECT_EQ(exit.GetObject().layer, LayerMasks::defaultLayer);
+    EXPECT_EQ(exit.GetObject().Layer(), LayerMasks::defaultLayer);
     EXPECT_FALSE(highlight.highlighted);
 
     exit.OpenExit();
     exit.OpenExit();
     exit.SetHightlight(true);
-    EXPECT_EQ(exit.GetObject().layer, LayerMasks::exitLayer);
+    EXPECT_EQ(exit.GetObject().Layer(), LayerMasks::exitLayer);
     EXPECT_TRUE(highlight.highlighted);
     EXPECT_NEAR(ToEuler(exit.door->LocalRotation()).y, 110, 0.01f);
     EXPECT_EQ(exit.door->LocalPosition(), Vec3(2, 0, 0));
 
     exit.CloseExit();
-    EXPECT_EQ(exit.GetObject().layer, LayerMasks::defaultLayer);
+    EXPECT_EQ(exit.GetObject().Layer(), LayerMasks::defaultLayer);
     EXPECT_EQ(exit.door->Local(), shut);
 }
 

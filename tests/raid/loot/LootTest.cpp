@@ -56,7 +56,7 @@ TEST(Loot, IsTakenOneKindAtATimeAndThenStandsOpenForEveryone) {
     game.network.StepSeconds(12);
     game.host.MakeCurrent();
     EXPECT_FALSE(crate.lootText->lootTextParticles->CurrentMaterial().mainTexture);
-    EXPECT_EQ(crate.GetObject().layer, LayerMasks::defaultLayer);
+    EXPECT_EQ(crate.GetObject().Layer(), LayerMasks::defaultLayer);
     const Vec3 position = crate.GetObject().Position();
     Loot& copy = game.CopyOf(crate);
     EXPECT_EQ(copy.GetObject().Position(), position);
@@ -76,7 +76,7 @@ TEST(Loot, ABackpackKeepsWhatDoesNotFitAndGoesTenSecondsAfterItIsEmptied) {
     looter.StartLooting(*backpack, {});
     range.StepSeconds(12);
     ASSERT_TRUE(backpack);
-    EXPECT_EQ(backpack->GetObject().layer, LayerMasks::lootLayer);
+    EXPECT_EQ(backpack->GetObject().Layer(), LayerMasks::lootLayer);
 
     looter.consumables.RemoveAt(0);
     looter.StartLooting(*backpack, {});
@@ -93,7 +93,7 @@ TEST(Loot, ABackpackGoesEvenWhenLootingIsCutShortAsTheLastThingIsTaken) {
     looter.StartLooting(*backpack, {});
     looter.CancelLooting();
     range.StepSeconds(1);
-    EXPECT_EQ(backpack->GetObject().layer, LayerMasks::defaultLayer);
+    EXPECT_EQ(backpack->GetObject().Layer(), LayerMasks::defaultLayer);
     range.StepSeconds(10);
     EXPECT_FALSE(backpack);
 }

@@ -147,8 +147,8 @@ TEST_P(RaidMap, HasEightBuildingsToWalkIntoUnderARoof) {
         const auto roof = Physics::Raycast(*inside + Axis::up, Axis::up, 5, Solids(LayerMasks::buildings));
         ASSERT_TRUE(roof);
         Object& building = roof->object->Root();
-        EXPECT_EQ(building.layer, LayerMasks::buildingsLayer);
-        EXPECT_EQ(building.FindChild(PlaceLayout::interiorPart)->layer, LayerMasks::interiorsLayer);
+        EXPECT_EQ(building.Layer(), LayerMasks::buildingsLayer);
+        EXPECT_EQ(building.FindChild(PlaceLayout::interiorPart)->Layer(), LayerMasks::interiorsLayer);
         ++entered;
     }
     EXPECT_GE(entered, 8);

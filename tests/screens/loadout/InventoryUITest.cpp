@@ -60,7 +60,7 @@ TEST_F(LoadoutEditor, AGunGoesFromTheArmoryOntoTheFigureAndBack) {
     const Object& figure = editor.uiPlayerCamera->uiPlayer->GetObject();
     EXPECT_EQ(figure.GetAllInChildren<Gun>().size(), 1u);
     for (const MeshRenderer* renderer : figure.GetAllInChildren<MeshRenderer>())
-        EXPECT_EQ(renderer->GetObject().layer, LayerMasks::weaponTextureLayer) << renderer->GetObject().name;
+        EXPECT_EQ(renderer->GetObject().Layer(), LayerMasks::weaponTextureLayer) << renderer->GetObject().name;
 
     Tap(app, *hip.stashButton);
     app.StepFrames(framesToLoad);
