@@ -24,7 +24,7 @@ bool RunningRoutine::IsAlive() const {
 }
 
 bool RunningRoutine::IsDue(bool afterPhysicsStep) const {
-    if (routine.coroutine.promise().wantsPhysicsStep)
+    if (wantsPhysicsStep)
         return afterPhysicsStep;
     return !afterPhysicsStep && Time::Now() >= wakeTime && Time::Frame() > waitingSinceFrame;
 }
@@ -37,6 +37,7 @@ void RunningRoutine::Resume() {
     constexpr double rounding = 1e-5;
     wakeTime = Time::Now() + routine.coroutine.promise().seconds - rounding;
     waitingSinceFrame = Time::Frame();
+    wantsPhysicsStep = routine.coroutine.promise().wantsPhysicsStep;
 }
 
 Scheduler::Scheduler() {
@@ -57,7 +58,7 @@ RoutineHandle Scheduler::Start(Routine routine, Component& owner, std::optional<
 void Scheduler::ResumeDue(bool afterPhysicsStep) {
     // Routines started on the way have already had their turn.
     for (std::size_t i = 0, count = routines.size(); i < count; ++i)
-        if (RunningRoutine& routine = *routines[i]; routine.IsAlive() && routine.IsDue(afterPhysicsStep))
+        if (RunningRoutine& routine = *routines[i]; routine.IsDue(afterPhysicsStep) && routine.IsAlive())
             routine.Resume();
 }
 

@@ -28,6 +28,9 @@ private:
     std::optional<std::uint32_t> epoch;
     double wakeTime = 0;
     std::int64_t waitingSinceFrame = 0;
+    /// What the routine's last wait asked for, kept here with the time, so that a routine that is not due is passed
+    /// over without a look at its frame or its owner.
+    bool wantsPhysicsStep = false;
 };
 
 /// Resumes the app's routines, in the order in which they were started. Components are its only callers.
