@@ -34,7 +34,7 @@ void Graphics::Remove(Renderer& renderer) {
     renderer.kind == Renderer::Kind::Mesh ? remove(GetStage().meshes) : remove(GetStage().shapes);
 }
 
-void Graphics::Render(Camera& camera) {
+void Graphics::Render(Camera& camera, bool covered) {
     Graphics& graphics = Get();
     if (!graphics.device)
         return;
@@ -44,11 +44,12 @@ void Graphics::Render(Camera& camera) {
         effect = nullptr;
     RenderView& view = graphics.builder->Build(graphics.stage, camera);
     view.imageEffect = effect ? &effect->PrepareImage() : nullptr;
+    view.covered = covered;
     graphics.device->Draw(view);
     view.camera.targetTexture.reset(); // Or the pool would think that it is still in use.
 
     if (Camera* overdraw = effect ? effect->PrepareOverdraw() : nullptr)
-        Render(*overdraw);
+        Render(*overdraw, covered);
 }
 
 void Graphics::Prepare() {
@@ -84,7 +85,7 @@ void Graphics::DrawFrame() {
         graphics.coveredMeshes = graphics.stage.meshes.size();
     }
     if (screenCamera && !hidden)
-        Render(*screenCamera);
+        Render(*screenCamera, graphics.covers > 0);
     else
         graphics.device->ClearScreen(inkColor);
 

@@ -57,7 +57,7 @@ public:
     static Stage& GetStage() { return Get().stage; }
     static void Add(Renderer& renderer);
     static void Remove(Renderer& renderer);
-    static void Render(Camera& camera);
+    static void Render(Camera& camera, bool covered = false);
 
 private:
     static Graphics& Get();

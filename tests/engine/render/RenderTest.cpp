@@ -98,22 +98,22 @@ TEST_F(View, InACrowdOnlyTheFiguresNearestTheMiddleCastShadows) {
 
 TEST_F(View, UnderACoverTheWorldIsDrawnOnlyWhenItHasChanged) {
     struct Counting : BlindDevice {
-        void Draw(const RenderView&) override { ++views; }
-        int views = 0;
+        void Draw(const RenderView& view) override { covered.push_back(view.covered); }
+        std::vector<bool> covered;
     } device;
     AddBox({0, 0, 5}, Vec3{1});
     Graphics::DrawFrame();
     Graphics::Cover(true);
     for (int frame = 0; frame < 3; ++frame)
         Graphics::DrawFrame();
-    EXPECT_EQ(device.views, 2);
+    EXPECT_THAT(device.covered, ElementsAre(false, true));
     AddBox({0, 0, 6}, Vec3{1});
     Graphics::DrawFrame();
     Graphics::DrawFrame();
-    EXPECT_EQ(device.views, 3);
+    EXPECT_THAT(device.covered, ElementsAre(false, true, true));
     Graphics::Cover(false);
     Graphics::DrawFrame();
-    EXPECT_EQ(device.views, 4);
+    EXPECT_THAT(device.covered, ElementsAre(false, true, true, false));
 }
 
 TEST_F(View, ProjectsPointsOntoTheScreenWithoutADevice) {
