@@ -116,6 +116,41 @@ TEST_F(View, UnderACoverTheWorldIsDrawnOnlyWhenItHasChanged) {
     EXPECT_THAT(device.covered, ElementsAre(false, true, true, false));
 }
 
+TEST_F(View, UnderACoverAFrameLikeTheLastIsLeftOutUnlessAsked) {
+    struct Counting : BlindDevice {
+        void DrawOverlay(const DrawList&) override { ++overlays; }
+        int overlays = 0;
+    } device;
+    const auto field = std::make_shared<Texture>(Pixels{1}, PixelFormat::Rgba);
+    float x = 0;
+    Graphics::OnDrawOverlay().Subscribe(&app.owner, [&](DrawList& list) {
+        list.SetGlyphs(field);
+        list.AddQuad({DrawVertex{.position{x, 0, 0}}});
+    });
+    AddBox({0, 0, 5}, Vec3{1});
+    Graphics::Cover(true);
+    EXPECT_TRUE(Graphics::DrawFrame()) << "The world under it is drawn";
+    EXPECT_TRUE(Graphics::DrawFrame()) << "The overlay was last drawn over the world";
+    EXPECT_FALSE(Graphics::DrawFrame());
+    EXPECT_TRUE(Graphics::DrawFrame(Graphics::Redraw::Always));
+    x = 1;
+    EXPECT_TRUE(Graphics::DrawFrame());
+    EXPECT_FALSE(Graphics::DrawFrame());
+    const std::array<std::uint8_t, 4> white{255, 255, 255, 255};
+    field->Write({}, Pixels{1}, white);
+    EXPECT_TRUE(Graphics::DrawFrame());
+    Graphics::Cover(false);
+    EXPECT_TRUE(Graphics::DrawFrame());
+    EXPECT_TRUE(Graphics::DrawFrame());
+    EXPECT_EQ(device.overlays, 7);
+
+    // With no camera at all, only the overlay is drawn.
+    camera.GetObject().DestroyNow();
+    Graphics::Cover(true);
+    EXPECT_TRUE(Graphics::DrawFrame());
+    EXPECT_FALSE(Graphics::DrawFrame());
+}
+
 TEST_F(View, ProjectsPointsOntoTheScreenWithoutADevice) {
     Display::SetSize({800, 400});
     camera.fieldOfView = 90;
