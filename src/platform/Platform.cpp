@@ -62,7 +62,7 @@ void Platform::Run() {
 
 Bitmap Platform::Capture() {
     app.MakeCurrent();
-    Graphics::DrawFrame();
+    Graphics::DrawFrame(Graphics::Redraw::Always);
     return device->ReadScreen();
 }
 
@@ -129,10 +129,8 @@ void Platform::EndFrame() {
         if (const Status status = CaptureTo(file); !status)
             Log::Warning("Cannot save {}: {}", file.string(), status.Error());
     }
-    if (drawsEveryFrame && !window->IsMinimized()) {
-        Graphics::DrawFrame();
+    if (drawsEveryFrame && !window->IsMinimized() && Graphics::DrawFrame())
         window->Present();
-    }
 }
 
 } // namespace ironhold

@@ -19,12 +19,16 @@
 #include "engine/audio/Mixer.h"
 #include "engine/audio/Synthesizer.h"
 #include "engine/base/Time.h"
+#include "engine/render/Display.h"
 #include "platform/audio/OpenAlDevice.h"
 #include "raid/match/MatchManager.h"
 #include "raid/match/MatchSpawner.h"
 #include "raid/match/NetworkMatchManager.h"
 
 #include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
 
 namespace ironhold {
 namespace {
@@ -267,6 +271,16 @@ double BareFrameSeconds(Client& client, MeteredDevice& device) {
     return device.WallSeconds() - drawing + WallSeconds() - finishStart;
 }
 
+/// With IRONHOLD_BENCH_CAPTURES naming a folder, the crowd's frame after the measured ones of each view is saved there,
+/// so that a change to the drawing can be seen to leave the picture as it was.
+void CaptureCrowd(Client& client, std::string_view mapName, int view) {
+    const char* folder = std::getenv("IRONHOLD_BENCH_CAPTURES");
+    if (!folder || !*folder)
+        return;
+    Display::CaptureScreen(std::filesystem::path{folder} / fmt::format("crowd-{}-{}.png", mapName, view));
+    client.Step();
+}
+
 /// Frames with `crowdSize` armed raiders and the player in one view, at the default quality, on each map and in both
 /// views; and the bare floor of the same frames: the device's passes over the whole screen, without a mesh or a shape.
 std::vector<double> MeasureCrowd(const Veteran& veteran) {
@@ -293,6 +307,7 @@ std::vector<double> MeasureCrowd(const Veteran& veteran) {
                 ++measured;
                 floorSeconds.Add(BareFrameSeconds(client, meter.device));
             }
+            CaptureCrowd(client, map.name, view);
             PlayerCamera::Main()->SwitchCameraView();
         }
         client.ReturnHome();

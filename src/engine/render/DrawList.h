@@ -31,6 +31,8 @@ struct DrawVertex {
     float outlineWidth = 0;
     /// Blurs the edge, beyond the one pixel that it always is.
     float softness = 0;
+
+    bool operator==(const DrawVertex&) const = default;
 };
 
 /// Unlit, two-sided triangles, blended in the order in which they are added. A new batch, and so a new draw call,
@@ -43,6 +45,8 @@ public:
         std::optional<Rect> clip;
         std::uint32_t firstIndex = 0;
         std::uint32_t indexCount = 0;
+
+        bool operator==(const Batch&) const = default;
     };
 
     // These hold for what is added next. A null texture changes nothing.
@@ -72,6 +76,9 @@ public:
     std::span<const std::uint32_t> Indices() const { return indices; }
     /// Some may be empty.
     std::span<const Batch> Batches() const { return batches; }
+
+    /// The same triangles with the same textures; not whether the textures still hold what they did.
+    bool operator==(const DrawList&) const = default;
 
 private:
     Batch& Current();

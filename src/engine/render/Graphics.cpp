@@ -34,7 +34,7 @@ void Graphics::Remove(Renderer& renderer) {
     renderer.kind == Renderer::Kind::Mesh ? remove(GetStage().meshes) : remove(GetStage().shapes);
 }
 
-void Graphics::Render(Camera& camera) {
+void Graphics::Render(Camera& camera, bool covered) {
     Graphics& graphics = Get();
     if (!graphics.device)
         return;
@@ -44,11 +44,12 @@ void Graphics::Render(Camera& camera) {
         effect = nullptr;
     RenderView& view = graphics.builder->Build(graphics.stage, camera);
     view.imageEffect = effect ? &effect->PrepareImage() : nullptr;
+    view.covered = covered;
     graphics.device->Draw(view);
     view.camera.targetTexture.reset(); // Or the pool would think that it is still in use.
 
     if (Camera* overdraw = effect ? effect->PrepareOverdraw() : nullptr)
-        Render(*overdraw);
+        Render(*overdraw, covered);
 }
 
 void Graphics::Prepare() {
@@ -63,19 +64,22 @@ void Graphics::Cover(bool covered) {
         graphics.coveredCamera = nullptr;
 }
 
-void Graphics::DrawFrame() {
+bool Graphics::DrawFrame(Redraw redraw) {
     Graphics& graphics = Get();
     if (!graphics.device)
-        return;
+        return false;
 
     Camera* screenCamera = nullptr;
+    bool picturesTaken = false;
     // By index, since an image effect may make or destroy a camera.
     for (std::size_t i = 0; i < graphics.stage.cameras.size(); ++i) {
         Camera* camera = graphics.stage.cameras[i];
-        if (camera->targetTexture)
+        if (camera->targetTexture) {
             Render(*camera);
-        else if (!screenCamera || (camera->isMain && !screenCamera->isMain))
+            picturesTaken = true;
+        } else if (!screenCamera || (camera->isMain && !screenCamera->isMain)) {
             screenCamera = camera;
+        }
     }
     bool hidden = false;
     if (screenCamera && graphics.covers > 0) {
@@ -83,12 +87,25 @@ void Graphics::DrawFrame() {
         graphics.coveredCamera = screenCamera;
         graphics.coveredMeshes = graphics.stage.meshes.size();
     }
+
     if (screenCamera && !hidden)
-        Render(*screenCamera);
-    else
-        graphics.device->ClearScreen(inkColor);
+        Render(*screenCamera, graphics.covers > 0);
 
     graphics.onDrawOverlay.Raise(graphics.overlay);
+    // A loading screen mostly stands still, and the software renderer would spend a whole picture on each frame of it.
+    const bool onlyOverlay = graphics.covers > 0 && (!screenCamera || hidden);
+    if (onlyOverlay)
+        graphics.CollectVersions();
+    const bool unchanged = onlyOverlay && !picturesTaken && graphics.IsOverlayAsShown();
+    graphics.KeepOverlay(onlyOverlay);
+    if (unchanged && redraw == Redraw::IfChanged) {
+        graphics.overlay.Clear();
+        graphics.statistics = graphics.device->FinishFrame();
+        return false;
+    }
+
+    if (!screenCamera || hidden)
+        graphics.device->ClearScreen(inkColor);
     graphics.device->DrawOverlay(graphics.overlay);
     graphics.overlay.Clear();
     graphics.statistics = graphics.device->FinishFrame();
@@ -99,6 +116,29 @@ void Graphics::DrawFrame() {
         graphics.drawnScene = scene;
         graphics.device->ReleaseUnused();
     }
+    return true;
+}
+
+void Graphics::CollectVersions() {
+    versions.clear();
+    for (const DrawList::Batch& batch : overlay.Batches())
+        for (const Texture* texture : {batch.picture.get(), batch.glyphs.get()})
+            versions.push_back(texture ? texture->Version() : 0);
+}
+
+bool Graphics::IsOverlayAsShown() const {
+    return coveredSize == Display::Size() && overlay == coveredOverlay && versions == coveredVersions;
+}
+
+void Graphics::KeepOverlay(bool hidden) {
+    if (!hidden) {
+        coveredOverlay.Clear();
+        coveredSize = {};
+        return;
+    }
+    coveredOverlay = overlay;
+    std::swap(coveredVersions, versions);
+    coveredSize = Display::Size();
 }
 
 } // namespace ironhold

@@ -41,8 +41,11 @@ public:
     /// Raised for each drawn frame, to collect what lies over the cameras' picture, in screen pixels.
     static Event<DrawList&>& OnDrawOverlay() { return Get().onDrawOverlay; }
 
-    /// Draws the running cameras and then the overlay. Whoever owns the device calls it.
-    static void DrawFrame();
+    enum class Redraw { IfChanged, Always };
+    /// Draws the running cameras and then the overlay. Whoever owns the device calls it. Under a cover a frame that
+    /// would be the same as the last one drawn is left out unless it must be drawn `Always`; false then, and the
+    /// screen still shows that last one.
+    static bool DrawFrame(Redraw redraw = Redraw::IfChanged);
     /// Has the device make ahead what the current quality may need. For behind a loading screen.
     static void Prepare();
     /// While something opaque covers the whole screen, the world under it is drawn only when it has changed in kind
@@ -57,10 +60,17 @@ public:
     static Stage& GetStage() { return Get().stage; }
     static void Add(Renderer& renderer);
     static void Remove(Renderer& renderer);
-    static void Render(Camera& camera);
+    static void Render(Camera& camera, bool covered = false);
 
 private:
     static Graphics& Get();
+
+    /// Into `versions`, those of the current overlay's textures.
+    void CollectVersions();
+    /// After `CollectVersions`.
+    bool IsOverlayAsShown() const;
+    /// Keeps the overlay about to be drawn, when the world under the cover is not.
+    void KeepOverlay(bool hidden);
 
     Stage stage;
     Ref<GraphicsDevice> device;
@@ -74,6 +84,11 @@ private:
     /// What the world was last drawn with under a cover.
     const Camera* coveredCamera = nullptr;
     std::size_t coveredMeshes = 0;
+    /// The overlay of the last frame drawn while the world under the cover was not, with its textures' versions.
+    DrawList coveredOverlay;
+    std::vector<int> coveredVersions;
+    std::vector<int> versions;
+    Pixels coveredSize;
 };
 
 } // namespace ironhold

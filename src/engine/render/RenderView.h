@@ -91,6 +91,9 @@ struct RenderView {
     };
 
     CameraSettings camera;
+    /// Under something opaque that fills the screen: drawn only so that what it uses is ready when it shows, and
+    /// none of its pixels is seen. Its shadow maps are drawn whole, since later frames keep them.
+    bool covered = false;
     PostSettings post;
     const Material* imageEffect = nullptr;
     /// Of the picture before it is stretched over its target.

@@ -52,6 +52,9 @@ void GlDevice::Draw(const RenderView& view) {
     glBufferData(GL_UNIFORM_BUFFER, sizeof uniforms, &uniforms, GL_STREAM_DRAW);
 
     DrawShadows(view);
+    // Under a cover one pixel is enough to have every program, mesh and target ready for the frame that shows.
+    covering = view.covered;
+    Unclip();
     DrawSolids(view, workspace.scene);
 
     const bool direct =
@@ -65,6 +68,8 @@ void GlDevice::Draw(const RenderView& view) {
     DrawShapes(view.shapesOnTop, view.viewProjection, 0);
     if (!direct)
         DrawEffects(view, workspace, destination);
+    covering = false;
+    Unclip();
 }
 
 void GlDevice::ClearScreen(Color color) {
@@ -147,9 +152,19 @@ void GlDevice::DrawShapes(const DrawList& list, const Mat4& transform, Features 
             glScissor(corner.x, corner.y, extent.x, extent.y);
         }
         DrawTriangles(batch.firstIndex, batch.indexCount);
-        glDisable(GL_SCISSOR_TEST);
+        if (batch.clip)
+            Unclip();
     }
     glDisable(GL_BLEND);
+}
+
+void GlDevice::Unclip() {
+    if (!covering) {
+        glDisable(GL_SCISSOR_TEST);
+        return;
+    }
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(0, 0, 1, 1);
 }
 
 void GlDevice::CoverTarget() {

@@ -62,6 +62,8 @@ private:
     // Both
 
     void DrawShapes(const DrawList& list, const Mat4& transform, Features features);
+    /// Ends a shape's clip: the scissor test goes off, or back to the one pixel of a covered view.
+    void Unclip();
     void CoverTarget();
     void DrawTriangles(std::size_t firstIndex, std::size_t indexCount);
 
@@ -77,6 +79,8 @@ private:
     GlTarget movingShadow;
     std::list<Workspace> workspaces;
     FrameStatistics statistics;
+    /// While a covered view is drawn after its shadow maps.
+    bool covering = false;
 };
 
 } // namespace ironhold

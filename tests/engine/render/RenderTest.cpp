@@ -98,22 +98,57 @@ TEST_F(View, InACrowdOnlyTheFiguresNearestTheMiddleCastShadows) {
 
 TEST_F(View, UnderACoverTheWorldIsDrawnOnlyWhenItHasChanged) {
     struct Counting : BlindDevice {
-        void Draw(const RenderView&) override { ++views; }
-        int views = 0;
+        void Draw(const RenderView& view) override { covered.push_back(view.covered); }
+        std::vector<bool> covered;
     } device;
     AddBox({0, 0, 5}, Vec3{1});
     Graphics::DrawFrame();
     Graphics::Cover(true);
     for (int frame = 0; frame < 3; ++frame)
         Graphics::DrawFrame();
-    EXPECT_EQ(device.views, 2);
+    EXPECT_THAT(device.covered, ElementsAre(false, true));
     AddBox({0, 0, 6}, Vec3{1});
     Graphics::DrawFrame();
     Graphics::DrawFrame();
-    EXPECT_EQ(device.views, 3);
+    EXPECT_THAT(device.covered, ElementsAre(false, true, true));
     Graphics::Cover(false);
     Graphics::DrawFrame();
-    EXPECT_EQ(device.views, 4);
+    EXPECT_THAT(device.covered, ElementsAre(false, true, true, false));
+}
+
+TEST_F(View, UnderACoverAFrameLikeTheLastIsLeftOutUnlessAsked) {
+    struct Counting : BlindDevice {
+        void DrawOverlay(const DrawList&) override { ++overlays; }
+        int overlays = 0;
+    } device;
+    const auto field = std::make_shared<Texture>(Pixels{1}, PixelFormat::Rgba);
+    float x = 0;
+    Graphics::OnDrawOverlay().Subscribe(&app.owner, [&](DrawList& list) {
+        list.SetGlyphs(field);
+        list.AddQuad({DrawVertex{.position{x, 0, 0}}});
+    });
+    AddBox({0, 0, 5}, Vec3{1});
+    Graphics::Cover(true);
+    EXPECT_TRUE(Graphics::DrawFrame()) << "The world under it is drawn";
+    EXPECT_TRUE(Graphics::DrawFrame()) << "The overlay was last drawn over the world";
+    EXPECT_FALSE(Graphics::DrawFrame());
+    EXPECT_TRUE(Graphics::DrawFrame(Graphics::Redraw::Always));
+    x = 1;
+    EXPECT_TRUE(Graphics::DrawFrame());
+    EXPECT_FALSE(Graphics::DrawFrame());
+    const std::array<std::uint8_t, 4> white{255, 255, 255, 255};
+    field->Write({}, Pixels{1}, white);
+    EXPECT_TRUE(Graphics::DrawFrame());
+    Graphics::Cover(false);
+    EXPECT_TRUE(Graphics::DrawFrame());
+    EXPECT_TRUE(Graphics::DrawFrame());
+    EXPECT_EQ(device.overlays, 7);
+
+    // With no camera at all, only the overlay is drawn.
+    camera.GetObject().DestroyNow();
+    Graphics::Cover(true);
+    EXPECT_TRUE(Graphics::DrawFrame());
+    EXPECT_FALSE(Graphics::DrawFrame());
 }
 
 TEST_F(View, ProjectsPointsOntoTheScreenWithoutADevice) {

@@ -182,6 +182,25 @@ TEST_F(Picture, SceneryAndMovingThingsThrowShadowsAtEveryQuality) {
     EXPECT_NEAR(At({1.5f, 0, 3}).r, lit, 2);
 }
 
+TEST_F(Picture, AViewDrawnUnderACoverLeavesItsShadowsWholeForTheFrameThatShows) {
+    LookDownOnGround();
+    Object::Create("Air").Add<Environment>(Atmosphere{.sunDirection{1, -1, 0}});
+    const int quality = Display::QualityLevel();
+    Graphics::Cover(true);
+    AddStaticBox({0, 1, 3}, {1, 2, 1});
+    AddBox({0, 1, -3}, {1, 2, 1});
+    app.Capture();
+    Graphics::Cover(false);
+    const Bitmap shown = app.Capture();
+    EXPECT_LT(At({1.5f, 0, 3}).r, At({-3, 0, 0}).r - 50);
+
+    // Drawn again from nothing, uncovered.
+    Display::SetQualityLevel(0);
+    app.Capture();
+    Display::SetQualityLevel(quality);
+    EXPECT_TRUE(app.Capture().pixels == shown.pixels);
+}
+
 TEST_F(Picture, APointLightTintsWhatIsNearAndFogWhatIsFar) {
     LookDownOnGround();
     Atmosphere& air = Object::Create("Air").Add<Environment>(Atmosphere{.sunColor{0.3f, 0.3f, 0.3f}}).atmosphere;
