@@ -97,11 +97,14 @@ float WalkingDistance(Vec3 from, Vec3 to) {
     return metres;
 }
 
-// A raider needs time to come into sight, and an exit is a walk away; yet a player who waits is found. The first wave
-// fills the other starts and then the raider points in order, so those that bring a fight to each start come first.
+// A raider needs time to come into sight, and an exit is a walk away; yet a player who waits is found. No raider point
+// is within one patrol leg (16 m) and a raider's sight (14 m) of a start, so that none can have a player in sight
+// before its first look round. The first wave fills the other starts and then the raider points in order, so the first
+// nine bring three raiders near each start.
 TEST_P(RaidMap, KeepsRaidersAndExitsAWalkFromEveryStartAndSendsTheFirstWaveNearEach) {
-    constexpr float nearestRaider = 24, farthestFirstRaider = 32, shortestWalkOut = 40;
+    constexpr float nearestRaider = 30, farthestFirstRaider = 34, shortestWalkOut = 40;
     constexpr std::size_t firstWavePoints = 9;
+    constexpr int firstRaidersNearEach = 3;
     const std::vector<Vec3> raiders = ChildPositions(Place::raiderSpawnPointsTag);
     const std::vector<Vec3> exits = ChildPositions(Place::exitsTag);
     ASSERT_GE(raiders.size(), firstWavePoints);
@@ -109,9 +112,10 @@ TEST_P(RaidMap, KeepsRaidersAndExitsAWalkFromEveryStartAndSendsTheFirstWaveNearE
         for (const Vec3& raider : raiders)
             EXPECT_GE(glm::distance(raider, start.position), nearestRaider)
                 << Where(raider) << " from " << Where(start.position);
-        EXPECT_TRUE(std::any_of(raiders.begin(), raiders.begin() + firstWavePoints, [&](Vec3 at) {
-            return glm::distance(at, start.position) <= farthestFirstRaider;
-        })) << Where(start.position);
+        EXPECT_GE(std::count_if(raiders.begin(), raiders.begin() + firstWavePoints,
+                                [&](Vec3 at) { return glm::distance(at, start.position) <= farthestFirstRaider; }),
+                  firstRaidersNearEach)
+            << Where(start.position);
         for (const Vec3& exit : exits)
             EXPECT_GE(WalkingDistance(start.position, exit), shortestWalkOut)
                 << Where(exit) << " from " << Where(start.position);
