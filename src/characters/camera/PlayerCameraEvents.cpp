@@ -45,11 +45,6 @@ Routine PlayerCamera::PlayEvents() {
         }
     }
     CleanUpEvents();
-    // The way back is a cut, so that the HUD comes back over the player rather than over whatever lies between it and
-    // the last sight. Later shots blend again.
-    co_await NextFrame{};
-    if (!eventPlaying)
-        playerCamera->blendStyle = BlendStyle::EaseInOut;
 }
 
 void PlayerCamera::OpenPrompt(const CameraEvent& event) {
@@ -83,8 +78,14 @@ void PlayerCamera::SetUpEventCamera() {
 void PlayerCamera::CleanUpEvents() {
     eventPlaying = false;
     SetUpView(TopDownCamera());
-    playerCamera->blendStyle = BlendStyle::Cut;
-    playerCamera->follow = playerCamera->lookAt = target;
+    playerCamera->blendStyle = BlendStyle::EaseInOut;
+    // The HUD and the controls come back at once, so the picture starts on the player, as the last sight framed it, and
+    // eases from there into the playing view.
+    if (target)
+        playerCamera->JumpTo(*target);
+    else
+        playerCamera->follow = nullptr;
+    playerCamera->lookAt = target;
     SetCameraDistance(camDistance);
     ResetCamera();
     ShowHud();

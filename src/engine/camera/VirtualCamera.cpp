@@ -7,6 +7,7 @@
 #include "engine/render/Display.h"
 
 #include <cmath>
+#include <utility>
 
 namespace ironhold {
 namespace {
@@ -26,6 +27,19 @@ Quat LevelBlend(Quat from, Quat to, float t) {
 
 } // namespace
 
+void VirtualCamera::JumpTo(Object& subject) {
+    follow = subject;
+    if (!placed)
+        return;
+    const Vec3 move = subject.Position() - shown.subject;
+    shown.subject += move;
+    shown.pose.position += move;
+    shot.follow = follow;
+    // What was left of a running blend is already in the picture that moved.
+    runningBlend = BlendStyle::Cut;
+    reframe = true;
+}
+
 void VirtualCamera::OnEnable() {
     placed = false;
     App::On(Phase::Camera).Subscribe(this, &VirtualCamera::Update);
@@ -39,7 +53,7 @@ void VirtualCamera::Update() {
     if (!follow)
         return;
     const Shot wanted{follow, body, composes};
-    const bool newShot = !placed || wanted != shot;
+    const bool newShot = !placed || wanted != shot || std::exchange(reframe, false);
     if (newShot)
         BeginBlend(wanted.follow == shot.follow);
     shot = wanted;

@@ -45,6 +45,11 @@ public:
     BlendStyle blendStyle = BlendStyle::EaseInOut;
     float blendSeconds = 0.8f;
 
+    /// Follows `subject` from now on, and moves the picture onto it at once, framed as it was framed before. The shot
+    /// that the stages make of it is blended to from there, around the subject, so that no frame shows the ground
+    /// between the old target and the new one.
+    void JumpTo(Object& subject);
+
     void OnEnable() override;
     void OnDisable() override;
 
@@ -75,6 +80,8 @@ private:
     float blendElapsed = 0;
     bool blendKeepsSubject = false;
     bool placed = false;
+    /// The next frame starts a new shot even if nothing else changed.
+    bool reframe = false;
 };
 
 } // namespace ironhold

@@ -4,6 +4,9 @@
 #include "engine/render/MeshRenderer.h"
 #include "support/PlayerYard.h"
 
+#include <algorithm>
+#include <vector>
+
 namespace ironhold {
 namespace {
 
@@ -77,27 +80,36 @@ TEST_F(PlayerCameraTest, PlaysEventsInOrderAndThenGivesEverythingBack) {
     EXPECT_GT(player.Position().z, stopped.z + 1) << "The key is still held";
 }
 
-// A tour ends on the player: no frame in between shows the ground that lies between the last sight and the player.
-TEST_F(PlayerCameraTest, ComesBackFromATourStraightToThePlayer) {
+// A tour ends on the player: from the first frame after it the player is in the picture, and the camera eases from the
+// last sight's framing into the playing view over several frames rather than jumping there.
+TEST_F(PlayerCameraTest, ComesBackFromATourOnThePlayerAndEasesIntoTheView) {
     for (const bool topDown : {false, true}) {
         if (PlayerCamera::TopDownCamera() != topDown)
             app.Press("v", 1);
         Object& far = Object::Create("Far");
         far.SetPosition(player.Position() + Vec3{30, 0, 40});
         camera.AddEvent({EventType::SwitchTarget, far, 2});
-        app.StepSeconds(2.5f);
-        int framesShown = 0;
+        std::vector<Vec3> returning;
         int framesLost = 0;
         App::On(Phase::Layout).Subscribe(&app.owner, [&] {
-            if (!PlayerYard::HudShows())
+            if (camera.IsEventPlaying())
                 return;
-            ++framesShown;
+            returning.push_back(Camera::Main()->GetObject().Position());
             framesLost += !IsOnScreen(player.Position() + Axis::up);
         });
-        app.StepSeconds(1.5f);
+        app.StepSeconds(4);
         App::On(Phase::Layout).Unsubscribe(&app.owner);
-        EXPECT_GT(framesShown, 0);
-        EXPECT_EQ(framesLost, 0) << (topDown ? "from above" : "in third person");
+        const char* view = topDown ? "from above" : "in third person";
+        ASSERT_GT(returning.size(), 10u) << view;
+        EXPECT_EQ(framesLost, 0) << view;
+
+        const float travelled = glm::distance(returning.front(), returning.back());
+        float longestStep = 0;
+        for (std::size_t frame = 1; frame < returning.size(); ++frame)
+            longestStep = std::max(longestStep, glm::distance(returning[frame - 1], returning[frame]));
+        EXPECT_GT(travelled, 1) << view << ": the first frame back is already the playing view";
+        EXPECT_LT(longestStep, travelled / 4) << view << ": the way back jumps";
+        EXPECT_TRUE(PlayerYard::HudShows() && PlayerYard::HasInput()) << view;
     }
 }
 
