@@ -137,10 +137,12 @@ public:
         return count;
     }
 
-    /// How many controls other than the pinned one, whether they can be pressed or not, `area` would cover.
+    /// How many controls other than the pinned one, whether they can be pressed or not, `area` would cover. One under
+    /// another part of its screen, as on a locked tile, is not seen to be pointed at.
     int Controls(const Rect& area) const {
-        return static_cast<int>(std::ranges::count_if(
-            things, [&](const Thing& thing) { return thing.control && thing.seen && Overlap(area, thing.rect); }));
+        return static_cast<int>(std::ranges::count_if(things, [&](const Thing& thing) {
+            return thing.control && thing.seen && Overlap(area, thing.rect) && OnTop(thing);
+        }));
     }
 
     /// How many controls, whether they can be pressed or not, and texts `area` would hide.
@@ -150,6 +152,12 @@ public:
     }
 
 private:
+    struct Thing;
+    /// The hint's own canvas takes no touches, so it never stands in the way.
+    static bool OnTop(const Thing& thing) {
+        const Object* hit = UiSystem::HitTest(thing.rect.Center());
+        return hit && (Holds(*thing.object, *hit) || Holds(*hit, *thing.object));
+    }
     struct Thing {
         Rect rect;
         const Object* object;

@@ -180,9 +180,7 @@ bool IsKnownConflict(std::string_view step, Pixels size, std::string_view what) 
         std::string_view what;
     };
     // The arrow, slid up the craft button after a box hung clear of the next tile's level, grazes the gun's figures.
-    // Below the stock button, the arrow reaches over the scrap button as well.
-    static constexpr std::array conflicts{Conflict{"CraftFirstGun", {1680, 720}, "arrow over Stats"},
-                                          Conflict{"UpgradeStockGun", {1280, 720}, "arrow off its control"}};
+    static constexpr std::array conflicts{Conflict{"CraftFirstGun", {1680, 720}, "arrow over Stats"}};
     return std::ranges::any_of(conflicts, [&](const Conflict& known) {
         return known.step == step && known.size == size && known.what == what;
     });
