@@ -221,8 +221,9 @@ class HipSlotStep : public EditorStep {
 protected:
     void KeepInView(std::vector<Ref<Object>>& kept) const override {
         EditorStep::KeepInView(kept);
+        // The gun in it, or the outline that stands for it while the slot is empty.
         const LoadoutGunUI& hip = *Editor().rightHipGun;
-        for (Object* part : {&hip.itemName->GetObject(), &hip.picture->GetObject()})
+        for (Object* part : {&hip.itemName->GetObject(), &hip.picture->GetObject(), hip.emptyIcon.Get()})
             kept.emplace_back(*part);
     }
 };

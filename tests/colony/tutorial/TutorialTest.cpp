@@ -82,11 +82,20 @@ bool TouchesItsControl(const Rect& pointer, const TutorialStep& step) {
     return false;
 }
 
+const Object* Find(const Ref<Object>& object) {
+    return object.Get();
+}
+
+template <class T>
+const Object* Find(const Ref<T>& part) {
+    return part ? &part->GetObject() : nullptr;
+}
+
 /// What each step's words speak of, and what else the player must see to follow them: its hint may cover none of it.
 /// Found on the screens themselves, whatever the step keeps in view.
 std::vector<const Object*> KeptClear(const TutorialStep& step) {
     std::vector<const Object*> kept;
-    const auto keep = [&](const auto&... parts) { (kept.push_back(parts ? &parts->GetObject() : nullptr), ...); };
+    const auto keep = [&](const auto&... parts) { (kept.push_back(Find(parts)), ...); };
     const TableUI* table = World::Find<TableUI>();
     if (!table)
         return kept;
@@ -122,7 +131,7 @@ std::vector<const Object*> KeptClear(const TutorialStep& step) {
         if (card && (name == "UpgradeSightGun" || name == "UpgradeStockGun"))
             keep(card->stats, card->sightUpgradeButton, card->stockUpgradeButton);
         if (name == "OpenGunSelectMenu" || name == "OpenModifyMenu")
-            keep(hip.itemName, hip.picture);
+            keep(hip.itemName, hip.picture, hip.emptyIcon);
         if (name == "OpenGunSelectMenu")
             for (const Ref<LoadoutExplosiveUI>& slot : editor.loadoutExplosives)
                 keep(slot);
