@@ -13,6 +13,8 @@
 #include "screens/loadout/InventoryUI.h"
 #include "screens/loadout/LoadoutItemUI.h"
 #include "screens/parts/ItemPicture.h"
+#include "screens/pouch/MagPouchUI.h"
+#include "screens/pouch/MagazinesUI.h"
 #include "screens/stats/StatsUI.h"
 
 namespace ironhold {
@@ -57,6 +59,10 @@ private:
 
     Toggle* FindControl() const override { return (GetScreen().*tab).Get(); }
     bool IsMet() const override { return FindControl()->IsOn(); }
+    void KeepInView(std::vector<Ref<Object>>& kept) const override {
+        ScreenStep::KeepInView(kept);
+        KeepTabsInView(kept);
+    }
 
     void Emphasize(Control& found) override {
         tabText = found.GetObject().GetInChildren<Text>();
@@ -85,12 +91,21 @@ protected:
     GunItemUI* FirstTile() const { return GetScreen().gunCraftingUI->gunListContent->GetInChildren<GunItemUI>(); }
     virtual Control* ControlOn(const GunItemUI& tile) const = 0;
 
-    /// The gun that the step is about.
+    /// The gun that the step is about, and what else its tile offers: the player comes back to all of it.
     void KeepInView(std::vector<Ref<Object>>& kept) const override {
         ScreenStep::KeepInView(kept);
-        if (const GunItemUI* tile = FirstTile())
-            for (Object* part : {&tile->picture->GetObject(), &tile->stats->GetObject()})
-                kept.emplace_back(*part);
+        KeepTabsInView(kept);
+        const GunItemUI* tile = FirstTile();
+        if (!tile)
+            return;
+        for (Object* part : {&tile->itemName->GetObject(), &tile->picture->GetObject(),
+                             &tile->viewMagazinesButton->GetObject(), &tile->viewItemsArmoryButton->GetObject()})
+            kept.emplace_back(*part);
+        // Beside it, the level at which the next gun unlocks says why this one is the only choice.
+        const std::span<Object* const> tiles = GetScreen().gunCraftingUI->gunListContent->Children();
+        if (const GunItemUI* next = tiles.size() > 1 ? tiles[1]->Get<GunItemUI>() : nullptr;
+            next && next->levelGateObj->IsActiveInHierarchy())
+            kept.emplace_back(*next->unlockLevelText->GetObject().Parent()->Parent());
     }
 
 private:
@@ -103,6 +118,27 @@ private:
 class CraftFirstGun final : public TileStep {
     Control* ControlOn(const GunItemUI& tile) const override { return tile.craftButton->craftButton.Get(); }
     bool IsMet() const override { return InventoryManager::Instance()->GetCraftedGunCount() > 0; }
+    /// What the gun is worth.
+    void KeepInView(std::vector<Ref<Object>>& kept) const override {
+        TileStep::KeepInView(kept);
+        if (const GunItemUI* tile = FirstTile())
+            kept.emplace_back(tile->stats->GetObject());
+    }
+};
+
+/// A step in the tile's magazines panel, which hides the rest of the tile.
+class MagazinesStep : public TileStep {
+    /// How many there are, and the first row, where the new ones go.
+    void KeepInView(std::vector<Ref<Object>>& kept) const override {
+        ScreenStep::KeepInView(kept);
+        KeepTabsInView(kept);
+        const GunItemUI* tile = FirstTile();
+        if (!tile)
+            return;
+        kept.emplace_back(tile->magazineCountText->GetObject());
+        if (const std::span<Object* const> rows = tile->magazineList->Children(); !rows.empty())
+            kept.emplace_back(*rows.front());
+    }
 };
 
 class OpenMagazineMenu final : public TileStep {
@@ -110,7 +146,7 @@ class OpenMagazineMenu final : public TileStep {
     bool IsMet() const override { return FirstTile() && FirstTile()->MagazineMenuOpen(); }
 };
 
-class CraftMagStep final : public TileStep {
+class CraftMagStep final : public MagazinesStep {
     /// One for the gun and one for the pouch.
     static constexpr int magazines = 2;
 
@@ -119,7 +155,7 @@ class CraftMagStep final : public TileStep {
     void OnClicked() override { hint->SetText({"Craft 1 More Mag", "Always carry a spare. {Tap} it again."}); }
 };
 
-class CloseMagStep final : public TileStep {
+class CloseMagStep final : public MagazinesStep {
     Control* ControlOn(const GunItemUI& tile) const override { return tile.closeMagazinesButton.Get(); }
 };
 
@@ -133,9 +169,23 @@ class OpenArmoryMenu final : public TileStep {
 class CardStep : public TileStep {
     virtual Control* ControlOnCard(const ArmoryGunUI& card) const = 0;
 
+    const ArmoryGunUI* Card(const GunItemUI& tile) const { return tile.armoryItemsList->GetInChildren<ArmoryGunUI>(); }
     Control* ControlOn(const GunItemUI& tile) const final {
-        const ArmoryGunUI* card = tile.armoryItemsList->GetInChildren<ArmoryGunUI>();
+        const ArmoryGunUI* card = Card(tile);
         return card ? ControlOnCard(*card) : nullptr;
+    }
+
+protected:
+    /// The gun, which shows how full it is. The card fills its tile, and leaves the hint room only over the card's
+    /// other buttons or the tabs below.
+    void KeepInView(std::vector<Ref<Object>>& kept) const override {
+        ScreenStep::KeepInView(kept);
+        if (const ArmoryGunUI* card = Card())
+            kept.emplace_back(card->picture->GetObject());
+    }
+    const ArmoryGunUI* Card() const {
+        const GunItemUI* tile = FirstTile();
+        return tile ? Card(*tile) : nullptr;
     }
 };
 
@@ -146,6 +196,14 @@ class ReloadGunStep final : public CardStep {
 template <Ref<GunUpgradeButton> ArmoryGunUI::*upgrade>
 class UpgradeStep final : public CardStep {
     Control* ControlOnCard(const ArmoryGunUI& card) const override { return (card.*upgrade)->craftButton.Get(); }
+    /// What the upgrades change, and the other one, which comes next or came before.
+    void KeepInView(std::vector<Ref<Object>>& kept) const override {
+        CardStep::KeepInView(kept);
+        if (const ArmoryGunUI* card = Card())
+            for (Object* part : {&card->stats->GetObject(), &card->sightUpgradeButton->GetObject(),
+                                 &card->stockUpgradeButton->GetObject()})
+                kept.emplace_back(*part);
+    }
 };
 
 using UpgradeSightGun = UpgradeStep<&ArmoryGunUI::sightUpgradeButton>;
@@ -158,11 +216,23 @@ protected:
     InventoryUI& Editor() const { return *GetScreen().inventoryUI; }
 };
 
-class OpenGunSelectMenu final : public EditorStep {
+/// A step at the hip slot, which the player fills and then looks over.
+class HipSlotStep : public EditorStep {
+protected:
+    void KeepInView(std::vector<Ref<Object>>& kept) const override {
+        EditorStep::KeepInView(kept);
+        // The gun in it, or the outline that stands for it while the slot is empty.
+        const LoadoutGunUI& hip = *Editor().rightHipGun;
+        for (Object* part : {&hip.itemName->GetObject(), &hip.picture->GetObject(), hip.emptyIcon.Get()})
+            kept.emplace_back(*part);
+    }
+};
+
+class OpenGunSelectMenu final : public HipSlotStep {
     Control* FindControl() const override { return Editor().rightHipGun->changeButton.Get(); }
     /// The rest of what the player will carry, which the step shows for the first time.
     void KeepInView(std::vector<Ref<Object>>& kept) const override {
-        EditorStep::KeepInView(kept);
+        HipSlotStep::KeepInView(kept);
         for (const Ref<LoadoutExplosiveUI>& slot : Editor().loadoutExplosives)
             if (slot)
                 kept.emplace_back(slot->GetObject());
@@ -179,7 +249,7 @@ class EquipGunStep final : public EditorStep {
     bool IsMet() const override { return clicks > 0 && !Editor().inventoryItemsUI->IsRunning(); }
 };
 
-class OpenModifyMenu final : public EditorStep {
+class OpenModifyMenu final : public HipSlotStep {
     Control* FindControl() const override { return Editor().rightHipGun->editButton.Get(); }
 };
 
@@ -195,13 +265,20 @@ class AddMagazineToPouch final : public EditorStep {
     }
     bool IsMet() const override { return !InventoryManager::Instance()->GetLoadout().magazines.empty(); }
     void OnClicked() override { hint->SetText({"Pack the spare", "{Tap} + to put your spare mag in the pouch."}); }
-    /// The card says what shape the gun is in.
+    /// The card, under the gun's name, says what shape it is in; then the row says how many spares there are.
     void KeepInView(std::vector<Ref<Object>>& kept) const override {
         EditorStep::KeepInView(kept);
-        if (IsCardOpen())
-            if (const ArmoryGunUI* card = Editor().editInventoryItemUI->armoryGunUI.Get())
+        const EditInventoryItemUI& modify = *Editor().editInventoryItemUI;
+        if (IsCardOpen()) {
+            kept.emplace_back(modify.titleText->GetObject());
+            if (const ArmoryGunUI* card = modify.armoryGunUI.Get())
                 for (Object* part : {&card->picture->GetObject(), &card->stats->GetObject()})
                     kept.emplace_back(*part);
+        } else if (const MagazinesUI* row = Editor().magPouch->FindRow(Editor().rightHipGun->ammoType)) {
+            for (Object* part :
+                 {&row->ammoTypeText->GetObject(), &row->magCountText->GetObject(), &row->roundsCountText->GetObject()})
+                kept.emplace_back(*part);
+        }
     }
 };
 

@@ -4,6 +4,8 @@
 #include "colony/tutorial/TableSteps.h"
 #include "colony/tutorial/TutorialBase.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/Text.h"
+#include "hud/widgets/FillBar.h"
 #include "items/inventory/InventoryManager.h"
 #include "items/progression/XPManager.h"
 #include "screens/crafting/CraftButton.h"
@@ -53,6 +55,13 @@ class NameColonistStep final : public ScreenStep<ColonyUI> {
 
 class HealColonistStep final : public ScreenStep<ColonyUI> {
     Control* FindControl() const override { return GetScreen().colonistInventoryUI->healButton->craftButton.Get(); }
+    /// How weak the colonist is.
+    void KeepInView(std::vector<Ref<Object>>& kept) const override {
+        ScreenStep::KeepInView(kept);
+        const ColonistInventoryUI& editor = *GetScreen().colonistInventoryUI;
+        for (Object* part : {&editor.healthText->GetObject(), &editor.healthBar->GetObject()})
+            kept.emplace_back(*part);
+    }
     bool IsMet() const override {
         const SharedColonist recruit = ColonyManager::GetColonistAtIndex(0);
         return recruit && recruit->IsFullHealth();

@@ -5,10 +5,12 @@
 #include "colony/tutorial/TutorialHint.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/ScrollView.h"
+#include "engine/ui/Toggle.h"
 #include "engine/ui/UiSystem.h"
 #include "hud/InteractUI.h"
 #include "hud/PlayerUIManager.h"
 #include "hud/widgets/ResourceHolder.h"
+#include "screens/crafting/CraftingUI.h"
 
 namespace ironhold {
 namespace {
@@ -106,14 +108,32 @@ void ControlStep::KeepInView(std::vector<Ref<Object>>& kept) const {
         kept.emplace_back(*object);
 }
 
+void ControlStep::KeepTabsInView(std::vector<Ref<Object>>& kept) const {
+    if (const auto* crafting = dynamic_cast<const CraftingUI*>(screen.Get()))
+        for (const Ref<Toggle>& tab : {crafting->inventoryToggle, crafting->gunsToggle, crafting->explosivesToggle,
+                                       crafting->armorToggle, crafting->consumablesToggle})
+            kept.emplace_back(tab->GetObject());
+}
+
 void ControlStep::Follow() {
+    Control* found = screen ? FindControl() : nullptr;
+    const bool changed = found && control != found;
+    if (changed)
+        control = found;
     if (hint) {
         hint->keptInView.clear();
         if (screen)
             KeepInView(hint->keptInView);
+        // The arrow touches the taught control, and so whatever holds it.
+        if (control)
+            std::erase_if(hint->keptInView, [&](const Ref<Object>& kept) {
+                for (const Object* each = &control->GetObject(); each; each = each->Parent())
+                    if (each == kept.Get())
+                        return true;
+                return false;
+            });
     }
-    if (Control* found = screen ? FindControl() : nullptr; found && control != found) {
-        control = found;
+    if (changed) {
         Object& object = found->GetObject();
         if (ScrollView* list = object.GetInParents<ScrollView>())
             list->Reveal(*object.Get<Element>());

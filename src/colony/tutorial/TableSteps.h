@@ -65,6 +65,8 @@ protected:
     /// What the hint must not hide besides the buttons that can be pressed: by default the balances and the store,
     /// which a player watches while spending.
     virtual void KeepInView(std::vector<Ref<Object>>& kept) const;
+    /// The crafting table's tabs, which tell where on it the player is while the lesson moves from tab to tab.
+    void KeepTabsInView(std::vector<Ref<Object>>& kept) const;
     virtual void OnClicked() {}
 
     Ref<TableUI> screen;

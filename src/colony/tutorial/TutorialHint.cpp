@@ -41,6 +41,19 @@ constexpr float arrowRoom = arrowSize + 3 * arrowBob;
 /// is long.
 constexpr float tipInset = 2 * arrowBob;
 
+/// Where no side has room for the box at its full width, it is tried at these fractions of it, its words wrapped, down
+/// to the narrowest that still reads well.
+constexpr std::array narrowings{0.75f, 0.55f, 0.4f};
+constexpr float narrowestWords = 150;
+
+/// How far the box may hang to one side of its control, in half breadths of the box: past its edge, where the arrow,
+/// shifted the same way, still meets the box.
+constexpr float farthestHang = 1.7f;
+/// How much of the arrow's breadth must lie along the box, so that the arrow is seen to come from it; one that doesn't
+/// counts as hiding this many things.
+constexpr float arrowOnBox = 1.0f / 3;
+constexpr int detached = 10;
+
 /// From the middle of a control to the middle of its box, in heights of the box.
 constexpr float pinDistance = 2;
 /// In radians a second.
@@ -124,10 +137,12 @@ public:
         return count;
     }
 
-    /// How many controls other than the pinned one, whether they can be pressed or not, `area` would cover.
+    /// How many controls other than the pinned one, whether they can be pressed or not, `area` would cover. One under
+    /// another part of its screen, as on a locked tile, is not seen to be pointed at.
     int Controls(const Rect& area) const {
-        return static_cast<int>(std::ranges::count_if(
-            things, [&](const Thing& thing) { return thing.control && thing.seen && Overlap(area, thing.rect); }));
+        return static_cast<int>(std::ranges::count_if(things, [&](const Thing& thing) {
+            return thing.control && thing.seen && Overlap(area, thing.rect) && OnTop(thing);
+        }));
     }
 
     /// How many controls, whether they can be pressed or not, and texts `area` would hide.
@@ -137,6 +152,12 @@ public:
     }
 
 private:
+    struct Thing;
+    /// The hint's own canvas takes no touches, so it never stands in the way.
+    static bool OnTop(const Thing& thing) {
+        const Object* hit = UiSystem::HitTest(thing.rect.Center());
+        return hit && (Holds(*thing.object, *hit) || Holds(*hit, *thing.object));
+    }
     struct Thing {
         Rect rect;
         const Object* object;
@@ -228,27 +249,62 @@ void TutorialHint::Place() {
 }
 
 void TutorialHint::ChooseSide(const Rect& control) {
+    const HintSurroundings around{*pinnedTo, GetObject(), keptInView};
+    // Trying the other sides moves the box about, and must not change how it hangs on the side that it keeps.
+    const float hung = hangingSide;
+    const bool near = comesNear;
+    Narrow(0);
+    auto best = BestSide(control, around);
+    float bestWidth = 0;
+    // Narrower, the box is taller: only for a place that hides fewer of the buttons and what is kept in view.
+    const float fullWidth = std::max(headingText->GetObject().Get<Element>()->LaidOutSize().x,
+                                     bodyText->GetObject().Get<Element>()->LaidOutSize().x);
+    for (const float narrowing : narrowings) {
+        if (std::get<2>(best)[0] == 0)
+            break;
+        const float width = std::max(narrowestWords, narrowing * fullWidth);
+        if (width >= fullWidth)
+            continue;
+        Narrow(width);
+        if (const auto narrower = BestSide(control, around); std::get<2>(narrower)[0] < std::get<2>(best)[0])
+            std::tie(best, bestWidth) = std::tuple{narrower, width};
+    }
+    Narrow(bestWidth);
+    std::tie(approach, arrowShift, std::ignore) = best;
+    hangingSide = hung;
+    comesNear = near;
+    PlaceOn(approach, control, &around, true);
+    // A step locks its screen's controls only once it has pinned the hint, so the next frame weighs them again.
+    nextChoice = approachChosen ? Time::Now() + choiceSeconds : 0;
+    approachChosen = true;
+}
+
+std::tuple<TutorialHint::Side, float, TutorialHint::Hidden> TutorialHint::BestSide(const Rect& control,
+                                                                                   const HintSurroundings& around) {
     // The side taken changes only for one that hides clearly less, so that the hint doesn't flit to and fro.
     const Side preferred = prefersTop ? Side::above : Side::below;
     const Side opposite = prefersTop ? Side::below : Side::above;
-    const HintSurroundings around{*pinnedTo, GetObject(), keptInView};
     std::optional<Side> best;
     float bestShift = 0;
     Hidden fewest{};
-    // Trying the other sides moves the box about, and must not change how it hangs on the side that it keeps.
     const float hung = hangingSide;
     const bool near = comesNear;
     const auto hidesLess = [&](const Hidden& hidden) {
         constexpr int clearly = 3;
-        if (!approachChosen || hidden[0] != fewest[0])
+        if (!approachChosen || hidden[0] != fewest[0] || hidden[1] != fewest[1])
             return hidden < fewest;
-        return hidden[1] + clearly <= fewest[1];
+        return hidden[2] + clearly <= fewest[2];
     };
     for (const Side side : {approachChosen ? approach : preferred, preferred, opposite, Side::left, Side::right}) {
+        hangingSide = hung;
+        comesNear = near;
         if (!PlaceOn(side, control, &around))
             continue;
         // Off the middle, it may keep clear of a neighbour and still point at its control.
-        for (const float shift : {side == approach ? arrowShift : 0.0f, 0.0f, -0.25f, 0.25f}) {
+        // Beside its control the arrow may slide farther, along a button's height, after a box that hangs far.
+        const bool beside = side == Side::left || side == Side::right;
+        for (const float shift : {side == approach ? arrowShift : 0.0f, 0.0f, -0.25f, 0.25f, beside ? -0.33f : 0.0f,
+                                  beside ? 0.33f : 0.0f, beside ? -0.4f : 0.0f, beside ? 0.4f : 0.0f}) {
             const Hidden hidden = HiddenBy(side, control, shift, around);
             if (!best || hidesLess(hidden))
                 std::tie(best, bestShift, fewest) = std::tuple{side, shift, hidden};
@@ -258,17 +314,25 @@ void TutorialHint::ChooseSide(const Rect& control) {
         if (fewest == Hidden{})
             break;
     }
-    const Rect screen = Display::SafeArea();
-    if (!best)
-        best = screen.max.y - control.Center().y > control.Center().y - screen.min.y ? Side::above : Side::below;
-    arrowShift = bestShift;
-    approach = *best;
     hangingSide = hung;
     comesNear = near;
-    PlaceOn(approach, control, &around, true);
-    // A step locks its screen's controls only once it has pinned the hint, so the next frame weighs them again.
-    nextChoice = approachChosen ? Time::Now() + choiceSeconds : 0;
-    approachChosen = true;
+    if (!best) {
+        const Rect screen = Display::SafeArea();
+        best = screen.max.y - control.Center().y > control.Center().y - screen.min.y ? Side::above : Side::below;
+        // Where it has no room, it hides what it hides.
+        fewest = {std::numeric_limits<int>::max(), 0, 0};
+    }
+    return {*best, bestShift, fewest};
+}
+
+void TutorialHint::Narrow(float width) {
+    if (width == wordsWidth)
+        return;
+    wordsWidth = width;
+    for (Text* words : {headingText.Get(), bodyText.Get()}) {
+        words->wrap = width > 0;
+        words->GetObject().Get<Element>()->size.x = width;
+    }
 }
 
 bool TutorialHint::PlaceOn(Side side, const Rect& control, const HintSurroundings* around, bool evenWithoutRoom) {
@@ -297,10 +361,13 @@ bool TutorialHint::PlaceOn(Side side, const Rect& control, const HintSurrounding
     const Vec2 hangAxis = beside ? Vec2{0, half.y} : Vec2{half.x, 0};
     // The side it hangs on changes only for one that hides fewer, so that the box doesn't flit to and fro.
     int hiddenFewest = std::numeric_limits<int>::max();
-    const float current = hangingSide;
+    // Only beside its control is the box short enough for the arrow to meet it past its edge.
+    const float farthest = beside ? farthestHang : 1.0f;
+    const float current = std::clamp(hangingSide, -farthest, farthest);
     const bool wasNear = comesNear;
     for (const bool near : {wasNear, false, true}) {
-        for (const float hanging : {current, 0.0f, -0.25f, 0.25f, -1.0f, 1.0f}) {
+        for (const float hanging : {current, 0.0f, -0.25f, 0.25f, -1.0f, 1.0f, -(1 + farthest) / 2, (1 + farthest) / 2,
+                                    -farthest, farthest}) {
             if (!around || hiddenFewest == 0)
                 break;
             const Vec2 placed = MoveTo(middle(near) + hanging * hangAxis);
@@ -331,10 +398,15 @@ TutorialHint::Hidden TutorialHint::HiddenBy(Side side, const Rect& control, floa
     const Vec2 halfArrow = (arrowSize / 2 + glm::abs(Away(static_cast<int>(side))) * arrowBob) * unit;
     const Vec2 arrowMiddle = ArrowPlace(side, control, shift, 0);
     const Rect pointer{arrowMiddle - halfArrow, arrowMiddle + halfArrow};
-    const int pressable = around.Buttons(pointer) + around.Controls(pointer) + (staysAtRest ? 0 : around.Buttons(box));
+    int pressable = around.Buttons(pointer) + (staysAtRest ? 0 : around.Buttons(box));
+    // An arrow that has slid off the end of its box seems to come from nowhere.
+    const Vec2 across = 1.0f - glm::abs(Away(static_cast<int>(side)));
+    const float alongBox = glm::dot(across, glm::min(pointer.max, box.max) - glm::max(pointer.min, box.min));
+    if (!staysAtRest && alongBox < arrowOnBox * arrowSize * unit)
+        pressable += detached;
     // Resting elsewhere, the box is one more thing that the arrow shouldn't cover.
     const int underArrow = around.Seen(pointer) + (staysAtRest && Overlap(pointer, box));
-    return {pressable, 3 * underArrow + (staysAtRest ? 0 : around.Seen(box))};
+    return {pressable, around.Controls(pointer), 3 * underArrow + (staysAtRest ? 0 : around.Seen(box))};
 }
 
 Vec2 TutorialHint::MoveTo(Vec2 pixel) {

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace ironhold {
@@ -57,15 +58,20 @@ public:
 private:
     /// The side of its control from which the arrow, and the box behind it, come.
     enum class Side { above, below, left, right };
-    /// What a placement hides: buttons that can be pressed, what is kept in view, and any control under the arrow,
-    /// which would seem to be what it points at; then how much else can be seen under it, where a thing under the
-    /// arrow weighs as much as three under the box.
-    using Hidden = std::array<int, 2>;
+    /// What a placement hides: first buttons that can be pressed and what is kept in view, which it hides only where
+    /// there is no other way; then any other control under the arrow, which would seem to be what it points at; then
+    /// how much else can be seen under it, where a thing under the arrow weighs as much as three under the box.
+    using Hidden = std::array<int, 3>;
 
     void Write();
     void Place();
-    /// Weighs every side of the control and takes the one that hides the least.
+    /// Weighs every side of the control and takes the one that hides the least, narrowing the box, its words wrapped,
+    /// where none at its full width keeps clear of everything.
     void ChooseSide(const Rect& control);
+    /// The best side at the box's present width, and what it hides there.
+    std::tuple<Side, float, Hidden> BestSide(const Rect& control, const HintSurroundings& around);
+    /// Lines the words up within `width` units, or on one line each when it is 0.
+    void Narrow(float width);
     /// As near to `pixel` as the safe area allows. Returns where the middle went.
     Vec2 MoveTo(Vec2 pixel);
     /// Puts the box, unless it stays at rest, on `side` of the control. False when it has no room there. Without
@@ -94,6 +100,8 @@ private:
     float hangingSide = 0;
     /// Whether the box stands only as far from its control as the arrow needs.
     bool comesNear = false;
+    /// What the words are held to, in units; 0 while they run at full length.
+    float wordsWidth = 0;
     // What the controls' names were looked up for.
     DeviceKind writtenDevice = DeviceKind::Touch;
     bool writtenTopDown = false;
