@@ -17,13 +17,20 @@ namespace {
 
 constexpr float cellSize = 0.2f;
 /// In cells: how far an edge may stray from the outline that it stands for, and how long it may be.
-constexpr float maxEdgeError = 0.9f;
+constexpr float maxEdgeError = 0.3f;
 constexpr int maxEdgeLength = 40;
 /// In cells: a smaller region joins a neighbour.
 constexpr int mergeRegionArea = 400;
 constexpr int maxSearchNodes = 8192;
 constexpr float firstSearchRadius = 1;
 constexpr float searchGrowth = 4;
+
+/// The mesh's outline runs along the corners of open cells, and is then straightened by up to `maxEdgeError`. Keeping
+/// every corner this much farther from the solids keeps all of the mesh `NavMesh::clearance` away, so that a body which
+/// follows it never enters what stands beside its way. Between two clear corners a straight edge comes nearer to a
+/// solid only by the sagitta of a cell on that circle, a few millimetres, which `sagitta` covers.
+constexpr float sagitta = 0.01f;
+constexpr float cornerClearance = NavMesh::clearance + maxEdgeError * cellSize + sagitta;
 
 /// Which cells of the ground a character's middle may be in. Since the ground is flat this is measured from the
 /// colliders themselves, which is quicker and more exact than rasterizing and eroding their triangles.
@@ -32,26 +39,40 @@ struct Grid {
 
     explicit Grid(Rect area)
         : origin(area.min), size(glm::max(glm::ceil(area.Size() / cellSize), 1.0f)),
-          cells(static_cast<std::size_t>(size.x * size.y), Open) {}
+          cells(static_cast<std::size_t>(size.x * size.y), Open),
+          corners(static_cast<std::size_t>((size.x + 1) * (size.y + 1)), false) {}
 
     Cell& At(glm::ivec2 cell) { return cells[static_cast<std::size_t>(cell.y * size.x + cell.x)]; }
+    std::vector<bool>::reference CornerAt(glm::ivec2 corner) {
+        return corners[static_cast<std::size_t>(corner.y * (size.x + 1) + corner.x)];
+    }
 
-    glm::ivec2 CellOf(Vec3 point) const {
-        return glm::clamp(glm::ivec2{(Vec2{point.x, point.z} - origin) / cellSize}, glm::ivec2{0}, size - 1);
+    /// The corner at or below `point`, in each of x and z.
+    glm::ivec2 CornerOf(Vec3 point) const {
+        return glm::clamp(glm::ivec2{glm::floor((Vec2{point.x, point.z} - origin) / cellSize)}, glm::ivec2{0}, size);
     }
 
     void Block(const PlacedCollider& solid) {
-        const glm::ivec2 first = CellOf(solid.bounds.min - NavMesh::clearance);
-        const glm::ivec2 last = CellOf(solid.bounds.max + NavMesh::clearance);
-        for (glm::ivec2 cell = first; cell.y <= last.y; ++cell.y) {
-            for (cell.x = first.x; cell.x <= last.x; ++cell.x) {
-                const Vec2 middle = origin + (Vec2{cell} + 0.5f) * cellSize;
-                const Shape column = Shape::Column({middle.x, 0, middle.y}, CharacterCollider::stepHeight,
-                                                   NavMesh::headroom, NavMesh::clearance);
-                if (At(cell) == Open && Penetrate(column, solid.shape))
-                    At(cell) = Blocked;
+        const glm::ivec2 first = CornerOf(solid.bounds.min - cornerClearance);
+        const glm::ivec2 last = CornerOf(solid.bounds.max + cornerClearance) + 1;
+        for (glm::ivec2 corner = first; corner.y <= std::min(last.y, size.y); ++corner.y) {
+            for (corner.x = first.x; corner.x <= std::min(last.x, size.x); ++corner.x) {
+                const Vec2 point = origin + Vec2{corner} * cellSize;
+                const Shape column = Shape::Column({point.x, 0, point.y}, CharacterCollider::stepHeight,
+                                                   NavMesh::headroom, cornerClearance);
+                if (!CornerAt(corner) && Penetrate(column, solid.shape))
+                    CornerAt(corner) = true;
             }
         }
+    }
+
+    /// Closes every cell with a corner too near a solid.
+    void CloseBlockedCells() {
+        for (glm::ivec2 cell{0}; cell.y < size.y; ++cell.y)
+            for (cell.x = 0; cell.x < size.x; ++cell.x)
+                if (CornerAt(cell) || CornerAt(cell + glm::ivec2{1, 0}) || CornerAt(cell + glm::ivec2{0, 1}) ||
+                    CornerAt(cell + glm::ivec2{1, 1}))
+                    At(cell) = Blocked;
     }
 
     /// Turns the `from` cells connected to `start` into `to`, and counts them.
@@ -90,6 +111,7 @@ struct Grid {
     Vec2 origin;
     glm::ivec2 size;
     std::vector<Cell> cells;
+    std::vector<bool> corners;
 };
 
 template <class T>
@@ -163,11 +185,12 @@ const dtNavMesh* MeshOf(Grid& grid) {
 
 BakedMesh::BakedMesh(Rect area) : id(App::Current().NextInstanceId()) {
     Grid grid{area};
-    const Vec2 min = area.min - NavMesh::clearance;
-    const Vec2 max = area.max + NavMesh::clearance;
+    const Vec2 min = area.min - cornerClearance;
+    const Vec2 max = area.max + cornerClearance;
     const Bounds bodyHeight{{min.x, CharacterCollider::stepHeight, min.y}, {max.x, NavMesh::headroom, max.y}};
     for (const PlacedCollider* solid : PhysicsWorld::Get().StaticSolidsIn(bodyHeight))
         grid.Block(*solid);
+    grid.CloseBlockedCells();
 
     const dtNavMesh* mesh = MeshOf(grid);
     valid = mesh && dtStatusSucceed(query.init(mesh, maxSearchNodes));

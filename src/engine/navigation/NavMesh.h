@@ -15,8 +15,9 @@ class BakedMesh;
 /// carries one, which serves all partitions; it is baked on first use, and in its first frame at the latest.
 class NavMesh : public Component {
 public:
-    /// How far the mesh keeps from walls, and the room that it needs overhead.
-    static constexpr float clearance = 0.45f;
+    /// How far every point of the mesh keeps from walls, a little more than a character's radius, and the room that it
+    /// needs overhead.
+    static constexpr float clearance = 0.43f;
     static constexpr float headroom = 1.8f;
 
     /// `area` is in the world's x and z.

@@ -61,6 +61,32 @@ TEST_F(Navigation, PassesADoorAtAnyAngleUnderItsLintel) {
     }
 }
 
+TEST_F(Navigation, KeepsItsClearanceFromEverySolidAtAnyAngle) {
+    // A post, a plank on edge and a crate, turned so that no side lies along the cells.
+    Block({0, 1, 0}, {0.12f, 2, 0.12f});
+    Block({2.3f, 0.6f, 0.4f}, {2.5f, 1.2f, 0.1f}, 23);
+    Block({-1.9f, 0.5f, -1.7f}, {1, 1, 1}, 61);
+    Mesh(5);
+    constexpr float spacing = 0.02f;
+    constexpr float rounding = 0.002f;
+    int onMesh = 0;
+    for (float x = -4; x < 4; x += spacing) {
+        for (float z = -4; z < 4; z += spacing) {
+            const Vec3 point{x, 0, z};
+            const auto nearest = NavMesh::Sample(point, spacing);
+            if (!nearest || glm::distance(*nearest, point) > rounding)
+                continue;
+            ++onMesh;
+            for (const float height : {0.3f, 1.0f})
+                EXPECT_TRUE(
+                    Physics::OverlapSphere(point + Axis::up * height, NavMesh::clearance - rounding, Partition::Default)
+                        .empty())
+                    << "The mesh comes too near a solid at " << x << ", " << z;
+        }
+    }
+    EXPECT_GT(onMesh, 50000);
+}
+
 TEST_F(Navigation, SamplesOnlyGroundThatCanBeReached) {
     EXPECT_FALSE(NavMesh::Sample({}, 5));
     Block({0, 1, 0}, {6, 2, 6});
