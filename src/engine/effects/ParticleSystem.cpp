@@ -56,7 +56,10 @@ private:
 
 ParticleSystem::ParticleSystem(std::shared_ptr<const ParticleSettings> settings) : settings(std::move(settings)) {
     drawsOnTop = this->settings->drawsOnTop;
-    particles.reserve(std::min(firstCapacity, static_cast<std::size_t>(std::max(this->settings->maxParticles, 0))));
+    // Where it never makes particles, as a server's many systems of guns and bodies that do not collide, the room
+    // would only be held.
+    if (IsSimulated())
+        particles.reserve(std::min(firstCapacity, static_cast<std::size_t>(std::max(this->settings->maxParticles, 0))));
 }
 
 void ParticleSystem::OnEnable() {

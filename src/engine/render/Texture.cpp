@@ -20,23 +20,32 @@ int BytesPerPixel(PixelFormat format) {
 
 } // namespace
 
-Texture::Texture(Pixels size, PixelFormat format)
-    : size(size), format(format), bytes(static_cast<std::size_t>(size.x * size.y * BytesPerPixel(format))),
-      rowVersions(static_cast<std::size_t>(size.y)) {}
+Texture::Texture(Pixels size, PixelFormat format) : size(size), format(format) {}
 
 void Texture::Write(Pixels corner, Pixels extent, std::span<const std::uint8_t> rows) {
-    const int stride = BytesPerPixel(format);
-    for (int row = 0; row < extent.y; ++row)
-        std::copy_n(rows.begin() + row * extent.x * stride, extent.x * stride,
-                    bytes.begin() + ((corner.y + row) * size.x + corner.x) * stride);
-    std::fill_n(rowVersions.begin() + corner.y, extent.y, ++version);
+    const auto length = static_cast<std::size_t>(extent.x * extent.y * BytesPerPixel(format));
+    patches.push_back({corner, extent, {rows.begin(), rows.begin() + static_cast<std::ptrdiff_t>(length)}, ++version});
+    patchBytes += length;
+    // Writes over the same pixels again would otherwise pile up without end.
+    if (patchBytes > static_cast<std::size_t>(size.x * size.y * BytesPerPixel(format)))
+        Flatten();
 }
 
-std::pair<int, int> Texture::RowsWrittenSince(int oldVersion) const {
-    const auto isNewer = [oldVersion](int rowVersion) { return rowVersion > oldVersion; };
-    const auto end = std::find_if(rowVersions.rbegin(), rowVersions.rend(), isNewer).base();
-    const auto first = std::find_if(rowVersions.begin(), end, isNewer);
-    return {first - rowVersions.begin(), end - rowVersions.begin()};
+std::span<const Texture::Patch> Texture::WrittenSince(int oldVersion) const {
+    const auto first = std::ranges::upper_bound(patches, oldVersion, {}, &Patch::version);
+    return {first, patches.end()};
+}
+
+void Texture::Flatten() {
+    const int stride = BytesPerPixel(format);
+    Patch whole{{0, 0}, size, std::vector<std::uint8_t>(static_cast<std::size_t>(size.x * size.y * stride)), version};
+    for (const Patch& patch : patches)
+        for (int row = 0; row < patch.extent.y; ++row)
+            std::copy_n(patch.bytes.begin() + row * patch.extent.x * stride, patch.extent.x * stride,
+                        whole.bytes.begin() + ((patch.corner.y + row) * size.x + patch.corner.x) * stride);
+    patchBytes = whole.bytes.size();
+    patches.clear();
+    patches.push_back(std::move(whole));
 }
 
 std::shared_ptr<RenderTexture> RenderTexture::Temporary(Pixels size, int samples) {

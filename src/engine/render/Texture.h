@@ -26,9 +26,19 @@ enum class PixelFormat {
 };
 
 /// A picture to draw with, always held by `std::shared_ptr`. Row 0 lies at v = 0. The device copies it when it is next
-/// drawn, so it can be made and changed without one.
+/// drawn, so it can be made and changed without one. It keeps only what was written, which is all that a device needs:
+/// an atlas that is mostly empty costs little more than the pictures on it.
 class Texture {
 public:
+    /// A rectangle as it was written, its rows tightly packed.
+    struct Patch {
+        Pixels corner;
+        Pixels extent;
+        std::vector<std::uint8_t> bytes;
+        /// The texture's version once it was written.
+        int version;
+    };
+
     /// It starts transparent.
     Texture(Pixels size, PixelFormat format);
     virtual ~Texture() = default;
@@ -38,23 +48,28 @@ public:
     /// Replaces a rectangle, which must lie inside, with tightly packed rows.
     void Write(Pixels corner, Pixels extent, std::span<const std::uint8_t> rows);
 
-    /// Empty for a render texture.
-    std::span<const std::uint8_t> Bytes() const { return bytes; }
+    /// False for a render texture, which the device draws into.
+    bool HoldsPixels() const { return holdsPixels; }
     /// Rises with every change.
     int Version() const { return version; }
-    /// The first row written since it had `oldVersion`, and the row after the last.
-    std::pair<int, int> RowsWrittenSince(int oldVersion) const;
+    /// What was written since it had `oldVersion`, oldest first: laid over a transparent picture in that order, all
+    /// of them make the picture.
+    std::span<const Patch> WrittenSince(int oldVersion) const;
 
 protected:
-    explicit Texture(Pixels size) : size(size) {}
+    explicit Texture(Pixels size) : size(size), holdsPixels(false) {}
 
     int version = 0;
 
 private:
+    /// Lays every patch into one that covers the whole picture.
+    void Flatten();
+
     Pixels size;
     PixelFormat format = PixelFormat::Rgba;
-    std::vector<std::uint8_t> bytes;
-    std::vector<int> rowVersions;
+    bool holdsPixels = true;
+    std::vector<Patch> patches;
+    std::size_t patchBytes = 0;
 };
 
 /// What a camera draws into. The bottom of the picture lies at v = 0, and it is transparent until drawn into.

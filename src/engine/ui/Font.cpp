@@ -49,8 +49,16 @@ public:
         }
         const Pixels corner = std::exchange(next, next + Pixels{size.x + 1, 0});
         bottom = std::max(bottom, corner.y + size.y + 1);
-        for (int row = 0; row < size.y; ++row)
-            page->Write(corner + Pixels{0, row}, {size.x, 1}, {pixels + row * pitch, static_cast<std::size_t>(size.x)});
+        // In one piece, since the page keeps each write as it was made.
+        const auto width = static_cast<std::size_t>(size.x);
+        std::vector<unsigned char> rows;
+        if (pitch != size.x) {
+            rows.resize(width * static_cast<std::size_t>(size.y));
+            for (int row = 0; row < size.y; ++row)
+                std::copy_n(pixels + row * pitch, width, rows.begin() + static_cast<std::ptrdiff_t>(row * size.x));
+            pixels = rows.data();
+        }
+        page->Write(corner, size, {pixels, width * static_cast<std::size_t>(size.y)});
 
         const Vec2 first = Vec2{corner} / Vec2{pagePixels};
         const Vec2 last = Vec2{corner + size} / Vec2{pagePixels};

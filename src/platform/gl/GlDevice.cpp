@@ -88,7 +88,11 @@ void GlDevice::DrawOverlay(const DrawList& list) {
 FrameStatistics GlDevice::FinishFrame() {
     textures.Sweep();
     meshes.Sweep();
-    workspaces.remove_if([](Workspace& workspace) { return ++workspace.idleFrames > maxIdleWorkspaceFrames; });
+    // One that a new size has replaced, as when the resolution changes, would otherwise stay for many frames beside
+    // its successor; it goes once a frame has passed without it.
+    workspaces.remove_if([](Workspace& workspace) {
+        return (workspace.replaced && workspace.idleFrames > 0) || ++workspace.idleFrames > maxIdleWorkspaceFrames;
+    });
     return std::exchange(statistics, {});
 }
 
@@ -124,13 +128,17 @@ const GlTarget& GlDevice::Screen() {
 
 GlDevice::Workspace& GlDevice::WorkspaceFor(Pixels size) {
     const auto found = std::ranges::find(workspaces, size, [](const Workspace& each) { return each.scene.size; });
-    if (found != workspaces.end())
+    if (found != workspaces.end()) {
         workspaces.splice(workspaces.begin(), workspaces, found);
-    else
+    } else {
+        for (Workspace& other : workspaces)
+            other.replaced = other.idleFrames > 0;
         workspaces.push_front({GlTarget::Create(size, GlTarget::Kind::ColorAndDepth)});
+    }
     if (workspaces.size() > maxWorkspaces)
         workspaces.pop_back();
     workspaces.front().idleFrames = 0;
+    workspaces.front().replaced = false;
     return workspaces.front();
 }
 

@@ -36,6 +36,8 @@ private:
         GlTarget edges;
         GlTarget spare;
         int idleFrames = 0;
+        /// Unused in the frame in which a workspace of another size was made.
+        bool replaced = false;
     };
 
     const GlTarget& Screen();

@@ -8,6 +8,19 @@ namespace {
 /// Pictures are seldom drawn at less than a quarter of their size, and an atlas's gutters allow no more.
 constexpr int pictureLevels = 3;
 
+/// Rows of transparent pixels to lay over a new picture a band at a time, so that clearing one costs little memory.
+constexpr int clearingRows = 64;
+
+/// Makes the bound texture transparent: only what has been written is handed over, and a new texture holds anything.
+void Clear(Pixels size, GLenum format) {
+    const int bytesPerPixel = format == GL_RGBA ? 4 : 1;
+    const std::vector<std::uint8_t> nothing(
+        static_cast<std::size_t>(size.x * std::min(size.y, clearingRows) * bytesPerPixel));
+    for (int row = 0; row < size.y; row += clearingRows)
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, row, size.x, std::min(clearingRows, size.y - row), format,
+                        GL_UNSIGNED_BYTE, nothing.data());
+}
+
 } // namespace
 
 GlTextures::GlTextures() : blank(GlTarget::Create(Pixels{1}, GlTarget::Kind::Color)) {
@@ -20,19 +33,22 @@ GLuint GlTextures::ForSampling(const std::shared_ptr<const Texture>& texture) {
     Copy& copy = Find(texture);
     if (copy.version == texture->Version())
         return copy.target.color;
-    if (texture->Bytes().empty())
+    if (!texture->HoldsPixels())
         return blank.color;
 
     const Pixels size = texture->Size();
     const bool isPicture = texture->Format() == PixelFormat::Rgba;
+    const GLenum format = isPicture ? GL_RGBA : GL_RED;
     const int levels = isPicture && std::max(size.x, size.y) >= 1 << pictureLevels ? pictureLevels : 1;
-    if (!copy.target.color)
+    if (!copy.target.color) {
         copy.target.color = CreateTexture(size, isPicture ? GL_RGBA8 : GL_R8, GL_LINEAR, levels);
+        Clear(size, format);
+    }
 
-    const auto [first, end] = texture->RowsWrittenSince(std::exchange(copy.version, texture->Version()));
     BindTexture(TextureUnit::Scratch, copy.target.color);
-    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, first, size.x, end - first, isPicture ? GL_RGBA : GL_RED, GL_UNSIGNED_BYTE,
-                    texture->Bytes().data() + first * size.x * (isPicture ? 4 : 1));
+    for (const Texture::Patch& patch : texture->WrittenSince(std::exchange(copy.version, texture->Version())))
+        glTexSubImage2D(GL_TEXTURE_2D, 0, patch.corner.x, patch.corner.y, patch.extent.x, patch.extent.y, format,
+                        GL_UNSIGNED_BYTE, patch.bytes.data());
     if (levels > 1)
         glGenerateMipmap(GL_TEXTURE_2D);
     return copy.target.color;

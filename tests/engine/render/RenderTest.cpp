@@ -203,5 +203,45 @@ TEST(RenderTexture, ThePoolNeverHandsOutOneThatIsHeld) {
     EXPECT_EQ(RenderTexture::Temporary({4, 4})->Size(), Pixels(4, 4));
 }
 
+/// What a device that had `picture` at `version` draws with once it has laid over it what it is handed, in order.
+std::vector<std::uint8_t> Replay(const Texture& texture, int version, std::vector<std::uint8_t> picture) {
+    for (const Texture::Patch& patch : texture.WrittenSince(version))
+        for (int row = 0; row < patch.extent.y; ++row)
+            std::copy_n(patch.bytes.begin() + row * patch.extent.x, patch.extent.x,
+                        picture.begin() + (patch.corner.y + row) * texture.Size().x + patch.corner.x);
+    return picture;
+}
+
+TEST(Texture, HandsEachDeviceWhatItLacksAndKeepsNoMoreThanAPictureAndItsChanges) {
+    constexpr Pixels size{4, 3};
+    Texture texture{size, PixelFormat::Single};
+    const std::vector<std::uint8_t> transparent(size.x * size.y);
+    std::vector<std::uint8_t> expected = transparent;
+    const auto write = [&](Pixels corner, Pixels extent, std::uint8_t value) {
+        texture.Write(corner, extent, std::vector<std::uint8_t>(static_cast<std::size_t>(extent.x * extent.y), value));
+        for (int y = corner.y; y < corner.y + extent.y; ++y)
+            std::fill_n(expected.begin() + y * size.x + corner.x, extent.x, value);
+    };
+    EXPECT_TRUE(texture.WrittenSince(-1).empty());
+
+    write({1, 0}, {2, 2}, 7);
+    const int early = texture.Version();
+    const std::vector<std::uint8_t> earlyCopy = Replay(texture, -1, transparent);
+    write({0, 2}, {4, 1}, 9);
+    EXPECT_THAT(texture.WrittenSince(early), SizeIs(1));
+    EXPECT_EQ(Replay(texture, early, earlyCopy), expected);
+
+    // Writing over the same pixels again and again.
+    for (std::uint8_t value = 10; value < 40; ++value)
+        write({value % 3, value % 2}, {2, 2}, value);
+    EXPECT_EQ(Replay(texture, -1, transparent), expected);
+    EXPECT_EQ(Replay(texture, early, earlyCopy), expected);
+    std::size_t kept = 0;
+    for (const Texture::Patch& patch : texture.WrittenSince(-1))
+        kept += patch.bytes.size();
+    EXPECT_LE(kept, 2 * transparent.size());
+    EXPECT_TRUE(texture.WrittenSince(texture.Version()).empty());
+}
+
 } // namespace
 } // namespace ironhold
