@@ -3,6 +3,7 @@
 #include "bench/Benchmarks.h"
 
 #include "ai/Raider.h"
+#include "bench/AllocationStacks.h"
 #include "bench/ChildProcess.h"
 #include "bench/Client.h"
 #include "bench/Fighter.h"
@@ -76,9 +77,11 @@ public:
         const double threadStart = ThreadSeconds();
         const double gameStart = device.GameSeconds();
         const std::uint64_t allocationsBefore = AllocationCount();
+        stacks.Watch();
         client.Step();
         Graphics::DrawFrame();
         const std::uint64_t allocated = AllocationCount() - allocationsBefore;
+        stacks.Gather();
         const double game = device.GameSeconds() - gameStart;
         client.FinishDrawing();
         return {.wallSeconds = WallSeconds() - wallStart,
@@ -89,7 +92,9 @@ public:
                 .triangles = Graphics::Statistics().triangles};
     }
 
+    /// Counts the frame last read among the measured ones.
     void Add(const FrameReading& frame) {
+        stacks.Keep();
         wallSeconds.Add(frame.wallSeconds);
         gameSeconds.Add(frame.gameSeconds);
         threadSeconds.Add(frame.threadSeconds);
@@ -109,6 +114,7 @@ public:
 
 private:
     Client& client;
+    AllocationStacks stacks;
 };
 
 /// From the colony, with every frame drawn as on a player's device, the loading screen's too. Returns the reading of

@@ -69,8 +69,8 @@ void SetPace(AIHuman& colonist, float speed, float speedScale) {
 
 // FollowLeader. Its first condition makes sure that there is a leader for each update.
 
-ConditionMap FollowLeader::GetConditionMap() const {
-    return {{AIKeys::LeaderDead, LeaderDead}, {AIKeys::CompanionEngage, CanJoinIn}};
+void FollowLeader::GetConditionMap(ConditionMap& conditions) const {
+    conditions = {{AIKeys::LeaderDead, LeaderDead}, {AIKeys::CompanionEngage, CanJoinIn}};
 }
 
 void FollowLeader::OnEnter(AIHuman& companion) {
@@ -110,8 +110,8 @@ void FollowLeader::OnUpdate(AIHuman& companion) {
 
 // CompanionEngage
 
-ConditionMap CompanionEngage::GetConditionMap() const {
-    return {{AIKeys::LeaderDead, LeaderDead}, {AIKeys::FollowLeader, LeaderNotEngaging}};
+void CompanionEngage::GetConditionMap(ConditionMap& conditions) const {
+    conditions = {{AIKeys::LeaderDead, LeaderDead}, {AIKeys::FollowLeader, LeaderNotEngaging}};
 }
 
 void CompanionEngage::OnUpdate(AIHuman& companion) {

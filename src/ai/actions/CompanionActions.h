@@ -8,7 +8,7 @@ namespace ironhold {
 class FollowLeader : public AIAction {
 public:
     std::string_view GetKey() const override { return AIKeys::FollowLeader; }
-    ConditionMap GetConditionMap() const override;
+    void GetConditionMap(ConditionMap& conditions) const override;
     void OnEnter(AIHuman& companion) override;
     void OnExit(AIHuman& companion, std::string_view newState) override;
     void OnUpdate(AIHuman& companion) override;
@@ -18,7 +18,7 @@ public:
 class CompanionEngage : public Engage {
 public:
     std::string_view GetKey() const override { return AIKeys::CompanionEngage; }
-    ConditionMap GetConditionMap() const override;
+    void GetConditionMap(ConditionMap& conditions) const override;
     void OnUpdate(AIHuman& companion) override;
     void OnEvent(AIEvent event, AIPlanner& planner, AIHuman& companion) override;
 

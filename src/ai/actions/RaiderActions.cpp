@@ -123,8 +123,8 @@ void PeacefulAction::OnEvent(AIEvent event, AIPlanner& planner, AIHuman& raider)
 
 // Patrol
 
-ConditionMap Patrol::GetConditionMap() const {
-    return {{AIKeys::Survey, ReachedDestination}, {AIKeys::Engage, TargetClose}, {AIKeys::Search, TargetNearby}};
+void Patrol::GetConditionMap(ConditionMap& conditions) const {
+    conditions = {{AIKeys::Survey, ReachedDestination}, {AIKeys::Engage, TargetClose}, {AIKeys::Search, TargetNearby}};
 }
 
 void Patrol::OnEnter(AIHuman& raider) {
@@ -135,8 +135,9 @@ void Patrol::OnEnter(AIHuman& raider) {
 
 // Survey
 
-ConditionMap Survey::GetConditionMap() const {
-    return {{AIKeys::Patrol, TimePassed(surveyTime)}, {AIKeys::Engage, TargetVisible}, {AIKeys::Loot, LootNearby()}};
+void Survey::GetConditionMap(ConditionMap& conditions) const {
+    conditions = {
+        {AIKeys::Patrol, TimePassed(surveyTime)}, {AIKeys::Engage, TargetVisible}, {AIKeys::Loot, LootNearby()}};
 }
 
 void Survey::OnEnter(AIHuman& raider) {
@@ -153,8 +154,8 @@ void Survey::OnExit(AIHuman& raider, std::string_view) {
 
 // GetLoot
 
-ConditionMap GetLoot::GetConditionMap() const {
-    return {{AIKeys::Patrol, TimePassed(lootTime)}, {AIKeys::Patrol, Lasting(IsIdleAtDestination, lootPatience)}};
+void GetLoot::GetConditionMap(ConditionMap& conditions) const {
+    conditions = {{AIKeys::Patrol, TimePassed(lootTime)}, {AIKeys::Patrol, Lasting(IsIdleAtDestination, lootPatience)}};
 }
 
 void GetLoot::OnEnter(AIHuman& raider) {
@@ -174,8 +175,8 @@ void GetLoot::OnEvent(AIEvent event, AIPlanner& planner, AIHuman& raider) {
 
 // Searching
 
-ConditionMap Searching::GetConditionMap() const {
-    return {{AIKeys::Patrol, NoTarget}, {AIKeys::Survey, ReachedDestination}, {AIKeys::Engage, TargetVisible}};
+void Searching::GetConditionMap(ConditionMap& conditions) const {
+    conditions = {{AIKeys::Patrol, NoTarget}, {AIKeys::Survey, ReachedDestination}, {AIKeys::Engage, TargetVisible}};
 }
 
 void Searching::OnEnter(AIHuman& raider) {
@@ -185,10 +186,10 @@ void Searching::OnEnter(AIHuman& raider) {
 
 // Engage
 
-ConditionMap Engage::GetConditionMap() const {
-    return {{AIKeys::Patrol, NoTarget},          {AIKeys::Patrol, TargetDead},
-            {AIKeys::Search, IsTargetInStealth}, {AIKeys::Search, Lasting(TargetNotVisible, sightGrace)},
-            {AIKeys::Execute, TargetDowned},     {AIKeys::Flee, LowHealth}};
+void Engage::GetConditionMap(ConditionMap& conditions) const {
+    conditions = {{AIKeys::Patrol, NoTarget},          {AIKeys::Patrol, TargetDead},
+                  {AIKeys::Search, IsTargetInStealth}, {AIKeys::Search, Lasting(TargetNotVisible, sightGrace)},
+                  {AIKeys::Execute, TargetDowned},     {AIKeys::Flee, LowHealth}};
 }
 
 void Engage::OnEnter(AIHuman& raider) {
@@ -258,8 +259,8 @@ bool Engage::Rearm(AIHuman& raider) {
 
 // Execute
 
-ConditionMap Execute::GetConditionMap() const {
-    return {{AIKeys::Patrol, NoTarget}, {AIKeys::Survey, TargetNotDowned}};
+void Execute::GetConditionMap(ConditionMap& conditions) const {
+    conditions = {{AIKeys::Patrol, NoTarget}, {AIKeys::Survey, TargetNotDowned}};
 }
 
 void Execute::OnEnter(AIHuman& raider) {
@@ -282,8 +283,9 @@ void Execute::OnUpdate(AIHuman& raider) {
 
 // FindNewGun
 
-ConditionMap FindNewGun::GetConditionMap() const {
-    return {{AIKeys::Flee, LowHealth}, {AIKeys::Engage, HasAmmo}, {AIKeys::FindNewGun, TimePassed(gunSearchTime)}};
+void FindNewGun::GetConditionMap(ConditionMap& conditions) const {
+    conditions = {
+        {AIKeys::Flee, LowHealth}, {AIKeys::Engage, HasAmmo}, {AIKeys::FindNewGun, TimePassed(gunSearchTime)}};
 }
 
 void FindNewGun::OnEnter(AIHuman& raider) {
@@ -318,11 +320,11 @@ void FindNewGun::OnEvent(AIEvent event, AIPlanner& planner, AIHuman& raider) {
 
 // Flee
 
-ConditionMap Flee::GetConditionMap() const {
-    return {{AIKeys::Patrol, NoTarget},
-            {AIKeys::Flee, ReachedDestination},
-            {AIKeys::Engage, Healed},
-            {AIKeys::Patrol, TargetNotNearby}};
+void Flee::GetConditionMap(ConditionMap& conditions) const {
+    conditions = {{AIKeys::Patrol, NoTarget},
+                  {AIKeys::Flee, ReachedDestination},
+                  {AIKeys::Engage, Healed},
+                  {AIKeys::Patrol, TargetNotNearby}};
 }
 
 void Flee::OnEnter(AIHuman& raider) {

@@ -15,7 +15,7 @@ public:
 class Patrol : public PeacefulAction {
 public:
     std::string_view GetKey() const override { return AIKeys::Patrol; }
-    ConditionMap GetConditionMap() const override;
+    void GetConditionMap(ConditionMap& conditions) const override;
     void OnEnter(AIHuman& raider) override;
 };
 
@@ -23,7 +23,7 @@ public:
 class Survey : public PeacefulAction {
 public:
     std::string_view GetKey() const override { return AIKeys::Survey; }
-    ConditionMap GetConditionMap() const override;
+    void GetConditionMap(ConditionMap& conditions) const override;
     void OnEnter(AIHuman& raider) override;
     void OnExit(AIHuman& raider, std::string_view newState) override;
 
@@ -35,7 +35,7 @@ private:
 class GetLoot : public PeacefulAction {
 public:
     std::string_view GetKey() const override { return AIKeys::Loot; }
-    ConditionMap GetConditionMap() const override;
+    void GetConditionMap(ConditionMap& conditions) const override;
     void OnEnter(AIHuman& raider) override;
     void OnExit(AIHuman& raider, std::string_view newState) override;
     void OnEvent(AIEvent event, AIPlanner& planner, AIHuman& raider) override;
@@ -45,7 +45,7 @@ public:
 class Searching : public PeacefulAction {
 public:
     std::string_view GetKey() const override { return AIKeys::Search; }
-    ConditionMap GetConditionMap() const override;
+    void GetConditionMap(ConditionMap& conditions) const override;
     void OnEnter(AIHuman& raider) override;
 };
 
@@ -53,7 +53,7 @@ public:
 class Engage : public AIAction {
 public:
     std::string_view GetKey() const override { return AIKeys::Engage; }
-    ConditionMap GetConditionMap() const override;
+    void GetConditionMap(ConditionMap& conditions) const override;
     void OnEnter(AIHuman& raider) override;
     void OnExit(AIHuman& raider, std::string_view newState) override;
     void OnUpdate(AIHuman& raider) override;
@@ -71,7 +71,7 @@ protected:
 class Execute : public PeacefulAction {
 public:
     std::string_view GetKey() const override { return AIKeys::Execute; }
-    ConditionMap GetConditionMap() const override;
+    void GetConditionMap(ConditionMap& conditions) const override;
     void OnEnter(AIHuman& raider) override;
     void OnExit(AIHuman& raider, std::string_view newState) override;
     void OnUpdate(AIHuman& raider) override;
@@ -81,7 +81,7 @@ public:
 class FindNewGun : public AIAction {
 public:
     std::string_view GetKey() const override { return AIKeys::FindNewGun; }
-    ConditionMap GetConditionMap() const override;
+    void GetConditionMap(ConditionMap& conditions) const override;
     void OnEnter(AIHuman& raider) override;
     void OnUpdate(AIHuman& raider) override;
     void OnEvent(AIEvent event, AIPlanner& planner, AIHuman& raider) override;
@@ -94,7 +94,7 @@ private:
 class Flee : public AIAction {
 public:
     std::string_view GetKey() const override { return AIKeys::Flee; }
-    ConditionMap GetConditionMap() const override;
+    void GetConditionMap(ConditionMap& conditions) const override;
     void OnEnter(AIHuman& raider) override;
 };
 

@@ -2,8 +2,8 @@
 
 #include "ai/planner/AIKeys.h"
 #include "engine/base/Ref.h"
+#include "engine/base/SmallFunction.h"
 
-#include <functional>
 #include <vector>
 
 namespace ironhold {
@@ -12,7 +12,8 @@ class AIHuman;
 class AIPlanner;
 
 /// A question about a character. One that keeps state, such as a deadline, lasts for one stay in a planner's state.
-using AIStateCondition = std::function<bool(AIHuman&)>;
+/// States are entered many times a second in a fight, so what a condition keeps fits in the function itself.
+using AIStateCondition = SmallFunction<bool(AIHuman&)>;
 
 struct AITransition {
     std::string_view nextState;
@@ -21,13 +22,16 @@ struct AITransition {
 
 /// Tested in order; the first that is met wins, and the rest are not asked.
 using ConditionMap = std::vector<AITransition>;
+/// The most transitions that a state has, for which a planner keeps room.
+inline constexpr std::size_t maxTransitions = 8;
 
 /// One state of one planner.
 class AIAction : public Tracked {
 public:
     virtual std::string_view GetKey() const = 0;
-    /// Called anew after each entry.
-    virtual ConditionMap GetConditionMap() const { return {}; }
+    /// Replaces `conditions` by new ones, after each entry. The planner keeps the storage from one state to the next,
+    /// so assign a list to it, which reuses it, rather than a new map.
+    virtual void GetConditionMap(ConditionMap& conditions) const { conditions.clear(); }
 
     virtual void OnEnter(AIHuman&) {}
     /// `newState` is empty when the planner is being destroyed.

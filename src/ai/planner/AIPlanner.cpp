@@ -27,6 +27,7 @@ void AIPlanner::OnCreate() {
 }
 
 void AIPlanner::BuildActionMap() {
+    conditionMap.reserve(maxTransitions);
     actionMap = GetActions();
     actionMap.push_back(std::make_unique<Downed>());
 }
@@ -48,7 +49,7 @@ void AIPlanner::SetNewAction(std::string_view newState) {
     currentAction->OnEnter(*aiHuman);
     // Entering may have led straight on to another state, or ended the planner.
     if (currentAction == found->get())
-        conditionMap = currentAction->GetConditionMap();
+        currentAction->GetConditionMap(conditionMap);
 }
 
 void AIPlanner::OnPhysicsStep() {

@@ -94,8 +94,8 @@ AIStateCondition Conditions::TimePassed(float seconds) {
     return [waitTill = Time::Now() + seconds](AIHuman&) { return Time::Now() > waitTill; };
 }
 
-AIStateCondition Conditions::Lasting(AIStateCondition condition, float seconds) {
-    return [condition = std::move(condition), seconds, since = Time::Now()](AIHuman& character) mutable {
+AIStateCondition Conditions::Lasting(bool (*condition)(AIHuman&), float seconds) {
+    return [condition, seconds, since = Time::Now()](AIHuman& character) mutable {
         if (!condition(character))
             since = Time::Now();
         return Time::Now() - since > seconds;

@@ -34,7 +34,7 @@ bool LeaderNotEngaging(AIHuman& character);
 /// Counts from this call.
 AIStateCondition TimePassed(float seconds);
 /// Met once `condition` has held for `seconds` without a break.
-AIStateCondition Lasting(AIStateCondition condition, float seconds);
+AIStateCondition Lasting(bool (*condition)(AIHuman&), float seconds);
 /// Looks only the first time that it is asked.
 AIStateCondition LootNearby();
 

@@ -1,22 +1,24 @@
 #pragma once
 
 #include "engine/base/Ref.h"
+#include "engine/base/SmallFunction.h"
 
-#include <functional>
 #include <type_traits>
 #include <utility>
 
 namespace ironhold {
 
 /// A function with an owner. Calling it does nothing when it is unset or its owner has gone, so it may capture the
-/// owner's `this`. Write one as `{this, &Player::OnLootEnd}` or `{this, [this] { ... }}`.
+/// owner's `this`. Write one as `{this, &Player::OnLootEnd}` or `{this, [this] { ... }}`. A lambda that captures no
+/// more than a few references and numbers is kept inside the callback, without an allocation.
 template <class... Args>
 class Callback {
 public:
     Callback() = default;
     Callback(std::nullptr_t) {}
-    Callback(const Tracked* owner, std::function<void(Args...)> function)
-        : owner(owner), function(std::move(function)) {}
+    template <class Function>
+        requires(!std::is_member_function_pointer_v<Function> && std::is_invocable_v<Function&, Args...>)
+    Callback(const Tracked* owner, Function function) : owner(owner), function(std::move(function)) {}
     template <class T, class Method>
         requires std::is_member_function_pointer_v<Method>
     Callback(T* owner, Method method)
@@ -35,7 +37,7 @@ public:
 
 private:
     Owner owner;
-    std::function<void(Args...)> function;
+    SmallFunction<void(Args...)> function;
 };
 
 } // namespace ironhold

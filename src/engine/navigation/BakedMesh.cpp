@@ -223,4 +223,12 @@ std::span<const dtPolyRef> BakedMesh::FindPolygons(const MeshPoint& from, const 
     return std::span{path}.first(static_cast<std::size_t>(count));
 }
 
+std::span<const Vec3> BakedMesh::FindCorners(const MeshPoint& from, const MeshPoint& to,
+                                             std::span<const dtPolyRef> polygons) {
+    int count = 0;
+    query.findStraightPath(&from.position.x, &to.position.x, polygons.data(), static_cast<int>(polygons.size()),
+                           &corners[0].x, nullptr, nullptr, &count, maxPathLength);
+    return std::span{corners}.first(static_cast<std::size_t>(count));
+}
+
 } // namespace ironhold

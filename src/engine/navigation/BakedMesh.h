@@ -33,12 +33,16 @@ public:
     std::optional<MeshPoint> Nearest(Vec3 point, float maxDistance) const;
     /// The polygons from `from` to `to`, or toward it when there are too many. Valid until the next call.
     std::span<const dtPolyRef> FindPolygons(const MeshPoint& from, const MeshPoint& to);
+    /// The corners of the way along `polygons` from `from` to `to`, both ends included. Valid until the next call.
+    std::span<const Vec3> FindCorners(const MeshPoint& from, const MeshPoint& to, std::span<const dtPolyRef> polygons);
 
     dtNavMeshQuery query;
     dtQueryFilter filter;
 
 private:
+    // Kept between searches, which are asked for many times a step.
     std::array<dtPolyRef, maxPathLength> path{};
+    std::array<Vec3, maxPathLength> corners{};
     int id;
     bool valid = false;
 };

@@ -27,6 +27,11 @@ std::optional<Vec3> NavMesh::Sample(Vec3 point, float maxDistance) {
 }
 
 std::vector<Vec3> NavMesh::FindPath(Vec3 from, Vec3 to, float maxDistance) {
+    const std::span<const Vec3> corners = Corners(from, to, maxDistance);
+    return {corners.begin(), corners.end()};
+}
+
+std::span<const Vec3> NavMesh::Corners(Vec3 from, Vec3 to, float maxDistance) {
     BakedMesh* mesh = Current();
     if (!mesh)
         return {};
@@ -37,14 +42,7 @@ std::vector<Vec3> NavMesh::FindPath(Vec3 from, Vec3 to, float maxDistance) {
     const auto polygons = mesh->FindPolygons(*start, *end);
     if (polygons.empty() || polygons.back() != end->polygon)
         return {};
-
-    std::vector<Vec3> corners(BakedMesh::maxPathLength);
-    int count = 0;
-    mesh->query.findStraightPath(&start->position.x, &end->position.x, polygons.data(),
-                                 static_cast<int>(polygons.size()), &corners[0].x, nullptr, nullptr, &count,
-                                 BakedMesh::maxPathLength);
-    corners.resize(static_cast<std::size_t>(count));
-    return corners;
+    return mesh->FindCorners(*start, *end, polygons);
 }
 
 void NavMesh::OnEnable() {

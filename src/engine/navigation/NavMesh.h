@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <optional>
+#include <span>
 #include <vector>
 
 namespace ironhold {
@@ -31,8 +32,9 @@ public:
     /// The corners of the way between the mesh's points nearest to `from` and `to`, both ends included. Empty when
     /// either is farther than `maxDistance` from the mesh.
     static std::vector<Vec3> FindPath(Vec3 from, Vec3 to, float maxDistance = 1);
+    /// Whether `FindPath` would find a way. Unlike it, this allocates nothing.
     static bool IsReachable(Vec3 from, Vec3 to, float maxDistance = 1) {
-        return !FindPath(from, to, maxDistance).empty();
+        return !Corners(from, to, maxDistance).empty();
     }
 
     void OnEnable() override;
@@ -43,6 +45,8 @@ private:
     friend class NavAgent;
 
     static BakedMesh* Current();
+    /// What `FindPath` returns, held by the current mesh until its next search.
+    static std::span<const Vec3> Corners(Vec3 from, Vec3 to, float maxDistance);
     BakedMesh& Baked();
 
     Rect area;

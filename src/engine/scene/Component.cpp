@@ -7,7 +7,7 @@
 namespace ironhold {
 namespace {
 
-Routine CallAfter(float seconds, std::function<void()> function) {
+Routine CallAfter(float seconds, SmallFunction<void()> function) {
     co_await Seconds{seconds};
     function();
 }
@@ -45,7 +45,7 @@ RoutineHandle Component::StartTask(Routine routine) {
     return App::Static<Scheduler>().Start(std::move(routine), *this, std::nullopt);
 }
 
-RoutineHandle Component::CallLater(float seconds, std::function<void()> function) {
+RoutineHandle Component::CallLater(float seconds, SmallFunction<void()> function) {
     return StartTask(CallAfter(seconds, std::move(function)));
 }
 

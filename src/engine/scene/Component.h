@@ -1,11 +1,11 @@
 #pragma once
 
 #include "engine/base/Ref.h"
+#include "engine/base/SmallFunction.h"
 #include "engine/scene/Routine.h"
 
 #include <array>
 #include <cstdint>
-#include <functional>
 
 namespace ironhold {
 
@@ -67,7 +67,7 @@ public:
     /// Like `StartRoutine`, but only the component's destruction ends it.
     RoutineHandle StartTask(Routine routine);
     /// Calls `function` after `seconds`, as a task.
-    RoutineHandle CallLater(float seconds, std::function<void()> function);
+    RoutineHandle CallLater(float seconds, SmallFunction<void()> function);
 
 private:
     friend class HookLists;

@@ -27,11 +27,6 @@ private:
     std::vector<std::unique_ptr<Tween>> all;
 };
 
-Tween& Tween::Value(Component& target, float from, float to, float seconds, std::function<void(float)> apply) {
-    return Property(
-        target, to, seconds, [from] { return from; }, std::move(apply));
-}
-
 Tween& Tween::Position(Object& target, Vec3 to, float seconds) {
     return Start(target, &target, seconds,
                  Toward(

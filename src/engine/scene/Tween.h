@@ -2,9 +2,9 @@
 
 #include "engine/base/Callback.h"
 #include "engine/base/Ease.h"
+#include "engine/base/Recycled.h"
+#include "engine/base/SmallFunction.h"
 #include "engine/scene/Object.h"
-
-#include <functional>
 
 namespace ironhold {
 
@@ -12,11 +12,15 @@ namespace ironhold {
 /// tweens of one value the later wins. The reference that starting one returns is for chaining, not for keeping:
 ///
 ///     Tween::Scale(card, Vec3{1}, 0.4f).With(Ease::InOutCirc).After(2).OnComplete({this, &PromptUI::Hide});
-class Tween {
+class Tween : public RecycledMemory {
 public:
     /// Calls `apply` with values from `from` to `to`. It is bound to `target`'s object and also dies with `target`, so
     /// `apply` may capture that.
-    static Tween& Value(Component& target, float from, float to, float seconds, std::function<void(float)> apply);
+    template <class Apply>
+    static Tween& Value(Component& target, float from, float to, float seconds, Apply apply) {
+        return Property(
+            target, to, seconds, [from] { return from; }, std::move(apply));
+    }
 
     /// Like `Value`, from wherever `get` says that the value is once the delay is over.
     template <class T, class Get, class Set>
@@ -41,7 +45,9 @@ public:
 private:
     friend class Tweens;
 
-    using Apply = std::function<void(float progress)>;
+    /// Room for the largest that `Toward` makes, which holds two values, a getter and a setter.
+    static constexpr std::size_t applyBytes = 64;
+    using Apply = SmallFunction<void(float progress), applyBytes>;
 
     template <class T, class Get, class Set>
     static Apply Toward(T to, Get get, Set set) {

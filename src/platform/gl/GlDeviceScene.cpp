@@ -29,6 +29,7 @@ bool HasRim(const MeshDraw& draw) {
 } // namespace
 
 void GlDevice::Prepare(const Quality& quality) {
+    meshes.Prepare();
     namespace F = Feature;
     const Features none = 0;
     const Features detail = F::If(quality.fineDetail, F::fineDetail);

@@ -9,6 +9,11 @@ namespace {
 constexpr int maxIdleFrames = 600;
 /// Looking through every set is too dear for each frame.
 constexpr int sweepFrames = 120;
+/// The most sets that are kept ready, made ahead or swept. Views in a fight group and regroup their meshes as
+/// characters come and go, and a new set then takes a kept one instead of allocating.
+constexpr std::size_t maxSpareSets = 48;
+/// The parts that a spare set has room for: a character with its gear, or a batch of scenery.
+constexpr std::size_t spareParts = 8;
 
 struct Attribute {
     GLint size;
@@ -72,7 +77,9 @@ bool GlMeshes::Merged::Matches(std::span<const MeshDraw::Part> others) const {
 }
 
 const GlGeometry& GlMeshes::Get(std::span<const MeshDraw::Part> parts) {
-    Merged& merged = sets[Hash(parts)];
+    const std::uint64_t key = Hash(parts);
+    const auto found = sets.find(key);
+    Merged& merged = found != sets.end() ? found->second : Add(key);
     merged.lastFrame = frame;
     if (merged.Matches(parts))
         return merged.geometry;
@@ -103,19 +110,52 @@ const GlGeometry& GlMeshes::Get(std::span<const MeshDraw::Part> parts) {
     return merged.geometry;
 }
 
+GlMeshes::Merged& GlMeshes::Add(std::uint64_t key) {
+    if (spares.empty())
+        return sets[key];
+    Sets::node_type spare = std::move(spares.back());
+    spares.pop_back();
+    spare.key() = key;
+    return sets.insert(std::move(spare)).position->second;
+}
+
+void GlMeshes::Retire(Sets::iterator set) {
+    Sets::node_type node = sets.extract(set);
+    if (spares.size() == maxSpareSets)
+        return;
+    // Emptied, so that the set which takes it can never match it, and its meshes may go.
+    node.mapped().parts.clear();
+    spares.push_back(std::move(node));
+}
+
 void GlMeshes::ReleaseUnused() {
     std::erase_if(sets, [this](const auto& entry) { return frame - entry.second.lastFrame > 1; });
+    // Swept sets keep the buffers of what they held; fresh ones hold nothing yet.
+    spares.clear();
+    Prepare();
+}
+
+void GlMeshes::Prepare() {
+    spares.reserve(maxSpareSets);
+    Sets made;
+    while (spares.size() < maxSpareSets) {
+        made.try_emplace(0).first->second.parts.reserve(spareParts);
+        spares.push_back(made.extract(made.begin()));
+    }
 }
 
 void GlMeshes::Sweep() {
     if (++frame % sweepFrames != 0)
         return;
-    std::erase_if(sets, [this](const auto& entry) {
-        const Merged& merged = entry.second;
+    for (auto set = sets.begin(); set != sets.end();) {
+        const Merged& merged = set->second;
         // A set with a part that has gone can never be drawn again.
         const bool hasGone = std::ranges::any_of(merged.parts, [](const auto& part) { return part.first.expired(); });
-        return hasGone || (merged.parts.size() > 1 && frame - merged.lastFrame >= maxIdleFrames);
-    });
+        if (hasGone || (merged.parts.size() > 1 && frame - merged.lastFrame >= maxIdleFrames))
+            Retire(set++);
+        else
+            ++set;
+    }
 }
 
 } // namespace ironhold

@@ -27,6 +27,8 @@ public:
     void Sweep();
     /// Frees the sets that were not drawn in the last frame.
     void ReleaseUnused();
+    /// Makes room ahead for the sets that a view groups anew, behind a loading screen.
+    void Prepare();
 
 private:
     struct Merged {
@@ -37,7 +39,15 @@ private:
         bool Matches(std::span<const MeshDraw::Part> others) const;
     };
 
-    std::unordered_map<std::uint64_t, Merged> sets;
+    using Sets = std::unordered_map<std::uint64_t, Merged>;
+
+    /// The set under `key`, new or from `spares`.
+    Merged& Add(std::uint64_t key);
+    /// Keeps the set's node, with its storage and its buffers, for the next set that a view groups anew.
+    void Retire(Sets::iterator set);
+
+    Sets sets;
+    std::vector<Sets::node_type> spares;
     std::int64_t frame = 0;
     std::vector<Vertex> vertices;
     std::vector<std::uint32_t> indices;
