@@ -6,6 +6,7 @@
 #include "engine/input/ActionMap.h"
 #include "engine/render/Display.h"
 #include "engine/scene/World.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Control.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Ui.h"
@@ -92,6 +93,17 @@ std::string WithControlNames(std::string text) {
         text.replace(open, length, NameOfControl(text.substr(open + 1, length - 2)));
     }
     return text;
+}
+
+/// Where a control stands at its own size. A step pulses the control that it teaches: weighed against one moment of
+/// the pulse, and following the control through the rest, the arrow would swing onto what lies beside it.
+Rect AtRest(const Element& control) {
+    Vec2 scale{1};
+    for (const Object* each = &control.GetObject(); each && !each->Get<Canvas>(); each = each->Parent())
+        scale *= Vec2{each->LocalScale()};
+    const Rect rect = control.ScreenRect();
+    const Vec2 pivot = control.ScreenPosition();
+    return {pivot + (rect.min - pivot) / scale, pivot + (rect.max - pivot) / scale};
 }
 
 } // namespace
@@ -235,7 +247,7 @@ void TutorialHint::Place() {
     if (!points)
         return;
 
-    const Rect control = pinnedTo->ScreenRect();
+    const Rect control = AtRest(*pinnedTo);
     if (approachChosen && Time::Now() < nextChoice)
         PlaceOn(approach, control, nullptr, true);
     else

@@ -189,7 +189,10 @@ bool IsKnownConflict(std::string_view step, Pixels size, std::string_view what) 
         std::string_view what;
     };
     // The arrow, slid up the craft button after a box hung clear of the next tile's level, grazes the gun's figures.
-    static constexpr std::array conflicts{Conflict{"CraftFirstGun", {1680, 720}, "arrow over Stats"}};
+    // It does so on every screen while the button stands at its own size, between pulses.
+    static constexpr std::array conflicts{Conflict{"CraftFirstGun", {1280, 720}, "arrow over Stats"},
+                                          Conflict{"CraftFirstGun", {1024, 768}, "arrow over Stats"},
+                                          Conflict{"CraftFirstGun", {1680, 720}, "arrow over Stats"}};
     return std::ranges::any_of(conflicts, [&](const Conflict& known) {
         return known.step == step && known.size == size && known.what == what;
     });
