@@ -6,6 +6,7 @@
 #include "characters/camera/PlayerCamera.h"
 #include "characters/player/Player.h"
 #include "colony/ColonyManager.h"
+#include "core/notifications/NotificationManager.h"
 #include "core/startup/Scenes.h"
 #include "core/util/LayerMasks.h"
 #include "engine/base/Random.h"
@@ -127,6 +128,9 @@ Routine Colonist::DieIfSpent() {
 void Colonist::StartDying() {
     RemovePlanner();
     SetAnimationTrigger(Random::Pick(deathTriggers));
+    // A call to come and heal them must not share the screen with the news of their death.
+    if (Scenes::IsAtColony())
+        NotificationManager::RemoveColonistHealthNotification(*colonistData);
     PlayerUIManager::Instance()->ShowColonyText(TextBlock::Literal(colonistData->name) + " Died");
 }
 

@@ -40,6 +40,17 @@ void DialogQueue::Answer(int button) {
     onAnswer(button);
 }
 
+void DialogQueue::Withdraw(std::string_view key) {
+    if (key.empty() || dialogs.empty())
+        return;
+    const bool frontGoes = dialogs.front().key == key;
+    std::erase_if(dialogs, [key](const Dialog& dialog) { return dialog.key == key; });
+    if (!frontGoes)
+        return;
+    secondsShown = 0;
+    onFrontChanged.Raise();
+}
+
 void DialogQueue::CountDown() {
     if (dialogs.empty() || dialogs.front().seconds <= 0)
         return;

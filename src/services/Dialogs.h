@@ -22,6 +22,8 @@ struct Dialog {
     float seconds = 0;
     /// Gets the index of a button, or `timedOut`.
     Callback<int> onAnswer;
+    /// Lets whoever showed it take it back with `Withdraw`; empty for a dialog that stays until answered.
+    std::string key;
 };
 
 /// Dialogs that take their turns. The queue keeps the time; showing them is up to the game.
@@ -40,6 +42,9 @@ public:
     float SecondsLeft() const { return dialogs.empty() ? 0 : dialogs.front().seconds - secondsShown; }
     /// Ends the dialog at the front.
     void Answer(int button);
+    /// Takes back the dialogs shown under `key`, on screen or waiting, without an answer: what they say no longer
+    /// holds.
+    void Withdraw(std::string_view key);
 
     Event<> onFrontChanged;
 

@@ -40,6 +40,7 @@ public:
     virtual void Init() = 0;
     /// Returns the new notification's identifier.
     virtual std::string Schedule(WallTime time, NotificationContent content) = 0;
+    /// Takes the notification back, whether it is still pending or already on show.
     virtual void Cancel(std::string_view id) = 0;
     virtual void GetPending(Callback<const std::vector<NotificationRequest>&> onAnswer) = 0;
 

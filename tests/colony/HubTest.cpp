@@ -12,6 +12,7 @@
 #include "items/records/Messages.h"
 #include "screens/tables/Table.h"
 #include "screens/tables/TableUI.h"
+#include "services/Dialogs.h"
 #include "support/TestNetwork.h"
 
 namespace ironhold {
@@ -73,6 +74,30 @@ TEST_F(HubTest, DaysAwayBringRemindersSuppliesAndDeaths) {
 
     GameApp nextRun{Managers::Standing, app.DataDirectory()};
     EXPECT_EQ(ColonyManager::GetColonistCount(), 3);
+}
+
+// A warning to come and heal someone is wrong once they are dead or healed, even while it is on screen.
+TEST_F(HubTest, AColonistsWarningGoesWhenTheyDieOrAreHealed) {
+    const SharedColonist ivo = Add("Ivo", 0);
+    const SharedColonist una = Add("Una", 10);
+    for (const SharedColonist& colonist : {ivo, una})
+        ColonyManager::OnColonistCreated(*colonist);
+    const auto shown = [](const std::string& name) {
+        return testing::Value(ScreenTexts(), Contains(name + " Needs Your Help"));
+    };
+
+    SceneLoader::Load(Scenes::colonyScene);
+    ASSERT_TRUE(app.StepUntil([&] { return shown("Ivo"); }, 20));
+    ASSERT_TRUE(AwaitText("Ivo Died"));
+    EXPECT_FALSE(shown("Ivo"));
+    ASSERT_TRUE(app.StepUntil([] { return !PlayerCamera::Main()->IsEventPlaying(); }));
+    EXPECT_FALSE(shown("Ivo"));
+
+    ASSERT_TRUE(app.StepUntil([&] { return shown("Una"); }, 20));
+    una->Heal();
+    app.StepFrames();
+    EXPECT_FALSE(shown("Una"));
+    EXPECT_FALSE(DialogQueue::Banners().Front());
 }
 
 TEST_F(HubTest, NobodyDiesBehindTheTableThatThePlayerRushedTo) {

@@ -32,8 +32,8 @@ public:
     }
 
     void Cancel(std::string_view id) override {
-        if (std::erase_if(pending, [id](const NotificationRequest& request) { return request.id == id; }))
-            DataFolder::StoreRecord(pendingFile, pending);
+        Unschedule(id);
+        DialogQueue::Banners().Withdraw(id);
     }
 
     void GetPending(Callback<const std::vector<NotificationRequest>&> onAnswer) override {
@@ -41,13 +41,18 @@ public:
     }
 
 private:
+    void Unschedule(std::string_view id) {
+        if (std::erase_if(pending, [id](const NotificationRequest& request) { return request.id == id; }))
+            DataFolder::StoreRecord(pendingFile, pending);
+    }
+
     /// One at a time, so that those not yet shown stay pending.
     void DeliverNextDue() {
         const auto next = std::ranges::min_element(pending, {}, &NotificationRequest::dueTime);
         if (next == pending.end() || next->dueTime > ToSeconds(Time::WallNow()) || DialogQueue::Banners().Front())
             return;
         const NotificationRequest due = *next;
-        Cancel(due.id);
+        Unschedule(due.id);
         const auto openIfTouched = [this, content = due.content](int answer) {
             if (answer != Dialog::timedOut)
                 onLocalOpened.Raise({.content = content});
@@ -56,7 +61,8 @@ private:
                                      .title = due.content.title,
                                      .body = due.content.body,
                                      .seconds = bannerSeconds,
-                                     .onAnswer = {this, openIfTouched}});
+                                     .onAnswer = {this, openIfTouched},
+                                     .key = due.id});
     }
 
     Answers answers;
