@@ -33,8 +33,7 @@ constexpr float stepSeconds = 0.02f;
 constexpr float walkingSpeed = 2.5f;
 constexpr float walkSeconds = 3;
 constexpr float glanceDegrees = 40;
-/// Pieces of each kind that it walks into, from this many sides.
-constexpr int piecesOfAKind = 3;
+/// Sides of each piece that it walks into.
 constexpr int sides = 8;
 /// How far what is drawn may stand out of a prop's solids, and up to what height that matters.
 constexpr float drawnBeyondSolids = 0.1f;
@@ -195,10 +194,9 @@ TEST_P(Props, StopAWalkerWhichSlidesAlongThemAndIsNeverHeld) {
             }
         }
     };
-    std::map<std::string_view, int> walkedInto;
+    // Every piece, since where a prop stands decides which gaps it leaves.
     for (const PlacePiece& piece : PlaceLayout::Get(GetParam()).pieces)
-        if (!piece.isBackdrop && piece.model->kind == PlaceModel::Kind::Prop && !piece.model->frame.solids.empty() &&
-            walkedInto[piece.model->name]++ < piecesOfAKind)
+        if (!piece.isBackdrop && piece.model->kind == PlaceModel::Kind::Prop && !piece.model->frame.solids.empty())
             walkInto(piece.model->name, Flat(piece.placement.position), Reach(piece));
     for (const Table* table : World::FindAll<Table>()) {
         const Bounds bench = table->GetObject().FindChild("Bench")->Get<BoxCollider>()->WorldShape().GetBounds();
