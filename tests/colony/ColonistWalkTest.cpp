@@ -6,6 +6,8 @@
 
 #include <fmt/core.h>
 
+#include <vector>
+
 namespace ironhold {
 namespace {
 
@@ -26,19 +28,32 @@ TEST(ColonistsInTheHub, StrollWithoutEnteringAnySolid) {
     TutorialData::Live().tutorialIndex = tutorialCount;
     for (int i = 0; i < colonistCount; ++i)
         ColonyManager::AddColonist()->name = fmt::format("Colonist {}", i);
+    // The companion follows the player, who stands about the campfire, its logs and the tables in turn.
+    ColonyManager::UpdateCompanion(ColonyData::Live().colonists.front());
     EnterHub(app);
+    const Vec3 playerStands[]{{-1.6f, 0, 1.9f},  {1.6f, 0, 1.9f},  {-1.7f, 0, -1.9f}, {1.7f, 0, -1.9f},
+                              {-3.4f, 0, -0.4f}, {3.4f, 0, -0.4f}, {-5.5f, 0, 0.4f},  {5.5f, 0, 0.4f}};
+    constexpr float standSeconds = 5;
+    float nearestTheFire = infinity;
 
     const QueryFilter solids{Partition::Default, allLayers, Triggers::Ignore};
     int walkers = 0;
     int failures = 0;
     for (float time = 0; time < strollSeconds && failures < 10; time += Time::Delta()) {
+        const auto stand = static_cast<std::size_t>(time / standSeconds) % std::size(playerStands);
+        if (Player::Local()->Position() != playerStands[stand])
+            Player::Local()->GetObject().SetPosition(playerStands[stand]);
         app.StepFrames();
         walkers = 0;
-        for (const SharedColonist& record : ColonyData::Live().colonists) {
+        std::vector<SharedColonist> records = ColonyData::Live().colonists;
+        records.push_back(ColonyData::Live().companionColonist);
+        for (const SharedColonist& record : records) {
             const Colonist* colonist = record->spawnedColonist.Get();
             if (!colonist)
                 continue;
             ++walkers;
+            if (record == ColonyData::Live().companionColonist)
+                nearestTheFire = std::min(nearestTheFire, glm::length(Flat(colonist->GetObject().Position())));
             const CharacterCollider& body = *colonist->characterController;
             const Vec3 at = Flat(colonist->GetObject().Position());
             const Shape column = Shape::Column(at, CharacterCollider::stepHeight, body.height, body.radius);
@@ -59,6 +74,7 @@ TEST(ColonistsInTheHub, StrollWithoutEnteringAnySolid) {
         }
     }
     EXPECT_EQ(walkers, colonistCount);
+    EXPECT_LT(nearestTheFire, 2.5f) << "the companion followed the player to the fire";
 }
 
 } // namespace

@@ -10,10 +10,15 @@
 
 namespace ironhold {
 
-/// Shows a place on its own, as its scene builds it, with its sounds at hand; its navigation mesh is baked on return.
-inline void LoadPlace(TestApp& app, const std::string& place) {
+/// Shows a place on its own, as its scene builds it, with its sounds at hand, and whatever `furnish` adds to it; its
+/// navigation mesh is baked on return.
+inline void LoadPlace(TestApp& app, const std::string& place, void (*furnish)(const std::string&) = nullptr) {
     RegisterAudioAssets(Catalogue::Get());
-    Catalogue::Get().AddScene(place, [place] { Place::Build(place); });
+    Catalogue::Get().AddScene(place, [place, furnish] {
+        Place::Build(place);
+        if (furnish)
+            furnish(place);
+    });
     SceneLoader::Load(place);
     app.StepFrames(2);
 }

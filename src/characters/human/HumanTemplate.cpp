@@ -6,6 +6,7 @@
 #include "characters/body/Blood.h"
 #include "characters/body/ExecutionWords.h"
 #include "characters/body/HumanAnimations.h"
+#include "characters/human/HumanBodySize.h"
 #include "core/audio/AudioEvent.h"
 #include "core/util/LayerMasks.h"
 #include "engine/animation/Animator.h"
@@ -18,10 +19,6 @@
 
 namespace ironhold {
 namespace {
-
-/// Wide enough to be hit where the chunky figure is seen to be.
-constexpr float bodyRadius = 0.42f;
-constexpr float bodyHeight = 1.85f;
 
 /// How far a character reaches for things, from about knee height.
 constexpr float reachRadius = 1.1f;
@@ -67,7 +64,7 @@ void BuildHuman(Human& human, std::string_view tuning) {
     object.Add<NetworkTransform>();
     human.networkAnimator = object.Add<NetworkAnimator>(*human.animator);
 
-    human.characterController = object.Add<CharacterCollider>(bodyRadius, bodyHeight);
+    human.characterController = object.Add<CharacterCollider>(humanBodyRadius, humanBodyHeight);
     human.triggerCollider = object.Add<SphereCollider>(reachRadius, reachCenter).AsTrigger();
     Object& lockOn = object.CreateChild("LockOnTarget");
     lockOn.SetLayer(LayerMasks::targetLayer);

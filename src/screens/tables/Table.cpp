@@ -14,15 +14,20 @@ namespace ironhold {
 namespace {
 
 constexpr Vec3 benchSize{1.8f, 0.9f, 0.9f};
-/// A post in the table's middle. With the player's reach of 1.1 it offers the table from 1.4 metres of its origin,
-/// which the player's body of radius 0.42 reaches along each side and most of each end of the bench.
-constexpr float postRadius = 0.3f;
-constexpr float postHeight = 3;
+/// A rod along the bench at the height of the player's reach (1.1 about a point half a metre up), ending half the
+/// bench's depth short of each end. It offers the table from 1.25 metres of that rod: wherever the player's body of
+/// radius 0.42 stands against the bench, 0.87 from the rod at its sides and ends and 1.06 at its corners, and from at
+/// most 0.38 metres before the body touches it.
+constexpr float offerHeight = 0.5f;
+constexpr float offerRadius = 0.15f;
+constexpr float offerLength = benchSize.x - 2 * (benchSize.z / 2 - offerRadius);
 
 template <class Station>
 Station& BuildStation(Object& object, std::string_view model, CrafterData data, std::string screenKey) {
     object.SetLayer(LayerMasks::craftersLayer);
-    object.Add<CapsuleCollider>(postRadius, postHeight, Axis::up).AsTrigger().AsStatic();
+    auto& offer = object.Add<CapsuleCollider>(offerRadius, offerLength, Axis::up * offerHeight);
+    offer.axis = Axis::right;
+    offer.AsTrigger().AsStatic();
     // On a layer of its own, so that brushing against a corner offers nothing.
     Object& bench = object.CreateChild("Bench");
     bench.SetLayer(LayerMasks::defaultLayer);

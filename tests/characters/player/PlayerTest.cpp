@@ -186,6 +186,36 @@ TEST_F(PlayerTest, ATableIsOfferedAndOpensFromItsSidesAndEnds) {
     }
 }
 
+TEST_F(PlayerTest, ATableIsOfferedAllAlongEachEndOfItsBench) {
+    constexpr Vec3 at{0, 0, 4};
+    constexpr Vec3 halfBench{0.9f, 0, 0.45f};
+    /// Brushing past, this near to the bench.
+    constexpr float touching = 0.42f + 0.05f;
+    const Table& table = *Instantiate(ColonyTable::Build, {.position = at}).Get<Table>();
+    // Past each end, just clear of it, from beyond one side to beyond the other, over both corners.
+    for (const float end : {-1.0f, 1.0f}) {
+        SCOPED_TRACE(testing::Message() << "Along the end at " << end);
+        player.GetObject().SetPosition(at + Vec3{end * 1.36f, 0, -2});
+        player.UpdateRotation(AngleAxis(0, Axis::up));
+        player.GetObject().SetRotation(AngleAxis(0, Axis::up));
+        app.StepSeconds(0.5f);
+        int touchingFrames = 0;
+        Input::Inject(KeyEvent{"w"});
+        for (int frame = 0; frame < 120 && player.Position().z < at.z + 2; ++frame) {
+            app.StepFrames();
+            const Vec3 local = Flat(player.Position() - at);
+            const float gap = glm::length(glm::max(glm::abs(local) - halfBench, Vec3{}));
+            if (gap > touching)
+                continue;
+            ++touchingFrames;
+            EXPECT_EQ(player.nearbyTable, &table) << "at " << local.x << ", " << local.z;
+        }
+        Input::Inject(KeyEvent{"w", false});
+        app.StepSeconds(0.5f);
+        EXPECT_GT(touchingFrames, 10);
+    }
+}
+
 // Specials
 
 TEST_F(PlayerTest, BerserkDoublesHealthForTwelveSecondsAndComesBackAfterSixty) {

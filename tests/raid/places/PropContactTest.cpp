@@ -1,14 +1,18 @@
 #include "raid/places/Place.h"
 
+#include "characters/human/HumanBodySize.h"
 #include "core/audio/AudioAssets.h"
+#include "core/startup/Scenes.h"
 #include "engine/navigation/NavMesh.h"
 #include "engine/physics/CharacterCollider.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Mesh.h"
 #include "engine/scene/Catalogue.h"
 #include "engine/scene/SceneLoader.h"
+#include "engine/scene/World.h"
 #include "raid/places/PlaceLayout.h"
 #include "raid/places/PlaceMeshes.h"
+#include "screens/tables/Table.h"
 #include "support/PlaceScene.h"
 #include "support/TestApp.h"
 
@@ -17,6 +21,7 @@
 #include <algorithm>
 #include <optional>
 #include <set>
+#include <vector>
 
 namespace ironhold {
 namespace {
@@ -28,8 +33,7 @@ constexpr float stepSeconds = 0.02f;
 constexpr float walkingSpeed = 2.5f;
 constexpr float walkSeconds = 3;
 constexpr float glanceDegrees = 40;
-/// Pieces of each kind that it walks into, from this many sides.
-constexpr int piecesOfAKind = 3;
+/// Sides of each piece that it walks into.
 constexpr int sides = 8;
 /// How far what is drawn may stand out of a prop's solids, and up to what height that matters.
 constexpr float drawnBeyondSolids = 0.1f;
@@ -102,9 +106,21 @@ float Reach(const PlacePiece& piece) {
     return across * std::max(piece.placement.scale.x, piece.placement.scale.z);
 }
 
+/// The colony's tables stand among its props, where the hub puts them.
+void StandTables(const std::string& place) {
+    if (place != Scenes::colonyScene)
+        return;
+    const auto standAt = [&place](const Template& build, std::string_view kind) {
+        const Transform point = Place::Point(place, kind);
+        Instantiate(build, {.position = point.position, .rotation = point.rotation});
+    };
+    standAt(CraftingTable::Build, Place::craftingTable);
+    standAt(ColonyTable::Build, Place::colonyTable);
+}
+
 class Props : public testing::TestWithParam<const char*> {
 protected:
-    Props() { LoadPlace(app, GetParam()); }
+    Props() { LoadPlace(app, GetParam(), StandTables); }
 
     TestApp app;
 };
@@ -141,16 +157,11 @@ TEST_P(Props, ThatStandInTheWayAreSolid) {
 
 TEST_P(Props, StopAWalkerWhichSlidesAlongThemAndIsNeverHeld) {
     CharacterCollider* walker = nullptr;
-    Instantiate([&](Object& object) { walker = &object.Add<CharacterCollider>(); });
-    std::map<std::string_view, int> walkedInto;
-    for (const PlacePiece& piece : PlaceLayout::Get(GetParam()).pieces) {
-        if (piece.isBackdrop || piece.model->kind != PlaceModel::Kind::Prop || piece.model->frame.solids.empty() ||
-            walkedInto[piece.model->name]++ >= piecesOfAKind)
-            continue;
-        const Vec3 middle = Flat(piece.placement.position);
+    Instantiate([&](Object& object) { walker = &object.Add<CharacterCollider>(humanBodyRadius, humanBodyHeight); });
+    const auto walkInto = [walker](std::string_view name, Vec3 middle, float reach) {
         for (int side = 0; side < sides; ++side) {
             const Vec3 out = AngleAxis(360.0f * static_cast<float>(side) / sides, Axis::up) * Axis::forward;
-            const Vec3 start = middle + out * (Reach(piece) + 1);
+            const Vec3 start = middle + out * (reach + 1);
             walker->GetObject().SetPosition(start);
             walker->Move({});
             // Another piece, or the edge, is in the way there.
@@ -159,8 +170,8 @@ TEST_P(Props, StopAWalkerWhichSlidesAlongThemAndIsNeverHeld) {
             for (const float glance : {-glanceDegrees, 0.0f, glanceDegrees}) {
                 walker->GetObject().SetPosition(start);
                 const Vec3 way = AngleAxis(glance, Axis::up) * -out;
-                const std::string walk = fmt::format("{} at {} from {} degrees, glancing {}", piece.model->name,
-                                                     Where(middle), 360 * side / sides, glance);
+                const std::string walk = fmt::format("{} at {} from {} degrees, glancing {}", name, Where(middle),
+                                                     360 * side / sides, glance);
                 bool inside = false;
                 for (float time = 0; time < walkSeconds && !inside; time += 0.5f) {
                     Walk(*walker, way, 0.5f);
@@ -168,15 +179,28 @@ TEST_P(Props, StopAWalkerWhichSlidesAlongThemAndIsNeverHeld) {
                 }
                 EXPECT_FALSE(inside) << walk << ": inside it at " << Where(walker->GetObject().Position());
                 // Stopped, it can go back the way it faces out of what stopped it, and slide along that either way.
+                // One that nothing stopped, as in a passage between two props, need only be able to turn back.
                 const Vec3 stopped = walker->GetObject().Position();
-                const Vec3 away = WayOut(*walker).value_or(-way);
-                for (const Vec3& onward : {away, glm::cross(Axis::up, away), -glm::cross(Axis::up, away)}) {
+                const std::optional<Vec3> out = WayOut(*walker);
+                const Vec3 away = out.value_or(-way);
+                std::vector<Vec3> onwards{away};
+                if (out)
+                    onwards.insert(onwards.end(), {glm::cross(Axis::up, away), -glm::cross(Axis::up, away)});
+                for (const Vec3& onward : onwards) {
                     walker->GetObject().SetPosition(stopped);
                     EXPECT_GT(Walk(*walker, onward, 0.5f), 0.1f)
                         << walk << ": held at " << Where(stopped) << " going " << Where(onward) << Around(stopped);
                 }
             }
         }
+    };
+    // Every piece, since where a prop stands decides which gaps it leaves.
+    for (const PlacePiece& piece : PlaceLayout::Get(GetParam()).pieces)
+        if (!piece.isBackdrop && piece.model->kind == PlaceModel::Kind::Prop && !piece.model->frame.solids.empty())
+            walkInto(piece.model->name, Flat(piece.placement.position), Reach(piece));
+    for (const Table* table : World::FindAll<Table>()) {
+        const Bounds bench = table->GetObject().FindChild("Bench")->Get<BoxCollider>()->WorldShape().GetBounds();
+        walkInto(table->GetObject().name, Flat(bench.Center()), glm::length(Flat(bench.max - bench.min)) / 2);
     }
 }
 

@@ -12,6 +12,8 @@
 #include "support/GameApp.h"
 #include "support/Taps.h"
 
+#include <cmath>
+
 namespace ironhold {
 namespace {
 
@@ -82,14 +84,15 @@ TEST_F(TableTest, AScreenThatCannotBeMadeLeavesTheTableUsable) {
     EXPECT_EQ(closings, 1);
 }
 
-TEST_F(TableTest, IsInReachFromEachSideButOnlyFromNearby) {
+TEST_F(TableTest, IsInReachWhereverABodyStandsAgainstItButOnlyFromNearby) {
+    constexpr float bodyRadius = 0.42f;
     const auto inReach = [](Vec3 feet) {
         return !Physics::OverlapSphere(feet + Axis::up * 0.5f, 1.1f, {Partition::Default, LayerMasks::crafters})
                     .empty();
     };
-    auto& walker = Object::Create("Walker").Add<CharacterCollider>(0.42f, 1.8f);
+    auto& walker = Object::Create("Walker").Add<CharacterCollider>(bodyRadius, 1.8f);
     for (const Vec3& side : {Axis::forward, -Axis::forward, Axis::right, -Axis::right}) {
-        EXPECT_FALSE(inReach(side * 1.45f)) << "only from within 1.4 metres";
+        EXPECT_FALSE(inReach(side * 1.8f)) << "only from nearby";
         // Well off the middle too, which at the ends of the bench is nearly as far as it reaches.
         for (const float across : {0.0f, 0.4f}) {
             SCOPED_TRACE(testing::Message() << side.x << ", " << side.z << " and " << across << " across");
@@ -102,6 +105,20 @@ TEST_F(TableTest, IsInReachFromEachSideButOnlyFromNearby) {
             EXPECT_FALSE(inReach(against + side * 0.6f));
         }
     }
+    // Round each corner, where a body touches the bench at its corner post, farthest from the middle.
+    const Vec3 corner{0.9f, 0, 0.45f};
+    for (const Vec2& quadrant : {Vec2{1, 1}, Vec2{-1, 1}, Vec2{1, -1}, Vec2{-1, -1}})
+        for (float degrees = 0; degrees <= 90; degrees += 15) {
+            const Vec3 out{quadrant.x * std::cos(glm::radians(degrees)), 0,
+                           quadrant.y * std::sin(glm::radians(degrees))};
+            const Vec3 touching = corner * Vec3{quadrant.x, 0, quadrant.y} + out * (bodyRadius + 0.01f);
+            SCOPED_TRACE(testing::Message() << "at " << touching.x << ", " << touching.z);
+            walker.GetObject().SetPosition(touching);
+            walker.Move({});
+            ASSERT_LT(glm::distance(walker.GetObject().Position(), touching), 0.01f) << "a body stands there";
+            EXPECT_TRUE(inReach(touching));
+            EXPECT_FALSE(inReach(touching + out * 0.6f));
+        }
 }
 
 } // namespace
