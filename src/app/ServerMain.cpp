@@ -97,7 +97,7 @@ int Main(int argc, char** argv) {
                     fmt::format("Of those, from one address (default: {})", ServerOptions::defaultMaxPerAddress))
         ->option_text("N")
         ->check(CLI::Range(1, ServerOptions::mostConnections));
-    flags.add_option("--humans", options.server.maxHumans, "Raiders fill a match up to this many (default: 14)")
+    flags.add_option("--humans", options.server.maxHumans, "Raiders fill a match up to this many (default: 12)")
         ->option_text("N")
         ->check(CLI::Range(0, mostHumans));
     flags.add_option("--data-dir", options.dataDirectory, "Where to look for a config.json (default: nowhere)")

@@ -23,9 +23,6 @@ namespace ironhold {
 namespace {
 
 constexpr float raidSeconds = 300;
-/// What a wave fills a raid up to, players included. Raiders wander, and with fewer of them a player who waits at a
-/// start is too often left alone for the whole raid.
-constexpr int raidHumans = 14;
 
 void BuildLoadingScene(const RaidMap& map) {
     Object& root = Object::Create("NetworkManager");
@@ -43,9 +40,7 @@ void BuildLoadingScene(const RaidMap& map) {
     manager.interestManager = interest;
     manager.matchInterestManager = interest;
     manager.matches = root.Add<MatchManager>();
-    auto& spawner = root.Add<MatchSpawner>();
-    spawner.matchInterestManager = interest;
-    spawner.maxHumans = raidHumans;
+    root.Add<MatchSpawner>().matchInterestManager = interest;
 
     MatchLoadingUI::Build(Object::Create("Loading"));
 }
