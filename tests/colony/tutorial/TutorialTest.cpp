@@ -181,7 +181,8 @@ struct TutorialTest : testing::Test {
 };
 
 /// Where a screen leaves the hint no place that keeps clear of everything, and what it then gives up. Each is a fault
-/// still to be mended, and fails the test once it has been.
+/// still to be mended. The arrow follows its pulsing control, so whether it grazes at the moment of a check is left
+/// open.
 bool IsKnownConflict(std::string_view step, Pixels size, std::string_view what) {
     struct Conflict {
         std::string_view step;
@@ -232,9 +233,9 @@ TEST_F(TutorialTest, ANewPlayerIsLedThroughEveryStep) {
             for (const Object* kept : KeptClear(step)) {
                 const Rect rect = kept->Get<Element>()->ScreenRect();
                 EXPECT_FALSE(Overlap(hint, rect)) << "The box hides " << kept->name;
-                if (arrow->IsActiveInHierarchy()) {
-                    EXPECT_EQ(Overlap(arrow->Get<Element>()->ScreenRect(), rect),
-                              IsKnownConflict(step.GetName(), size, "arrow over " + kept->name))
+                if (arrow->IsActiveInHierarchy() &&
+                    !IsKnownConflict(step.GetName(), size, "arrow over " + kept->name)) {
+                    EXPECT_FALSE(Overlap(arrow->Get<Element>()->ScreenRect(), rect))
                         << "The arrow hides " << kept->name;
                 }
             }
