@@ -92,7 +92,11 @@ void PlayerInputHandler::Listen() {
     onPress("Loot/Craft", &Player::LootCraft);
     onPress("Fire", &Player::UpdateFire);
     onPress("Reload", &Player::UpdateReload);
-    onPress("Grenade", &Player::UpdateUseExplosive);
+    Actions().OnPerformed("Grenade").Subscribe(this, [this](const ActionContext& context) {
+        // A throw from a key goes where the cursor points; one from a button on the screen or a gamepad, ahead.
+        throwsAtCursor = context.device == "Keyboard" || context.device == "Mouse";
+        player->UpdateUseExplosive();
+    });
     onPress("Consumable", &Player::UpdateUseConsumable);
     onPress("Special", &Player::UpdateSpecial);
     onNumber("SetSpecial", [](Player& self, int number) { self.SetSpecial(number - 1); });
@@ -148,7 +152,7 @@ void PlayerInputHandler::TurnThirdPerson(const ActionContext& context) {
 
 std::optional<Vec3> PlayerInputHandler::PointUnderCursor() const {
     const Camera* camera = Camera::Main();
-    if (!cursor || !camera || Input::LastDevice() != DeviceKind::KeyboardAndMouse)
+    if (!cursor || !camera || !throwsAtCursor || Input::LastDevice() != DeviceKind::KeyboardAndMouse)
         return std::nullopt;
     const Vec3 eye = camera->GetViewpoint().position;
     const Vec3 ray = Normalized(RayThroughPixel(*camera, *cursor));

@@ -31,7 +31,7 @@ public:
     void DisableInput();
 
     /// What the cursor points at, in either view: the ground or whatever stands on it, or the feet of someone. None
-    /// while the player last used touch or a gamepad, whose aim is the facing.
+    /// while the player last used touch or a gamepad, or threw from the button on the screen: their aim is the facing.
     std::optional<Vec3> PointUnderCursor() const;
 
 private:
@@ -45,6 +45,7 @@ private:
     bool listening = false;
     /// In pixels; the mouse's position is only an action from above, but it aims a throw in either view.
     std::optional<Vec2> cursor;
+    bool throwsAtCursor = false;
 };
 
 } // namespace ironhold

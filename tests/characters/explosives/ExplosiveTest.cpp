@@ -81,8 +81,8 @@ TEST(Explosives, AThrowAtSomeoneLandsAtTheirFeet) {
 }
 
 // With a mouse and no one locked on, a throw goes to the ground under the cursor, in either view, and as far as a throw
-// goes toward a spot beyond its reach. The view from above leads the player's facing, so the cursor is kept on the
-// spot as a player's hand would keep it.
+// goes toward a spot beyond its reach; the button on the screen keeps the plain throw. The view from above leads the
+// player's facing, so the cursor is kept on the spot as a player's hand would keep it.
 TEST(Explosives, AThrowWithTheMouseLandsUnderTheCursor) {
     struct Case {
         bool topDown;
@@ -90,6 +90,8 @@ TEST(Explosives, AThrowWithTheMouseLandsUnderTheCursor) {
         Vec3 landing;
         /// The air takes a couple of metres off a throw across the whole reach.
         float within = 1.5f;
+        /// From the button on the screen, clicked: the plain throw ahead, wherever the cursor is.
+        bool fromTheButton = false;
     };
     constexpr float reach = Human::longestAimedThrow;
     const Case cases[]{{false, {0, 0, 12}, {0, 0, 12}},
@@ -98,15 +100,16 @@ TEST(Explosives, AThrowWithTheMouseLandsUnderTheCursor) {
                        {true, {-6, 0, 3}, {-6, 0, 3}},
                        {true, {0, 0, 3}, {0, 0, 3}},
                        {false, {6, 0, 21}, Normalized(Vec3{6, 0, 21}) * reach, 2.5f},
-                       {true, {0, 0, 20}, Axis::forward * reach, 2.5f}};
+                       {true, {0, 0, 20}, Axis::forward * reach, 2.5f},
+                       {false, {4, 0, 6}, {0, 0, 9}, 1.5f, true}};
     for (const Case& each : cases) {
         PlayerYard app;
         Player& player = app.Host();
         if (each.topDown)
             app.Press("v", 2);
         player.LootExplosive(InventoryManager::Instance()->GetKind<ExplosiveData>("Grenade")->CreateCraftedItem());
-        const std::string label =
-            fmt::format("{} at {}, {}", each.topDown ? "from above" : "in third person", each.cursor.x, each.cursor.z);
+        const std::string label = fmt::format("{} at {}, {}{}", each.topDown ? "from above" : "in third person",
+                                              each.cursor.x, each.cursor.z, each.fromTheButton ? " by the button" : "");
         const auto pointAt = [&] {
             const Vec3 pixel = Camera::Main()->WorldToScreen(each.cursor);
             const Vec2 screen{Camera::Main()->TargetSize()};
@@ -122,7 +125,10 @@ TEST(Explosives, AThrowWithTheMouseLandsUnderTheCursor) {
             pointAt();
             app.StepFrames();
         }
-        PlayerYard::Type("g");
+        if (each.fromTheButton)
+            Input::SendClick("<Touch>/grenade");
+        else
+            PlayerYard::Type("g");
         ASSERT_TRUE(app.StepUntil([&] {
             pointAt();
             return thrown() != nullptr;
