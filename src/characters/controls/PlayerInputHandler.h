@@ -2,6 +2,8 @@
 
 #include "engine/net/NetworkComponent.h"
 
+#include <optional>
+
 namespace ironhold {
 
 class ActionMap;
@@ -28,6 +30,10 @@ public:
     void EnableInput();
     void DisableInput();
 
+    /// What the cursor points at, in either view: the ground or whatever stands on it, or the feet of someone. None
+    /// while the player last used touch or a gamepad, or threw from the button on the screen: their aim is the facing.
+    std::optional<Vec3> PointUnderCursor() const;
+
 private:
     void Listen();
     void OnMovement(const ActionContext& context);
@@ -37,6 +43,9 @@ private:
     void UpdateCursor(bool confined) const;
 
     bool listening = false;
+    /// In pixels; the mouse's position is only an action from above, but it aims a throw in either view.
+    std::optional<Vec2> cursor;
+    bool throwsAtCursor = false;
 };
 
 } // namespace ironhold

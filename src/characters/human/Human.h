@@ -39,6 +39,8 @@ class Human : public NetworkComponent, public Highlightable, public ILootProcess
 public:
     static constexpr int executionHealthReward = 30;
     static constexpr int maxExplosivesCount = 4;
+    /// The farthest, in metres along the ground, that an aimed throw is sent.
+    static constexpr float longestAimedThrow = 18;
     static constexpr int maxConsumableCount = 4;
 
     // Parts, wired by `BuildHuman`
@@ -256,6 +258,9 @@ public:
     bool PickupItem(Item* item);
     void UseExplosive();
     void UseConsumable();
+    /// Where a throw released now is meant to land: the feet of the one fought, when that one is ahead and within
+    /// `longestAimedThrow`. Zero for the plain throw straight ahead.
+    virtual Vec3 ThrowAim() const;
 
     bool HasExplosive() const { return !explosives.empty(); }
     bool ExplosiveSlotsFull() const final { return std::ssize(explosives) >= maxExplosivesCount; }

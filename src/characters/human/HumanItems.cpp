@@ -33,8 +33,7 @@ constexpr float throwSpeed = 8;
 constexpr float throwLift = 0.5f;
 
 // A throw at someone lands at their feet, along an arc that nothing solid stands in where there is one.
-/// Farther than this, or off to the side by more than this, it is a throw straight ahead.
-constexpr float longestAimedThrow = 18;
+/// Off to the side by more than this, or farther than `Human::longestAimedThrow`, it is a throw straight ahead.
 constexpr float aimedThrowDegrees = 45;
 constexpr float shortestAimedThrow = 1;
 constexpr float fastestThrow = 15;
@@ -59,16 +58,6 @@ Vec3 ReleasePoint(const Object& thrower) {
     return chest + forward * (hit ? std::max(hit->distance - wallClearance, 0.0f) : throwReach);
 }
 
-/// Where the thrower means its throw to land: the feet of the one that it fights, when that one is ahead and within a
-/// throw. Zero for a throw straight ahead.
-Vec3 AimOf(const Human& thrower) {
-    if (!thrower.target || thrower.target->isDead)
-        return {};
-    const Vec3 offset = Flat(thrower.target->Position() - thrower.Position());
-    const bool isAhead = Angle(offset, thrower.GetObject().Forward()) <= aimedThrowDegrees;
-    return isAhead && glm::length(offset) <= longestAimedThrow ? Flat(thrower.target->Position()) : Vec3{};
-}
-
 bool IsClearArc(const Object& thrower, Vec3 release, Vec3 velocity) {
     const QueryFilter solids{thrower.GetPartition(), allLayers & ~LayerMasks::allHumans, Triggers::Ignore};
     Vec3 from = release;
@@ -88,15 +77,20 @@ Vec3 ThrowVelocity(const Object& thrower, Vec3 release, Vec3 aim) {
     const Vec3 plain = (thrower.Forward() + Axis::up * throwLift) * throwSpeed;
     const Vec3 way = Flat(aim - release);
     const float distance = glm::length(way);
-    if (aim == Vec3{} || !std::isfinite(distance) || distance < shortestAimedThrow || distance > longestAimedThrow)
+    // The reach is the thrower's, and the release is up to an arm's length nearer the aim or farther from it.
+    if (aim == Vec3{} || !std::isfinite(distance) || !std::isfinite(aim.y) || distance < shortestAimedThrow ||
+        distance > Human::longestAimedThrow + throwReach)
         return plain;
-    // It comes to rest about where it lands.
+    // The air takes about as much off its flight as it then rolls, so that it comes to rest about where an arc
+    // without air would land. A throw across the whole reach rests a couple of metres short.
     const float carry = distance;
     std::optional<Vec3> thrown;
     for (const float lift : aimedThrowLifts) {
-        // Along the rise `lift` the arc is at height y(x) = h + lift x - g (1 + lift^2) x^2 / (2 v^2); it lands where
-        // that is zero.
-        const float height = release.y + lift * carry;
+        // Along the rise `lift` the arc is at height y(x) = h + lift x - g (1 + lift^2) x^2 / (2 v^2) over the aim; it
+        // lands where that is zero. An aim on a roof may be out of reach of the flatter arcs.
+        const float height = release.y - aim.y + lift * carry;
+        if (height <= 0)
+            continue;
         const float speed = carry * std::sqrt(-Physics::gravity.y * (1 + lift * lift) / (2 * height));
         if (speed > fastestThrow)
             continue;
@@ -227,6 +221,14 @@ void Human::AddDropVelocity(Object& obj) const {
 
 // Explosives
 
+Vec3 Human::ThrowAim() const {
+    if (!target || target->isDead)
+        return {};
+    const Vec3 offset = Flat(target->Position() - Position());
+    const bool isAhead = Angle(offset, GetObject().Forward()) <= aimedThrowDegrees;
+    return isAhead && glm::length(offset) <= longestAimedThrow ? Flat(target->Position()) : Vec3{};
+}
+
 void Human::UseExplosive() {
     const ExplosiveData next = GetNextExplosive();
     if (!next.IsValid() || usingExplosive)
@@ -241,7 +243,7 @@ void Human::UseExplosive() {
 void Human::GrenadeInHand() {
     PlayOneShot(throwAudio);
     if (HasAuthority())
-        CmdThrowExplosive(AimOf(*this));
+        CmdThrowExplosive(ThrowAim());
     usingExplosive = false;
 }
 

@@ -144,6 +144,8 @@ public:
     // Aim assist
 
     void LockOnTargetLost();
+    /// At the one locked on, as any character's; else, with a mouse, at what the cursor points at.
+    Vec3 ThrowAim() const override;
 
     // The end of a raid
 

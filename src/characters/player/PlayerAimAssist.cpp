@@ -1,8 +1,9 @@
-// Locking on to whoever is ahead, and leaning the player's turns toward them.
+// Locking on to whoever is ahead, leaning the player's turns toward them, and where a throw goes without a lock.
 
 #include "characters/player/Player.h"
 
 #include "characters/camera/PlayerCamera.h"
+#include "characters/controls/PlayerInputHandler.h"
 #include "core/settings/SettingsManager.h"
 #include "core/util/LayerMasks.h"
 #include "engine/input/Input.h"
@@ -96,6 +97,13 @@ void Player::LockOnTargetLost() {
         lost->SetHightlight(false);
     if (ui)
         ui->HideReticle();
+}
+
+Vec3 Player::ThrowAim() const {
+    if (!target && playerInput)
+        if (const std::optional<Vec3> pointed = playerInput->PointUnderCursor())
+            return *pointed;
+    return Human::ThrowAim();
 }
 
 } // namespace ironhold

@@ -2,8 +2,10 @@
 #include "characters/explosives/ProximityExplosive.h"
 #include "core/util/LayerMasks.h"
 #include "engine/effects/ParticleSystem.h"
+#include "engine/render/Camera.h"
 #include "support/BlindDevice.h"
 #include "support/FiringRange.h"
+#include "support/PlayerYard.h"
 
 namespace ironhold {
 namespace {
@@ -75,6 +77,68 @@ TEST(Explosives, AThrowAtSomeoneLandsAtTheirFeet) {
         ASSERT_TRUE(grenade);
         EXPECT_LT(glm::distance(Flat(grenade->GetObject().Position()), each.target), 1.5f)
             << each.target.x << ", " << each.target.z << (each.underARoof ? " under a roof" : "");
+    }
+}
+
+// With a mouse and no one locked on, a throw goes to the ground under the cursor, in either view, and as far as a throw
+// goes toward a spot beyond its reach; the button on the screen keeps the plain throw. The view from above leads the
+// player's facing, so the cursor is kept on the spot as a player's hand would keep it.
+TEST(Explosives, AThrowWithTheMouseLandsUnderTheCursor) {
+    struct Case {
+        bool topDown;
+        Vec3 cursor;
+        Vec3 landing;
+        /// The air takes a couple of metres off a throw across the whole reach.
+        float within = 1.5f;
+        /// From the button on the screen, clicked: the plain throw ahead, wherever the cursor is.
+        bool fromTheButton = false;
+    };
+    constexpr float reach = Human::longestAimedThrow;
+    const Case cases[]{{false, {0, 0, 12}, {0, 0, 12}},
+                       {false, {4, 0, 6}, {4, 0, 6}},
+                       {true, {0, 0, 12}, {0, 0, 12}},
+                       {true, {-6, 0, 3}, {-6, 0, 3}},
+                       {true, {0, 0, 3}, {0, 0, 3}},
+                       {false, {6, 0, 21}, Normalized(Vec3{6, 0, 21}) * reach, 2.5f},
+                       {true, {0, 0, 20}, Axis::forward * reach, 2.5f},
+                       {false, {4, 0, 6}, {0, 0, 9}, 1.5f, true}};
+    for (const Case& each : cases) {
+        PlayerYard app;
+        Player& player = app.Host();
+        if (each.topDown)
+            app.Press("v", 2);
+        player.LootExplosive(InventoryManager::Instance()->GetKind<ExplosiveData>("Grenade")->CreateCraftedItem());
+        const std::string label = fmt::format("{} at {}, {}{}", each.topDown ? "from above" : "in third person",
+                                              each.cursor.x, each.cursor.z, each.fromTheButton ? " by the button" : "");
+        const auto pointAt = [&] {
+            const Vec3 pixel = Camera::Main()->WorldToScreen(each.cursor);
+            const Vec2 screen{Camera::Main()->TargetSize()};
+            EXPECT_TRUE(pixel.z > 0 && pixel.x > 0 && pixel.y > 0 && pixel.x < screen.x && pixel.y < screen.y)
+                << label << " shows at " << pixel.x << ", " << pixel.y;
+            Input::Inject(MouseMoveEvent{Vec2{pixel}});
+        };
+        const auto thrown = [] {
+            const Grenade* grenade = World::Find<Grenade>();
+            return grenade && grenade->IsLive() ? grenade : nullptr;
+        };
+        for (int frame = 0; frame < 60; ++frame) {
+            pointAt();
+            app.StepFrames();
+        }
+        if (each.fromTheButton)
+            Input::SendClick("<Touch>/grenade");
+        else
+            PlayerYard::Type("g");
+        ASSERT_TRUE(app.StepUntil([&] {
+            pointAt();
+            return thrown() != nullptr;
+        })) << label;
+        EXPECT_EQ(player.target.Get(), nullptr);
+        const Ref<const Grenade> grenade = thrown();
+        app.StepSeconds(grenade->explosiveStats->triggerTime - 0.2f);
+        ASSERT_TRUE(grenade) << label;
+        const Vec3 spot = Flat(grenade->GetObject().Position());
+        EXPECT_LT(glm::distance(spot, each.landing), each.within) << label << " lies at " << spot.x << ", " << spot.z;
     }
 }
 
