@@ -53,7 +53,8 @@ void VirtualCamera::Update() {
     if (!follow)
         return;
     const Shot wanted{follow, body, composes};
-    const bool newShot = !placed || wanted != shot || std::exchange(reframe, false);
+    // The jump's flag is taken first, whatever else changed with it, or it would begin the blend again a frame later.
+    const bool newShot = std::exchange(reframe, false) || !placed || wanted != shot;
     if (newShot)
         BeginBlend(wanted.follow == shot.follow);
     shot = wanted;

@@ -26,8 +26,9 @@ void Texture::Write(Pixels corner, Pixels extent, std::span<const std::uint8_t> 
     const auto length = static_cast<std::size_t>(extent.x * extent.y * BytesPerPixel(format));
     patches.push_back({corner, extent, {rows.begin(), rows.begin() + static_cast<std::ptrdiff_t>(length)}, ++version});
     patchBytes += length;
-    // Writes over the same pixels again would otherwise pile up without end.
-    if (patchBytes > static_cast<std::size_t>(size.x * size.y * BytesPerPixel(format)))
+    // Writes over the same pixels again would otherwise pile up without end. The flattened picture counts too, so
+    // that it is laid down again only once as much again has been written, rather than on every write after it.
+    if (patchBytes > 2 * static_cast<std::size_t>(size.x * size.y * BytesPerPixel(format)))
         Flatten();
 }
 

@@ -6,6 +6,8 @@
 #include "support/Matchers.h"
 #include "support/TestApp.h"
 
+#include <vector>
+
 namespace ironhold {
 namespace {
 
@@ -118,6 +120,36 @@ TEST_F(VirtualCameraTest, ANearbyImpulseShakesAndLeavesNoTrace) {
     app.StepSeconds(0.5f);
     EXPECT_THAT(object.Position(), IsNear(rest));
     EXPECT_FALSE(ImpulseManager::ImpulseAt(rest));
+}
+
+// A jump puts the new subject where the old one was in the picture, and then eases into the new view once: the change
+// of view made with it must not start the blend again a frame later.
+TEST_F(VirtualCameraTest, AJumpStartsOnTheNewSubjectAndEasesIntoTheViewOnce) {
+    ThirdPerson(12, 2);
+    app.StepFrames();
+    const Vec2 playerShown = OnScreen(player, 1);
+    Object& crate = Object::Create("Crate");
+    crate.SetPosition({30, 0, 20});
+    TopDown(16);
+    rig.JumpTo(crate);
+
+    std::vector<float> steps;
+    for (int frame = 0; frame < 6; ++frame) {
+        const Vec3 before = object.Position();
+        app.StepFrames();
+        if (frame == 0) {
+            EXPECT_THAT(OnScreen(crate, 1), IsWithin(0.02f, playerShown));
+        }
+        steps.push_back(glm::distance(object.Position(), before));
+    }
+    // Easing in, each frame after the jump moves farther than the one before, but by less and less. A blend begun
+    // again would start over from its slowest step, which the next one would outrun by three times.
+    for (std::size_t frame = 2; frame < steps.size(); ++frame) {
+        EXPECT_GT(steps[frame], steps[frame - 1]) << "frame " << frame;
+        EXPECT_LT(steps[frame], 2 * steps[frame - 1]) << "frame " << frame;
+    }
+    app.StepSeconds(rig.blendSeconds);
+    EXPECT_THAT(OnScreen(crate, 1), IsWithin(0.05f, Vec2{0.5f}));
 }
 
 } // namespace

@@ -240,6 +240,10 @@ TEST(Texture, HandsEachDeviceWhatItLacksAndKeepsNoMoreThanAPictureAndItsChanges)
     for (const Texture::Patch& patch : texture.WrittenSince(-1))
         kept += patch.bytes.size();
     EXPECT_LE(kept, 2 * transparent.size());
+    // A device one write behind is handed that write, not the whole picture again.
+    const std::span<const Texture::Patch> last = texture.WrittenSince(texture.Version() - 1);
+    ASSERT_THAT(last, SizeIs(1));
+    EXPECT_EQ(last[0].bytes.size(), 4u);
     EXPECT_TRUE(texture.WrittenSince(texture.Version()).empty());
 }
 
