@@ -26,6 +26,10 @@ struct LocalPlayer {
     Ref<Player> player;
 };
 
+/// How long the shelter of a camera step outlasts it. The camera is still easing back onto the player, and a player who
+/// has watched the tour needs a moment to find the raider who wandered up meanwhile before that raider may open fire.
+constexpr Seconds graceAfterCameraEvent{3};
+
 } // namespace
 
 Player* Player::Local() {
@@ -122,19 +126,39 @@ void Player::End(Activity activity) {
 }
 
 void Player::UpdateProtection() {
-    CmdSetInvincibility(IsIn(Activity::Special) || IsIn(Activity::CameraEvent));
-    CmdSetStealthActive(sneaking || IsIn(Activity::CameraEvent));
+    const bool sheltered = IsIn(Activity::CameraEvent) || inGrace;
+    CmdSetInvincibility(IsIn(Activity::Special) || sheltered);
+    CmdSetStealthActive(sneaking || sheltered);
 }
 
 void Player::CameraEventStarted() {
+    grace.Stop();
+    inGrace = false;
     Begin(Activity::CameraEvent);
     UpdateProtection();
 }
 
 void Player::CameraEventFinished() {
     End(Activity::CameraEvent);
-    UpdateProtection();
+    grace = StartRoutine(HoldGrace());
     Save();
+}
+
+Routine Player::HoldGrace() {
+    inGrace = true;
+    UpdateProtection();
+    co_await graceAfterCameraEvent;
+    inGrace = false;
+    UpdateProtection();
+}
+
+// A player who opens fire gives the shelter up: it is there to look round, not to shoot unseen.
+void Player::EndGrace() {
+    if (!inGrace)
+        return;
+    grace.Stop();
+    inGrace = false;
+    UpdateProtection();
 }
 
 void Player::ShakeCameraFire() {
@@ -147,6 +171,11 @@ void Player::UpdateSwitchEquippedItem(int gunSlot) {
         EquipGunAtHolster(gunHolsters[static_cast<std::size_t>(gunSlot - 1)]);
 }
 
+void Player::UpdateUseExplosive() {
+    EndGrace();
+    UseExplosive();
+}
+
 void Player::UpdateEquipGunTouch(int gunSlot) {
     // The first button draws and holsters through an action of its own.
     if (gunSlot == 1 || !ui)
@@ -156,6 +185,7 @@ void Player::UpdateEquipGunTouch(int gunSlot) {
 }
 
 void Player::UpdateFire() {
+    EndGrace();
     if (executionTarget && CanExecute(*executionTarget)) {
         StartExecution();
         return;

@@ -82,7 +82,7 @@ public:
     void UpdateEquipGunTouch(int gunSlot);
     void UpdateFire();
     void UpdateReload() { ReloadEquippedGun(); }
-    void UpdateUseExplosive() { UseExplosive(); }
+    void UpdateUseExplosive();
     void UpdateUseConsumable() { UseConsumable(); }
 
     // HUD
@@ -163,6 +163,8 @@ private:
     void Begin(Activity activity);
     void End(Activity activity);
     void UpdateProtection();
+    Routine HoldGrace();
+    void EndGrace();
     bool IsIn(Activity activity) const { return activities.test(static_cast<std::size_t>(activity)); }
 
     // HUD
@@ -229,6 +231,9 @@ private:
     /// What picking up the nearest item would do has changed, with what is carried or with an exit in reach.
     bool previewOutOfDate = false;
     bool sneaking = false;
+    /// The moment after a scripted camera step gives the controls back, in which nobody can see or hurt the player.
+    bool inGrace = false;
+    RoutineHandle grace;
 };
 
 /// The player and its camera rig.

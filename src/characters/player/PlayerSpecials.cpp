@@ -137,7 +137,7 @@ Routine Player::Stealth() {
     co_await specialTime;
 
     sneaking = false;
-    CmdSetStealthActive(IsIn(Activity::CameraEvent));
+    CmdSetStealthActive(IsIn(Activity::CameraEvent) || inGrace);
     RestoreMeshes(faded);
     SetSpeedBonus(0);
     playerCameraScript->StealthFinished();

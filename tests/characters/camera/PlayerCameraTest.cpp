@@ -121,7 +121,41 @@ TEST_F(PlayerCameraTest, AnEventThatBeginsDuringASpecialKeepsThePlayerStillAndSa
     EXPECT_TRUE(player.isInvincible && player.stealthActive);
     app.StepSeconds(1.2f);
     EXPECT_TRUE(PlayerYard::HudShows() && PlayerYard::HasInput());
+    EXPECT_TRUE(player.isInvincible && player.stealthActive) << "The moment to look round after an event";
+    app.StepSeconds(3);
     EXPECT_FALSE(player.isInvincible || player.stealthActive);
+}
+
+// Raiders wander while a tour plays, and one may stand in sight of the player when it ends. For a moment after an
+// event nobody can see or hurt the player, who has the controls back and can look round or run; a shot ends that.
+TEST_F(PlayerCameraTest, GivesThePlayerAMomentUnseenAndUnhurtAfterAnEventUnlessItFires) {
+    const auto hurts = [&] {
+        const int before = player.stats.health;
+        PlayerYard::Hurt(player, 10);
+        app.StepFrames();
+        return player.stats.health < before;
+    };
+    for (const bool fires : {false, true}) {
+        SCOPED_TRACE(fires ? "firing" : "standing");
+        camera.AddEvent({EventType::SwitchTarget, player.GetObject(), 1});
+        app.StepSeconds(1.5f);
+        ASSERT_TRUE(PlayerYard::HasInput());
+        EXPECT_TRUE(player.stealthActive);
+        EXPECT_FALSE(hurts());
+        if (fires) {
+            app.Press("leftCtrl");
+            EXPECT_FALSE(player.stealthActive);
+            EXPECT_TRUE(hurts());
+        } else {
+            app.StepSeconds(1);
+            EXPECT_TRUE(player.stealthActive);
+            EXPECT_FALSE(hurts());
+            app.StepSeconds(2);
+            EXPECT_FALSE(player.stealthActive);
+            EXPECT_TRUE(hurts());
+        }
+        player.stats.health = player.stats.maxHealth;
+    }
 }
 
 TEST_F(PlayerCameraTest, TurnsTheBuildingInTheWaySeeThrough) {

@@ -49,6 +49,7 @@ protected:
         player = Player::Local();
         ASSERT_TRUE(Until([] { return PlayerYard::Hud().matchCountdown->IsActiveSelf(); }, 60));
         ASSERT_TRUE(Until(PlayerYard::HasInput, 60));
+        ASSERT_TRUE(Until([this] { return !player->isInvincible; }));
     }
 
     void Wait(float seconds = settleSeconds) {

@@ -171,7 +171,8 @@ TEST(LocalRaid, TheFirstRunHasATourBeforeTheCountdown) {
         app.StepFrames(5);
         const Player& player = *Player::Local();
         EXPECT_EQ(player.stats.health, player.stats.maxHealth) << "Hurt while the controls were taken away";
-        EXPECT_FALSE(player.isInvincible || player.stealthActive);
+        EXPECT_TRUE(player.isInvincible && player.stealthActive) << "No moment to look round once the tour is over";
+        EXPECT_TRUE(app.StepUntil([&] { return !player.isInvincible && !player.stealthActive; }, 4));
     }
     GameApp app{Managers::Standing, folder.path};
     EnterLocalRaid(app);
