@@ -17,6 +17,10 @@ public:
 
     /// Abandons the measurement unless the player has had a raider in its sights, and fired.
     void RequireFight() const;
+    /// Whether the player has a raider in its sights, as of the last plan.
+    bool SeesQuarry() const { return quarry && seesQuarry; }
+    /// From now on, `RequireFight` asks for shots fired after this call.
+    void ForgetShots() { shots = 0; }
 
 private:
     void Plan(Player& player);

@@ -37,6 +37,9 @@ namespace {
 constexpr double milliseconds = 1000;
 /// For the player and the raiders to find each other.
 constexpr float approachSeconds = 15;
+/// How much longer the approach may go on for the player to have a raider in its sights. After a few fights nobody may
+/// be left in reach, and the reinforcements come from spawn points across the map.
+constexpr double longestApproachSeconds = 60;
 /// A frame that takes longer than this on the game thread, the driver left out, misses a frame of the display.
 constexpr double hitchSeconds = 0.016;
 
@@ -48,6 +51,20 @@ void Fight(Client& client, Fighter& fighter, float seconds, const std::function<
         fighter.Act();
         playFrame();
     }
+}
+
+/// Fights until the player has a raider in its sights, so that however short the measurement that follows, it is one
+/// of a fight.
+void Approach(Client& client, Fighter& fighter) {
+    Fight(client, fighter, approachSeconds, [&] { client.Step(); });
+    Reinforcements reinforcements;
+    for (const double end = Time::Now() + longestApproachSeconds; !fighter.SeesQuarry(); client.Step()) {
+        if (Time::Now() > end)
+            Abandon("nobody came within reach");
+        reinforcements.Send();
+        fighter.Act();
+    }
+    fighter.ForgetShots();
 }
 
 bool ShowsLoadingScreen() {
@@ -145,10 +162,8 @@ void FightOnEveryMap(Client& client, float seconds, const std::function<void()>&
             meter->Add(EnterRaidDrawn(client, *meter, map));
         else
             client.EnterRaid(map);
-        Fighter approach;
-        Fight(client, approach, approachSeconds, [&] { client.Step(); });
-
         Fighter fighter;
+        Approach(client, fighter);
         for (int view = 0; view < 2; ++view) {
             Fight(client, fighter, seconds / 2, playFrame);
             PlayerCamera::Main()->SwitchCameraView();
