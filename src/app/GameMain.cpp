@@ -3,6 +3,7 @@
 #include "app/game/Game.h"
 #include "core/startup/GameManager.h"
 #include "core/startup/Scenes.h"
+#include "engine/base/Log.h"
 #include "engine/scene/SceneLoader.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/FolderLock.h"
@@ -47,9 +48,11 @@ Status Play(const Options& options) {
         return Failure{"Cannot use the data folder: " + lock.Error()};
 
     App app{{.dataDirectory = *dataFolder}};
+    Log::Debug("Launched");
     DataFolder::RemoveLeftovers();
     if (Status status = SetUpGame(); !status)
         return status;
+    Log::Debug("Catalogue filled");
     GameManager::SetOnline(options.online);
     if (options.server) {
         Config& config = Config::Get();
@@ -60,6 +63,7 @@ Status Play(const Options& options) {
     const Result<std::unique_ptr<Platform>> platform = Platform::Open(options.window);
     if (!platform)
         return Failure{platform.Error()};
+    Log::Debug("Window open");
     SceneLoader::Load(Scenes::startScene);
     (*platform)->Run();
     return {};

@@ -99,6 +99,7 @@ void StartupManager::AcceptPrivacyPolicy() {
 }
 
 void StartupManager::SaveLoaded(bool newSave) {
+    Log::Debug("Save loaded");
     // Of two loads the later decides: the earlier, held again and let go of, is forgotten.
     StopAllRoutines();
     if (loadNextScene)

@@ -4,6 +4,7 @@
 #include <spdlog/sinks/stdout_color_sinks.h>
 
 #include <algorithm>
+#include <cstdlib>
 
 namespace ironhold {
 namespace {
@@ -14,6 +15,9 @@ void Print(const Log::Line& line) {
     static spdlog::logger console = [] {
         spdlog::logger logger{"ironhold", std::make_shared<spdlog::sinks::stderr_color_sink_st>()};
         logger.set_pattern("%H:%M:%S.%e %^%-7l%$ %v");
+        // SPDLOG_LEVEL=debug prints the detail too, such as the milestones of the start with their times.
+        if (const char* level = std::getenv("SPDLOG_LEVEL"))
+            logger.set_level(spdlog::level::from_str(level));
         return logger;
     }();
     constexpr std::array levels{spdlog::level::debug, spdlog::level::info, spdlog::level::warn, spdlog::level::err};

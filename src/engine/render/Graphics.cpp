@@ -1,6 +1,7 @@
 #include "engine/render/Graphics.h"
 
 #include "engine/base/App.h"
+#include "engine/base/Log.h"
 #include "engine/render/Display.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ViewBuilder.h"
@@ -110,8 +111,12 @@ bool Graphics::DrawFrame(Redraw redraw) {
     graphics.overlay.Clear();
     graphics.statistics = graphics.device->FinishFrame();
 
-    // What the scene before was drawn with is not needed again.
     const Scene& scene = World::ActiveScene();
+    if (graphics.covers == 0 && graphics.shownScene.Get() != &scene) {
+        graphics.shownScene = scene;
+        Log::Debug("Drew the first frame that shows \"{}\"", scene.name);
+    }
+    // What the scene before was drawn with is not needed again.
     if (graphics.drawnScene.Get() != &scene) {
         graphics.drawnScene = scene;
         graphics.device->ReleaseUnused();

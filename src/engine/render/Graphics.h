@@ -80,6 +80,8 @@ private:
     FrameStatistics statistics;
     /// The scene of the last frame drawn.
     Ref<const Scene> drawnScene;
+    /// The last scene of which a frame was drawn without a cover.
+    Ref<const Scene> shownScene;
     int covers = 0;
     /// What the world was last drawn with under a cover.
     const Camera* coveredCamera = nullptr;

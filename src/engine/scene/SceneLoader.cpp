@@ -19,7 +19,9 @@ void SceneLoader::Load(std::string_view name, SceneMode mode) {
     }
     if (mode == SceneMode::Single)
         App::Static<SceneLoader>().loadTime = Time::Now();
+    Log::Debug("Building the scene \"{}\"", name);
     World::Get().BuildScene(entry->first, mode == SceneMode::Single, entry->second);
+    Log::Debug("Built the scene \"{}\"", name);
 }
 
 std::shared_ptr<SceneLoad> SceneLoader::LoadAsync(std::string_view name, SceneMode mode) {
