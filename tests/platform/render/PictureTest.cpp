@@ -272,6 +272,33 @@ TEST_F(Picture, ARenderTextureReachesTheScreenUprightAndComesBackFromThePoolEmpt
     EXPECT_PRED1(IsBlue, AtPixel(50, 75));
 }
 
+TEST_F(Picture, APictureDrawnAtAQuarterOfItsSizeShowsEachWriteWhereItLies) {
+    constexpr int side = 64;
+    constexpr int patch = 12;
+    const auto picture = std::make_shared<Texture>(Pixels{side}, PixelFormat::Rgba);
+    const auto fill = [&](Pixels corner, Color color) {
+        const Color32 pixel = Color32::From(color);
+        std::vector<std::uint8_t> bytes;
+        for (int i = 0; i < patch * patch; ++i)
+            bytes.insert(bytes.end(), {pixel.r, pixel.g, pixel.b, pixel.a});
+        picture->Write(corner, Pixels{patch}, bytes);
+    };
+    // The 16 pixels of the sprite each show 4 by 4 of the picture's, from (42, 42) on.
+    Overlay([&](DrawList& list) {
+        list.SetPicture(picture);
+        list.AddSprite({.position{50, 50, 0}, .fill = Fill::Picture}, {8, 0, 0}, {0, 8, 0}, {{0, 0}, {1, 1}});
+    });
+
+    // Neither lies on whole pixels of the smallest size.
+    fill({6, 10}, red);
+    EXPECT_PRED1(IsRed, AtPixel(44, 45));
+    EXPECT_PRED1(IsBlue, AtPixel(53, 52));
+    fill({42, 38}, green);
+    EXPECT_PRED1(IsRed, AtPixel(44, 45));
+    EXPECT_PRED1(IsGreen, AtPixel(53, 52));
+    EXPECT_PRED1(IsBlue, AtPixel(56, 45));
+}
+
 TEST_F(Picture, TheOverlayClipsAndFollowsChangesToItsDistanceField) {
     const auto field = std::make_shared<Texture>(Pixels{1, 2}, PixelFormat::Single);
     DrawVertex style{.position{100, 100, 0}, .color = Color32::From(red), .fill = Fill::Glyph};
