@@ -13,10 +13,12 @@
 namespace ironhold {
 namespace {
 
+// At the default quality the scenery's shadow map is 3072 pixels square: 6 cm a pixel over the widest map, where thin
+// branches still keep their shape, at 19 MB where 4096 took 34.
 constexpr std::array<Quality, Display::qualityNames.size()> qualities{{
     {2048, 0, 1, false},
     {2048, 0, 2, true},
-    {4096, 1536, 4, true},
+    {3072, 1536, 4, true},
     {4096, 2048, 4, true},
     {4096, 3072, 4, true},
     {4096, 4096, 4, true},
