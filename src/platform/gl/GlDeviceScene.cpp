@@ -35,25 +35,28 @@ void GlDevice::Prepare(const Quality& quality) {
     const Features detail = F::If(quality.fineDetail, F::fineDetail);
     const Features shadows = F::If(quality.sceneryShadowPixels > 0, F::sceneryShadow) |
                              F::If(quality.movingShadowPixels > 0, F::movingShadow);
-    // A picture of an item has neither shadows nor lights; a view of the world has shadows, and lights at times.
-    const std::array<Features, 3> lightings{detail, detail | shadows,
-                                            detail | shadows | F::If(quality.pointLights > 0, F::pointLights)};
+    // A picture of an item has neither shadows nor lights, and shows a solid item; a view of the world has shadows,
+    // and lights at times, and its buildings turn to x-ray or fade.
+    const std::array<Features, 2> worldLightings{detail | shadows,
+                                                 detail | shadows | F::If(quality.pointLights > 0, F::pointLights)};
     const std::array<Features, 3> surfaces{none, F::xray, F::translucent};
     const std::array<Features, 4> unlit{F::translucent | F::xray, F::translucent | F::stealth, F::rim,
                                         F::rim | F::translucent};
     for (const Features matrices : std::array<Features, 2>{none, F::oneMatrix}) {
         programs.Prepare(ShaderFile::Mesh, F::caster | matrices);
-        for (const Features lighting : lightings)
+        programs.Prepare(ShaderFile::Mesh, detail | matrices);
+        for (const Features lighting : worldLightings)
             for (const Features surface : surfaces)
                 programs.Prepare(ShaderFile::Mesh, lighting | surface | matrices);
         for (const Features surface : unlit)
             programs.Prepare(ShaderFile::Mesh, surface | matrices);
     }
+    // No camera of the game has an edge outline of its own, so that effect's program is left to its first use. Each
+    // program linked costs about a megabyte in the software renderer.
     programs.Prepare(ShaderFile::Shape);
     programs.Prepare(ShaderFile::Shape, F::hiddenByScene);
     programs.Prepare(ShaderFile::Sky, detail);
     programs.Prepare(ShaderFile::Ink, detail);
-    programs.Prepare(ShaderFile::Sobel);
     programs.Prepare(ShaderFile::Fxaa);
     programs.Prepare(ShaderFile::Morphological, F::findEdges);
     programs.Prepare(ShaderFile::Morphological);
