@@ -19,7 +19,11 @@ constexpr int textureSamples = 2;
 Ui BuildPrompt(const Ui& stack, std::string_view name, std::string controlPath, std::string_view action) {
     const Ui prompt = stack.Card().Named(name).Face(Theme::Get().accent).Slant(Theme::Get().slant).Hidden();
     prompt.Width(promptWidth).AsRow().Padding(26, 6).Get<Element>().minSize.y = promptHeight;
-    prompt.Add<TouchButton>().controlPath = std::move(controlPath);
+    TouchButton& button = prompt.Add<TouchButton>();
+    button.controlPath = std::move(controlPath);
+    // The prompts stand over the world, where a mouse click is a shot at whoever is under them; with a mouse, its key
+    // does what the prompt does. Taken, a click at a raider there would start looting and hold the controls.
+    button.takesMouse = false;
     KeyHint::Build(prompt, action, Anchor::left);
     return prompt;
 }

@@ -11,6 +11,7 @@
 #include "core/audio/AudioEvent.h"
 #include "core/util/LayerMasks.h"
 #include "engine/base/Log.h"
+#include "engine/base/Time.h"
 #include "engine/net/NetworkServer.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/RigidBody.h"
@@ -39,11 +40,16 @@ constexpr float shortestAimedThrow = 1;
 constexpr float fastestThrow = 15;
 /// The rises of the arcs that it tries, in order: the plain throw's, flatter ones under a roof, and a lob over low
 /// cover.
-constexpr std::array aimedThrowLifts{throwLift, 0.35f, 0.2f, 1.0f};
-constexpr float arcStepSeconds = 0.05f;
-constexpr int longestArcSteps = 60;
-/// Lower than this, an arc has landed.
+constexpr float farthestLift = 1;
+constexpr std::array aimedThrowLifts{throwLift, 0.35f, 0.2f, farthestLift};
+/// Three seconds of flight, longer than any arc within reach.
+constexpr int longestFlightSteps = 150;
+/// Lower than this over its aim, a body has landed.
 constexpr float landedHeight = 0.3f;
+/// How fast a bomb that has landed slows as it bounces and rolls on, in metres a second each second.
+constexpr float rollBraking = 12.5f;
+/// Enough to find a throw's speed to within a millimetre's landing.
+constexpr int speedHalvings = 20;
 
 /// By `ConsumableType`, which is also the order of the healing sound's clips.
 constexpr std::array healTriggers{Params::Bandage, Params::FirstAid, Params::MedKit};
@@ -58,22 +64,70 @@ Vec3 ReleasePoint(const Object& thrower) {
     return chest + forward * (hit ? std::max(hit->distance - wallClearance, 0.0f) : throwReach);
 }
 
-bool IsClearArc(const Object& thrower, Vec3 release, Vec3 velocity) {
-    const QueryFilter solids{thrower.GetPartition(), allLayers & ~LayerMasks::allHumans, Triggers::Ignore};
-    Vec3 from = release;
-    for (int step = 1; step <= longestArcSteps && from.y > landedHeight; ++step) {
-        const float time = static_cast<float>(step) * arcStepSeconds;
-        const Vec3 to = release + velocity * time + Physics::gravity * (time * time / 2);
-        if (Physics::Linecast(from, to, solids))
-            return false;
-        from = to;
+/// A thrown body's path, stepped as the physics steps it: gravity, then the air's damping, then the move.
+struct Flight {
+    Vec3 release;
+    Vec3 velocity;
+    float damping;
+
+    /// How far along the ground it has come when it falls to `level`, having risen to it first where it starts below,
+    /// and how fast it then goes along it.
+    struct Landing {
+        float distance;
+        float speed;
+    };
+
+    template <class Visit>
+    Landing Fly(float level, Visit visit) const {
+        Vec3 at = release;
+        Vec3 speed = velocity;
+        for (int step = 0; step < longestFlightSteps && (at.y > level || speed.y > 0); ++step) {
+            speed = (speed + Physics::gravity * Time::physicsStep) / (1 + damping * Time::physicsStep);
+            const Vec3 next = at + speed * Time::physicsStep;
+            if (!visit(at, next))
+                break;
+            at = next;
+        }
+        return {glm::length(Flat(at - release)), glm::length(Flat(speed))};
     }
-    return true;
+
+    Landing Land(float level) const {
+        return Fly(level, [](Vec3, Vec3) { return true; });
+    }
+
+    bool IsClear(const Object& thrower, float level) const {
+        const QueryFilter solids{thrower.GetPartition(), allLayers & ~LayerMasks::allHumans, Triggers::Ignore};
+        bool clear = true;
+        Fly(level, [&](Vec3 from, Vec3 to) { return clear = !Physics::Linecast(from, to, solids); });
+        return clear;
+    }
+};
+
+/// The speed along the rise `lift` at which a body thrown from `release` comes to rest at `aim`: it flies as far as
+/// the aim less what it rolls on after landing. Farther flights need more speed, so the speed is halved in on. None
+/// where the arm cannot throw that far along that rise.
+std::optional<float> SpeedToReach(Vec3 release, Vec3 aim, float lift, float damping) {
+    const Vec3 way = Flat(aim - release);
+    const float distance = glm::length(way);
+    const Vec3 direction = Normalized(way / distance + Axis::up * lift);
+    const auto rest = [&](float speed) {
+        const Flight::Landing landing = Flight{release, direction * speed, damping}.Land(aim.y + landedHeight);
+        return landing.distance + landing.speed * landing.speed / (2 * rollBraking);
+    };
+    if (rest(fastestThrow) < distance)
+        return std::nullopt;
+    float slower = 0;
+    float faster = fastestThrow;
+    for (int halving = 0; halving < speedHalvings; ++halving) {
+        const float speed = (slower + faster) / 2;
+        (rest(speed) < distance ? slower : faster) = speed;
+    }
+    return faster;
 }
 
 /// The plain throw goes along the thrower's facing. An aimed one takes the first arc that is clear, or else the first
 /// that its arm can throw, which at least goes the way that it was aimed.
-Vec3 ThrowVelocity(const Object& thrower, Vec3 release, Vec3 aim) {
+Vec3 ThrowVelocity(const Object& thrower, Vec3 release, Vec3 aim, float damping) {
     const Vec3 plain = (thrower.Forward() + Axis::up * throwLift) * throwSpeed;
     const Vec3 way = Flat(aim - release);
     const float distance = glm::length(way);
@@ -81,25 +135,19 @@ Vec3 ThrowVelocity(const Object& thrower, Vec3 release, Vec3 aim) {
     if (aim == Vec3{} || !std::isfinite(distance) || !std::isfinite(aim.y) || distance < shortestAimedThrow ||
         distance > Human::longestAimedThrow + throwReach)
         return plain;
-    // The air takes about as much off its flight as it then rolls, so that it comes to rest about where an arc
-    // without air would land. A throw across the whole reach rests a couple of metres short.
-    const float carry = distance;
     std::optional<Vec3> thrown;
     for (const float lift : aimedThrowLifts) {
-        // Along the rise `lift` the arc is at height y(x) = h + lift x - g (1 + lift^2) x^2 / (2 v^2) over the aim; it
-        // lands where that is zero. An aim on a roof may be out of reach of the flatter arcs.
-        const float height = release.y - aim.y + lift * carry;
-        if (height <= 0)
+        // An aim on a roof may be out of reach of the flatter arcs.
+        const std::optional<float> speed = SpeedToReach(release, aim, lift, damping);
+        if (!speed)
             continue;
-        const float speed = carry * std::sqrt(-Physics::gravity.y * (1 + lift * lift) / (2 * height));
-        if (speed > fastestThrow)
-            continue;
-        const Vec3 velocity = Normalized(way / distance + Axis::up * lift) * speed;
-        if (IsClearArc(thrower, release, velocity))
-            return velocity;
-        thrown = thrown.value_or(velocity);
+        const Flight flight{release, Normalized(way / distance + Axis::up * lift) * *speed, damping};
+        if (flight.IsClear(thrower, aim.y + landedHeight))
+            return flight.velocity;
+        thrown = thrown.value_or(flight.velocity);
     }
-    return thrown.value_or(plain);
+    // Out of reach along every rise: as far as the arm throws, that way.
+    return thrown.value_or(Normalized(way / distance + Axis::up * farthestLift) * fastestThrow);
 }
 
 template <class Data>
@@ -254,13 +302,15 @@ void Human::OnCmdThrowExplosive(Vec3 aim) {
     NetworkServer::ChargeSender();
     explosives.RemoveAt(0);
     const Vec3 release = ReleasePoint(GetObject());
-    // Worked out here, so that every copy flies the same way whatever it knows of the thrower's aim.
-    const Vec3 velocity = ThrowVelocity(GetObject(), release, aim);
-    const auto onCreated = [this, velocity](Object* object) {
+    const auto onCreated = [this, release, aim](Object* object) {
         if (!object) {
             Log::Error("Error creating explosive gun");
             return;
         }
+        // Worked out here, so that every copy flies the same way whatever it knows of the thrower's aim, and through
+        // the air as this body meets it.
+        const RigidBody* body = object->Get<RigidBody>();
+        const Vec3 velocity = ThrowVelocity(GetObject(), release, aim, body ? body->damping : 0);
         NetworkSpawn(*object);
         RpcThrowExplosive(object, this, velocity);
     };

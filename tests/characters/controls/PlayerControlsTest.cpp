@@ -141,6 +141,27 @@ TEST_F(PlayerControls, DrawsSwitchesFiresAndReloads) {
     EXPECT_EQ(Display::Requested().lastCapture.filename(), "Screenshot.png");
 }
 
+// A raid starts with the gun put away, and its key puts it away again: a pull then brings it up, and the next fires.
+TEST_F(PlayerControls, APullWithTheGunPutAwayDrawsIt) {
+    const Human& enemy = app.AddBystander({0, 0, 6}, 1000);
+    const auto click = [&] {
+        Input::Inject(MouseButtonEvent{MouseButton::Left, true, aimSpot});
+        Input::Inject(MouseButtonEvent{MouseButton::Left, false, aimSpot});
+        app.StepSeconds(1);
+    };
+    for (const char* before : {"", "t"}) {
+        if (*before)
+            app.Press(before, 1);
+        ASSERT_FALSE(player.equippedGun) << before;
+        click();
+        ASSERT_TRUE(player.equippedGun) << before;
+        EXPECT_EQ(player.equippedGun->holster, player.activeHolster);
+        const int health = enemy.stats.health;
+        click();
+        EXPECT_LT(enemy.stats.health, health) << before;
+    }
+}
+
 TEST_F(PlayerControls, APullThatAWallRefusesSaysSo) {
     app.Press("t", 1);
     const Text& caption = *PlayerYard::Hud().blockedShotText;

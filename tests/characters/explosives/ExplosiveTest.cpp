@@ -45,14 +45,16 @@ TEST(Explosives, AGrenadeHurtsEveryoneInReachOnceOnEveryPeerAndThenGoes) {
     }
 }
 
-// Where the grenade lies a moment before it goes off, when thrown at someone: under a low roof, and off to the side.
+// Where the grenade lies a moment before it goes off, when thrown at someone: near and at the whole reach, under a low
+// roof, and off to the side.
 TEST(Explosives, AThrowAtSomeoneLandsAtTheirFeet) {
     struct Case {
         Vec3 target;
         bool underARoof;
     };
-    const Case cases[]{{{0, 0, 5}, false},  {{0, 0, 12}, false}, {{7, 0, 12}, false},
-                       {{0, 0, 15}, false}, {{0, 0, 9}, true},   {{0, 0, 15}, true}};
+    const Case cases[]{{{0, 0, 3}, false},  {{0, 0, 5}, false},  {{0, 0, 12}, false},
+                       {{7, 0, 12}, false}, {{0, 0, 15}, false}, {{0, 0, Human::longestAimedThrow}, false},
+                       {{0, 0, 9}, true},   {{0, 0, 15}, true}};
     for (const Case& each : cases) {
         FiringRange range;
         range.Host();
@@ -75,7 +77,7 @@ TEST(Explosives, AThrowAtSomeoneLandsAtTheirFeet) {
         const Ref<const Grenade> grenade = thrown();
         range.StepSeconds(grenade->explosiveStats->triggerTime - 0.2f);
         ASSERT_TRUE(grenade);
-        EXPECT_LT(glm::distance(Flat(grenade->GetObject().Position()), each.target), 1.5f)
+        EXPECT_LT(glm::distance(Flat(grenade->GetObject().Position()), each.target), 1.0f)
             << each.target.x << ", " << each.target.z << (each.underARoof ? " under a roof" : "");
     }
 }
@@ -88,8 +90,7 @@ TEST(Explosives, AThrowWithTheMouseLandsUnderTheCursor) {
         bool topDown;
         Vec3 cursor;
         Vec3 landing;
-        /// The air takes a couple of metres off a throw across the whole reach.
-        float within = 1.5f;
+        float within = 1.0f;
         /// From the button on the screen, clicked: the plain throw ahead, wherever the cursor is.
         bool fromTheButton = false;
     };
@@ -99,8 +100,8 @@ TEST(Explosives, AThrowWithTheMouseLandsUnderTheCursor) {
                        {true, {0, 0, 12}, {0, 0, 12}},
                        {true, {-6, 0, 3}, {-6, 0, 3}},
                        {true, {0, 0, 3}, {0, 0, 3}},
-                       {false, {6, 0, 21}, Normalized(Vec3{6, 0, 21}) * reach, 2.5f},
-                       {true, {0, 0, 20}, Axis::forward * reach, 2.5f},
+                       {false, {6, 0, 21}, Normalized(Vec3{6, 0, 21}) * reach},
+                       {true, {0, 0, 20}, Axis::forward * reach},
                        {false, {4, 0, 6}, {0, 0, 9}, 1.5f, true}};
     for (const Case& each : cases) {
         PlayerYard app;

@@ -117,6 +117,24 @@ TEST_F(PlayerTest, LootsForXPAndIsNotHeldUpByACrateThatAnotherHasEmptied) {
     EXPECT_FALSE(player.nearbyLoot);
 }
 
+// With a mouse, a prompt is no button: a click on it is a shot at whoever stands behind it, and its key still loots.
+TEST_F(PlayerTest, AClickOnAPromptIsAShot) {
+    AddCrate(withinReach, {50, 0});
+    app.Press("t", 1);
+    const Object& prompt = *PlayerYard::Hud().interactUI->lootUI;
+    ASSERT_TRUE(prompt.IsActiveInHierarchy());
+    const int loaded = player.equippedGun->magazine->ammoCount;
+    const Vec2 middle = prompt.Get<Element>()->ScreenRect().Center();
+    Input::Inject(MouseButtonEvent{MouseButton::Left, true, middle});
+    Input::Inject(MouseButtonEvent{MouseButton::Left, false, middle});
+    app.StepSeconds(0.5f);
+    EXPECT_FALSE(player.isLooting);
+    EXPECT_TRUE(PlayerYard::HasInput());
+    EXPECT_LT(player.equippedGun->magazine->ammoCount, loaded);
+    app.Press("f");
+    EXPECT_TRUE(player.isLooting);
+}
+
 TEST_F(PlayerTest, ExecutesTheDownedOnceAndNotAfterTheyHaveBledOut) {
     Human& executed = app.AddBystander(withinReach);
     PlayerYard::Hurt(executed, 100);
