@@ -1,6 +1,7 @@
 // The specials' overlays, the reticle and the banner.
 
 #include "characters/camera/PlayerCamera.h"
+#include "engine/input/ActionMap.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Tween.h"
 #include "engine/ui/Image.h"
@@ -83,6 +84,19 @@ void PlayerUIManager::ShowBlockedShot() {
     // Repeated pulls keep it up rather than restarting it.
     if (!caption.IsActiveSelf())
         Swell(caption, blockedShotScale, blockedShotTime, Ease::OutQuad);
+}
+
+void PlayerUIManager::ShowHolsteredShot() {
+    Object& caption = holsteredShotText->GetObject();
+    if (caption.IsActiveSelf())
+        return;
+    // The way to draw it on the device in hand: the card by touch, else the key or button that the card's cap names.
+    const DeviceKind device = Input::LastDevice();
+    const std::string_view key = ActionMap::Find("Player").DisplayName("Equip", device);
+    holsteredShotText->text = device == DeviceKind::Touch || key.empty()
+                                  ? std::string{"Tap your gun's card to draw it!"}
+                                  : std::string{"Draw your gun first: "}.append(key);
+    Swell(caption, blockedShotScale, blockedShotTime, Ease::OutQuad);
 }
 
 void PlayerUIManager::ShowHitFrom(Object& attacker) {

@@ -183,6 +183,8 @@ public:
     Ref<Text> executionText;
     /// Says why a trigger pull did nothing.
     Ref<Text> blockedShotText;
+    /// Says that a trigger pull found the gun put away, and how to draw it.
+    Ref<Text> holsteredShotText;
     Ref<Element> reticleRectTransform;
     Ref<HitMarkers> hitMarkers;
 
@@ -198,6 +200,8 @@ public:
     void OnExecutionUI();
     /// For a pull that the gun refused because its muzzle is at a wall, which would otherwise pass without a sign.
     void ShowBlockedShot();
+    /// For a pull with the gun put away.
+    void ShowHolsteredShot();
     void ShowHitFrom(Object& attacker);
     void BubbleFireButton();
     /// These three do nothing outside the top-down view, and may be called every frame.

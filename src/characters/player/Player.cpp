@@ -190,15 +190,12 @@ void Player::UpdateFire() {
         StartExecution();
         return;
     }
-    // With the gun put away, as at the start of a raid or after its key was pressed again, a pull would do nothing
-    // at all. The player meant to shoot: the gun comes up, ready for the next.
-    if (!equippedGun) {
-        if (activeHolster != Holsters::None && GetGunData(activeHolster).IsValid())
-            ToggleEquipActiveGun();
-        return;
-    }
+    // With the gun put away, as at the start of a raid or after its key was pressed again, a pull does nothing; a
+    // player who sees rounds on the weapon card would not know why.
+    if (!equippedGun && ui && activeHolster != Holsters::None && GetGunData(activeHolster).IsValid())
+        ui->ShowHolsteredShot();
     // The gun refuses without a sound; a player who hears nothing would not know to step back.
-    if (!equippedGun->CanFire() && ui)
+    if (equippedGun && !equippedGun->CanFire() && ui)
         ui->ShowBlockedShot();
     UseEquippedGun();
 }

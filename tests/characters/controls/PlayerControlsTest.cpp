@@ -141,22 +141,29 @@ TEST_F(PlayerControls, DrawsSwitchesFiresAndReloads) {
     EXPECT_EQ(Display::Requested().lastCapture.filename(), "Screenshot.png");
 }
 
-// A raid starts with the gun put away, and its key puts it away again: a pull then brings it up, and the next fires.
-TEST_F(PlayerControls, APullWithTheGunPutAwayDrawsIt) {
+// A raid starts with the gun put away, and its key puts it away again: a pull then fires nothing, and says how to
+// draw the gun.
+TEST_F(PlayerControls, APullWithTheGunPutAwaySaysHowToDrawIt) {
     const Human& enemy = app.AddBystander({0, 0, 6}, 1000);
+    const Text& caption = *PlayerYard::Hud().holsteredShotText;
     const auto click = [&] {
         Input::Inject(MouseButtonEvent{MouseButton::Left, true, aimSpot});
         Input::Inject(MouseButtonEvent{MouseButton::Left, false, aimSpot});
-        app.StepSeconds(1);
+        app.StepSeconds(0.3f);
     };
     for (const char* before : {"", "t"}) {
-        if (*before)
+        if (*before) {
             app.Press(before, 1);
+            app.StepSeconds(2);
+        }
         ASSERT_FALSE(player.equippedGun) << before;
-        click();
-        ASSERT_TRUE(player.equippedGun) << before;
-        EXPECT_EQ(player.equippedGun->holster, player.activeHolster);
         const int health = enemy.stats.health;
+        click();
+        EXPECT_FALSE(player.equippedGun) << before;
+        EXPECT_EQ(enemy.stats.health, health) << before;
+        EXPECT_TRUE(caption.GetObject().IsActiveInHierarchy()) << before;
+        EXPECT_EQ(caption.text, "Draw your gun first: T") << before;
+        app.Press("t", 1);
         click();
         EXPECT_LT(enemy.stats.health, health) << before;
     }
