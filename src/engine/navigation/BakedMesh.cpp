@@ -134,7 +134,7 @@ std::unique_ptr<T, void (*)(T*)> Own(T* resource, void (*release)(T*)) {
 /// near a solid takes back the raw corner that lies farthest from it, and its two halves are tested in turn.
 class ClearOutline {
 public:
-    explicit ClearOutline(const rcContourSet& contours) : contours(contours) {
+    explicit ClearOutline(rcContourSet& contours) : contours(contours) {
         // A hole is merged into the contour around it, and keeps its raw outline apart.
         for (int index = 0; index < contours.nconts; ++index) {
             const rcContour& contour = contours.conts[index];
@@ -144,7 +144,7 @@ public:
     }
 
     /// Replaces the corners of every contour whose walls need more.
-    bool Apply(rcContourSet& contours) {
+    bool Apply() {
         std::vector<int> corners;
         for (int index = 0; index < contours.nconts; ++index) {
             rcContour& contour = contours.conts[index];
@@ -270,7 +270,7 @@ private:
         return true;
     }
 
-    const rcContourSet& contours;
+    rcContourSet& contours;
     std::unordered_multimap<std::uint64_t, RawCorner> rawCorners;
 };
 
@@ -292,8 +292,7 @@ bool BuildPolygons(Grid& grid, rcPolyMesh& polygons) {
     return rcBuildCompactHeightfield(&context, height, 1, *field, *compact) &&
            rcBuildDistanceField(&context, *compact) && rcBuildRegions(&context, *compact, 0, 0, mergeRegionArea) &&
            rcBuildContours(&context, *compact, maxEdgeError, maxEdgeLength, *contours) &&
-           ClearOutline{*contours}.Apply(*contours) &&
-           rcBuildPolyMesh(&context, *contours, DT_VERTS_PER_POLYGON, polygons);
+           ClearOutline{*contours}.Apply() && rcBuildPolyMesh(&context, *contours, DT_VERTS_PER_POLYGON, polygons);
 }
 
 bool Load(rcPolyMesh& polygons, dtNavMesh& mesh) {
