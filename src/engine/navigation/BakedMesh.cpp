@@ -37,8 +37,10 @@ constexpr float ClearanceOfPointsApart(float spacing) {
 }
 
 /// The mesh's outline runs along the corners of open cells, each kept this far from the solids, and so keeps the whole
-/// of the mesh `NavMesh::clearance` away, so that a body which follows it never enters what stands beside its way.
-constexpr float cornerClearance = ClearanceOfPointsApart(cellSize);
+/// of the mesh `NavMesh::clearance` away, so that a body which follows it never enters what stands beside its way. The
+/// few centimetres more than that needs are the margin by which the places' points, waves and routes were tuned.
+constexpr float cornerClearance = 0.5f;
+static_assert(cornerClearance >= ClearanceOfPointsApart(cellSize));
 /// How far apart a straightened edge is tested against the solids.
 constexpr float edgeTestSpacing = cellSize / 2;
 
