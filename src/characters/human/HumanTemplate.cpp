@@ -65,6 +65,8 @@ void BuildHuman(Human& human, std::string_view tuning) {
     human.networkAnimator = object.Add<NetworkAnimator>(*human.animator);
 
     human.characterController = object.Add<CharacterCollider>(humanBodyRadius, humanBodyHeight);
+    // A character hears only of what its reach touches.
+    human.characterController->reportsContacts = false;
     human.triggerCollider = object.Add<SphereCollider>(reachRadius, reachCenter).AsTrigger();
     Object& lockOn = object.CreateChild("LockOnTarget");
     lockOn.SetLayer(LayerMasks::targetLayer);

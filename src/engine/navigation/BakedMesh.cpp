@@ -7,17 +7,21 @@
 
 #include <DetourNavMeshBuilder.h>
 #include <Recast.h>
+#include <RecastAlloc.h>
 
 #include <algorithm>
 #include <map>
 #include <memory>
+#include <unordered_map>
 
 namespace ironhold {
 namespace {
 
 constexpr float cellSize = 0.2f;
-/// In cells: how far an edge may stray from the outline that it stands for, and how long it may be.
-constexpr float maxEdgeError = 0.3f;
+/// In cells: how far an edge may stray from the outline that it stands for, and how long it may be. Where an edge along
+/// a wall strays too near a solid, it gets back the corners of the outline that it needs (`ClearOutline`), so the error
+/// is free to be large: the larger, the fewer the polygons.
+constexpr float maxEdgeError = 1.3f;
 constexpr int maxEdgeLength = 40;
 /// In cells: a smaller region joins a neighbour.
 constexpr int mergeRegionArea = 400;
@@ -25,12 +29,20 @@ constexpr int maxSearchNodes = 8192;
 constexpr float firstSearchRadius = 1;
 constexpr float searchGrowth = 4;
 
-/// The mesh's outline runs along the corners of open cells, and is then straightened by up to `maxEdgeError`. Keeping
-/// every corner this much farther from the solids keeps all of the mesh `NavMesh::clearance` away, so that a body which
-/// follows it never enters what stands beside its way. Between two clear corners a straight edge comes nearer to a
-/// solid only by the sagitta of a cell on that circle, a few millimetres, which `sagitta` covers.
-constexpr float sagitta = 0.01f;
-constexpr float cornerClearance = NavMesh::clearance + maxEdgeError * cellSize + sagitta;
+/// What two points `spacing` apart must each keep from a solid so that the whole segment between them keeps
+/// `NavMesh::clearance`: a solid that comes nearer to the segment than to its ends does so by no more than the sagitta
+/// of the segment on a circle of that radius.
+constexpr float ClearanceOfPointsApart(float spacing) {
+    return NavMesh::clearance + spacing * spacing / (8 * NavMesh::clearance);
+}
+
+/// The mesh's outline runs along the corners of open cells, each kept this far from the solids, and so keeps the whole
+/// of the mesh `NavMesh::clearance` away, so that a body which follows it never enters what stands beside its way. The
+/// few centimetres more than that needs are the margin by which the places' points, waves and routes were tuned.
+constexpr float cornerClearance = 0.5f;
+static_assert(cornerClearance >= ClearanceOfPointsApart(cellSize));
+/// How far apart a straightened edge is tested against the solids.
+constexpr float edgeTestSpacing = cellSize / 2;
 
 /// Which cells of the ground a character's middle may be in. Since the ground is flat this is measured from the
 /// colliders themselves, which is quicker and more exact than rasterizing and eroding their triangles.
@@ -119,6 +131,151 @@ std::unique_ptr<T, void (*)(T*)> Own(T* resource, void (*release)(T*)) {
     return {resource, release};
 }
 
+/// Straightening a wall's outline by `maxEdgeError` could bring an edge nearer to a solid than the clearance. Each
+/// contour keeps the raw outline that it was straightened from, which runs along clear corners; an edge that passes too
+/// near a solid takes back the raw corner that lies farthest from it, and its two halves are tested in turn.
+class ClearOutline {
+public:
+    explicit ClearOutline(rcContourSet& contours) : contours(contours) {
+        // A hole is merged into the contour around it, and keeps its raw outline apart.
+        for (int index = 0; index < contours.nconts; ++index) {
+            const rcContour& contour = contours.conts[index];
+            for (int corner = 0; corner < contour.nrverts; ++corner)
+                rawCorners.emplace(Key(&contour.rverts[corner * 4]), RawCorner{&contour, corner});
+        }
+    }
+
+    /// Replaces the corners of every contour whose walls need more.
+    bool Apply() {
+        std::vector<int> corners;
+        for (int index = 0; index < contours.nconts; ++index) {
+            rcContour& contour = contours.conts[index];
+            corners.clear();
+            for (int corner = 0; corner < contour.nverts; ++corner) {
+                const int* from = &contour.verts[corner * 4];
+                const int* to = &contour.verts[(corner + 1) % contour.nverts * 4];
+                corners.insert(corners.end(), from, from + 4);
+                // The flags of a corner tell which region lies beyond the edge that starts there: none beyond a wall.
+                if ((from[3] & RC_CONTOUR_REG_MASK) == 0)
+                    if (const auto run = RunBetween(from, to))
+                        Refine(*run->contour, run->from, run->to, corners);
+            }
+            if (std::ssize(corners) == contour.nverts * 4)
+                continue;
+            auto* verts = static_cast<int*>(rcAlloc(corners.size() * sizeof(int), RC_ALLOC_PERM));
+            if (!verts)
+                return false;
+            std::ranges::copy(corners, verts);
+            rcFree(contour.verts);
+            contour.verts = verts;
+            contour.nverts = static_cast<int>(corners.size() / 4);
+        }
+        return true;
+    }
+
+private:
+    struct RawCorner {
+        const rcContour* contour;
+        int index;
+    };
+    struct Run {
+        const rcContour* contour;
+        int from;
+        int to;
+    };
+
+    static std::uint64_t Key(const int* corner) {
+        return static_cast<std::uint64_t>(static_cast<std::uint32_t>(corner[0])) << 32 |
+               static_cast<std::uint32_t>(corner[2]);
+    }
+
+    static const int* Raw(const rcContour& contour, int index) { return &contour.rverts[index * 4]; }
+
+    /// The shortest stretch of a raw outline that leads from `from` to `to`. None for the seam of a merged hole, which
+    /// runs across open ground.
+    std::optional<Run> RunBetween(const int* from, const int* to) const {
+        std::optional<Run> shortest;
+        int shortestLength = 0;
+        const auto [first, last] = rawCorners.equal_range(Key(from));
+        for (auto start = first; start != last; ++start) {
+            const rcContour& contour = *start->second.contour;
+            for (int length = 1; length < contour.nrverts; ++length) {
+                const int index = (start->second.index + length) % contour.nrverts;
+                if (Key(Raw(contour, index)) != Key(to))
+                    continue;
+                if (!shortest || length < shortestLength) {
+                    shortest = Run{&contour, start->second.index, index};
+                    shortestLength = length;
+                }
+                break;
+            }
+        }
+        return shortest;
+    }
+
+    Vec2 Place(const int* corner) const {
+        return Vec2{contours.bmin[0], contours.bmin[2]} + Vec2{corner[0], corner[2]} * contours.cs;
+    }
+
+    /// Adds to `corners` the raw corners strictly between `from` and `to` that keep the edges clear.
+    void Refine(const rcContour& contour, int from, int to, std::vector<int>& corners) const {
+        const int next = (from + 1) % contour.nrverts;
+        if (next == to || IsClear(Place(Raw(contour, from)), Place(Raw(contour, to))))
+            return;
+        const Vec2 start = Place(Raw(contour, from));
+        const Vec2 end = Place(Raw(contour, to));
+        int farthest = next;
+        float farthestDistance = -1;
+        for (int index = next; index != to; index = (index + 1) % contour.nrverts) {
+            if (const float distance = DistanceToSegment(Place(Raw(contour, index)), start, end);
+                distance > farthestDistance) {
+                farthest = index;
+                farthestDistance = distance;
+            }
+        }
+        Refine(contour, from, farthest, corners);
+        // As the straightening does: the region beyond comes from the raw corner after it.
+        const int* corner = Raw(contour, farthest);
+        const int* after = Raw(contour, (farthest + 1) % contour.nrverts);
+        corners.insert(corners.end(),
+                       {corner[0], corner[1], corner[2],
+                        (after[3] & (RC_CONTOUR_REG_MASK | RC_AREA_BORDER)) | (corner[3] & RC_BORDER_VERTEX)});
+        Refine(contour, farthest, to, corners);
+    }
+
+    static float DistanceToSegment(Vec2 point, Vec2 start, Vec2 end) {
+        const Vec2 along = end - start;
+        const float length = glm::dot(along, along);
+        const float share = length > 0 ? Clamp01(glm::dot(point - start, along) / length) : 0;
+        return glm::distance(point, start + along * share);
+    }
+
+    /// Whether a body's middle may run along the ground from `start` to `end`.
+    static bool IsClear(Vec2 start, Vec2 end) {
+        constexpr float reach = ClearanceOfPointsApart(edgeTestSpacing);
+        const Vec2 min = glm::min(start, end) - reach;
+        const Vec2 max = glm::max(start, end) + reach;
+        const Bounds around{{min.x, CharacterCollider::stepHeight, min.y}, {max.x, NavMesh::headroom, max.y}};
+        const std::span<const PlacedCollider* const> solids = PhysicsWorld::Get().StaticSolidsIn(around);
+        if (solids.empty())
+            return true;
+        const int steps = std::max(1, static_cast<int>(std::ceil(glm::distance(start, end) / edgeTestSpacing)));
+        for (int step = 0; step <= steps; ++step) {
+            const Vec2 point = glm::mix(start, end, static_cast<float>(step) / static_cast<float>(steps));
+            const Shape column =
+                Shape::Column({point.x, 0, point.y}, CharacterCollider::stepHeight, NavMesh::headroom, reach);
+            const Bounds bounds = column.GetBounds();
+            for (const PlacedCollider* solid : solids)
+                if (Overlap(bounds, solid->bounds) && Penetrate(column, solid->shape))
+                    return false;
+        }
+        return true;
+    }
+
+    rcContourSet& contours;
+    std::unordered_multimap<std::uint64_t, RawCorner> rawCorners;
+};
+
 bool BuildPolygons(Grid& grid, rcPolyMesh& polygons) {
     constexpr int height = 3; // In cells. Any will do: there is one storey.
     const Vec3 min{grid.origin.x, -cellSize, grid.origin.y};
@@ -137,7 +294,7 @@ bool BuildPolygons(Grid& grid, rcPolyMesh& polygons) {
     return rcBuildCompactHeightfield(&context, height, 1, *field, *compact) &&
            rcBuildDistanceField(&context, *compact) && rcBuildRegions(&context, *compact, 0, 0, mergeRegionArea) &&
            rcBuildContours(&context, *compact, maxEdgeError, maxEdgeLength, *contours) &&
-           rcBuildPolyMesh(&context, *contours, DT_VERTS_PER_POLYGON, polygons);
+           ClearOutline{*contours}.Apply() && rcBuildPolyMesh(&context, *contours, DT_VERTS_PER_POLYGON, polygons);
 }
 
 bool Load(rcPolyMesh& polygons, dtNavMesh& mesh) {

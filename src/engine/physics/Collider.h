@@ -18,6 +18,9 @@ public:
     /// A static collider belongs to every partition, costs nothing until something comes near, and shapes the
     /// navigation mesh if it is solid. It keeps the place and the settings that it had when it was enabled.
     bool isStatic = false;
+    /// Whether the components of its object hear of its contacts. An object whose listeners care for only some of its
+    /// colliders clears it on the others, which spares the search for contacts that nobody would hear of.
+    bool reportsContacts = true;
 
     // For builders: `wall.Add<BoxCollider>(size).AsStatic();`
     Collider& AsTrigger() {

@@ -9,7 +9,7 @@ namespace {
 
 bool WantsStay(const Ref<Collider>& collider) {
     bool wanted = false;
-    if (collider)
+    if (collider && collider->reportsContacts)
         collider->GetObject().ForEach([&](const Component& each) { wanted |= each.Overrides(Hook::ContactStay); });
     return wanted;
 }
@@ -91,8 +91,10 @@ void ContactList::Notify(const Touch& touch, Hook hook) {
                 hook == Hook::ContactEnter ? listener.OnContactEnter(contact) : listener.OnContactStay(contact);
         });
     };
-    tell(*first, *second);
-    tell(*second, *first);
+    if (first->reportsContacts)
+        tell(*first, *second);
+    if (second->reportsContacts)
+        tell(*second, *first);
 }
 
 } // namespace ironhold

@@ -24,8 +24,17 @@ bool IsWithin(const Object& object, const Object& ancestor) {
     return &object == &ancestor || (object.Parent() && IsWithin(*object.Parent(), ancestor));
 }
 
-bool IsListened(const Object& object) {
-    return object.MayRun(Hook::ContactEnter) || object.MayRun(Hook::ContactStay) || object.MayRun(Hook::ContactExit);
+bool IsListened(const Collider& collider) {
+    const Object& object = collider.GetObject();
+    return collider.reportsContacts &&
+           (object.MayRun(Hook::ContactEnter) || object.MayRun(Hook::ContactStay) || object.MayRun(Hook::ContactExit));
+}
+
+/// Those of `tree` that are heard of, into `heard`.
+void CollectListened(StaticTree& tree, std::vector<const PlacedCollider*>& heard) {
+    heard.clear();
+    tree.Collect(Bounds{Vec3{-infinity}, Vec3{infinity}}, heard);
+    std::erase_if(heard, [](const PlacedCollider* placed) { return !IsListened(*placed->collider); });
 }
 
 Collider* FirstSolidCollider(const Object& object) {
@@ -216,6 +225,9 @@ void PhysicsWorld::Step() {
     isStepping = false;
     stepSolids.clear();
     stepSolidRanges.clear();
+    // Most colliders are heard of by nobody, and so need only the few static ones that are.
+    CollectListened(staticTriggers, listenedStaticTriggers);
+    CollectListened(staticSolids, listenedStaticSolids);
     for (const auto& [partition, moving] : partitions)
         FindTriggerContacts(moving.colliders);
     contacts.Dispatch();
@@ -243,7 +255,7 @@ void PhysicsWorld::FindTriggerContacts(std::span<Collider* const> moving) {
     placed.clear();
     for (Collider* collider : moving) {
         placed.push_back(Place(*collider));
-        placed.back().isListened = IsListened(collider->GetObject());
+        placed.back().isListened = IsListened(*collider);
     }
     // In order along x, each need only look at the few that start before it ends.
     std::ranges::sort(placed, {}, [](const PlacedCollider& entry) { return entry.bounds.min.x; });
@@ -255,13 +267,23 @@ void PhysicsWorld::FindTriggerContacts(std::span<Collider* const> moving) {
                 (isTrigger || other->collider->isTrigger))
                 TestTrigger(*own, *other);
 
-        candidates.clear();
-        staticTriggers.Collect(own->bounds, candidates);
-        if (isTrigger)
-            staticSolids.Collect(own->bounds, candidates);
-        for (const PlacedCollider* other : candidates)
-            if (own->isListened || IsListened(other->collider->GetObject()))
+        if (own->isListened) {
+            candidates.clear();
+            staticTriggers.Collect(own->bounds, candidates);
+            if (isTrigger)
+                staticSolids.Collect(own->bounds, candidates);
+            for (const PlacedCollider* other : candidates)
                 TestTrigger(*own, *other);
+            continue;
+        }
+        const auto testListened = [&](std::span<const PlacedCollider* const> listened) {
+            for (const PlacedCollider* other : listened)
+                if (Overlap(own->bounds, other->bounds))
+                    TestTrigger(*own, *other);
+        };
+        testListened(listenedStaticTriggers);
+        if (isTrigger)
+            testListened(listenedStaticSolids);
     }
 }
 

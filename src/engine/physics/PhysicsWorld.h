@@ -88,6 +88,9 @@ private:
     std::vector<PlacedRange> stepSolidRanges;
     std::vector<PlacedCollider> movingSolids;
     std::vector<const PlacedCollider*> candidates;
+    /// The static colliders whose objects hear of contacts, found anew each step.
+    std::vector<const PlacedCollider*> listenedStaticTriggers;
+    std::vector<const PlacedCollider*> listenedStaticSolids;
     std::vector<PlacedCollider> placed;
     std::vector<Collider*> overlaps;
 };

@@ -157,6 +157,40 @@ TEST(Contacts, ReachBothSidesStaticOrNotButOnlyTheCollidersOwnObject) {
     EXPECT_THAT(child.Take(), ElementsAre("enter wall"));
 }
 
+TEST(Contacts, ReachStaticListenersFromUnheardCollidersAndSpareThoseThatDoNotReport) {
+    TestApp app;
+    const auto listening = [](std::string_view name, Vec3 position, bool isTrigger) -> Listener& {
+        Object& object = Instantiate(
+            [&](Object& placed) {
+                placed.name = name;
+                Collider& collider = placed.Add<BoxCollider>(Vec3{2}).AsStatic();
+                if (isTrigger)
+                    collider.AsTrigger();
+            },
+            {.position = position});
+        return object.Add<Listener>();
+    };
+    Listener& gate = listening("gate", {}, true);
+    Listener& post = listening("post", {10, 0, 0}, false);
+    // Nobody listens on the crate and the sphere, but the gate and the post hear of them.
+    Make<BoxCollider>("crate", {1.4f, 0, 0});
+    Make<SphereCollider>("sphere", {11.4f, 0, 0}, 0.5f).AsTrigger();
+    // The walker's listener hears of its reach only, and the gate of its body all the same.
+    Object& walker = Make<CharacterCollider>("walker", {-0.8f, 0, 0}).GetObject();
+    walker.Get<CharacterCollider>()->reportsContacts = false;
+    Listener& reach = walker.Add<Listener>();
+    Collider& hand = walker.Add<SphereCollider>(0.3f, Vec3{0, 0, 3}).AsTrigger();
+    Make<BoxCollider>("box", {-0.8f, 0, 3});
+
+    app.StepFrames(3);
+    EXPECT_THAT(gate.Take(), testing::UnorderedElementsAre("enter crate", "enter walker"));
+    EXPECT_THAT(post.Take(), ElementsAre("enter sphere"));
+    EXPECT_THAT(reach.Take(), ElementsAre("enter box"));
+    hand.SetEnabled(false);
+    app.StepFrames(2);
+    EXPECT_THAT(reach.Take(), ElementsAre("exit box"));
+}
+
 TEST(Contacts, SurviveListenersThatDestroyAndStaySilentWhenTheSceneGoes) {
     TestApp app;
     Listener& sensor = Sensor({});
