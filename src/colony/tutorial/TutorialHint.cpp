@@ -383,8 +383,8 @@ bool TutorialHint::PlaceOn(Side side, const Rect& control, const HintSurrounding
     const float nearest = halfControl + arrowRoom * unit + along / 2;
     const bool roomBehind =
         only != Arrangement::beside && (evenWithoutRoom || room >= nearest + along / 2 + screenMargin * unit);
-    const bool roomBeside = only != Arrangement::behind &&
-                            (evenWithoutRoom || room >= halfControl + (besideGap + screenMargin) * unit + along);
+    // Beside the arrow, the box may reach back past the control's edge.
+    const bool roomBeside = only != Arrangement::behind && (evenWithoutRoom || room >= along + screenMargin * unit);
     if (!roomBehind && !roomBeside)
         return false;
     // Level with the middle of its control, or else hanging to one side of it, wherever it hides the fewest other
@@ -405,7 +405,7 @@ bool TutorialHint::PlaceOn(Side side, const Rect& control, const HintSurrounding
     const Vec2 across = 1.0f - axis;
     const auto levelMiddle = [&](float hanging) {
         const float outward = halfControl + besideGap * unit + along / 2;
-        const float aside = (arrowSize / 2 + besideGap) * unit + glm::dot(across, half);
+        const float aside = LevelAside(side, control) + glm::dot(across, half);
         return control.Center() + away * outward + across * (hanging < 0 ? -aside : aside);
     };
     const auto place = [&](bool level, bool near, float hanging) {
@@ -416,8 +416,9 @@ bool TutorialHint::PlaceOn(Side side, const Rect& control, const HintSurrounding
             return;
         const Vec2 wanted = place(level, near, hanging);
         const Vec2 placed = MoveTo(wanted);
-        // Pushed back onto the screen, a box level with the arrow would lie over it.
-        if (level && glm::distance(placed, wanted) > 1)
+        // Pushed back onto the screen across its side, a box level with the arrow would lie over it; pushed back
+        // along it, it still clears the control.
+        if (level && std::abs(glm::dot(across, placed - wanted)) > 1)
             return;
         if (const int hidden = around->Buttons({placed - half, placed + half}); hidden < hiddenFewest)
             std::tie(hangingSide, comesNear, levelWithArrow, hiddenFewest) = std::tuple{hanging, near, level, hidden};
@@ -467,14 +468,22 @@ TutorialHint::Hidden TutorialHint::HiddenBy(Side side, const Rect& control, floa
     const Vec2 across = 1.0f - axis;
     const Vec2 shared = glm::min(pointer.max, box.max) - glm::max(pointer.min, box.min);
     const float reach = arrowOnBox * arrowSize * unit;
+    const float besideArrow = LevelAside(side, control) - arrowSize / 2 * unit;
     const bool attached = levelWithArrow
-                              ? glm::dot(axis, shared) >= reach && glm::dot(across, shared) >= -(besideGap * unit + 1)
+                              ? glm::dot(axis, shared) >= reach && glm::dot(across, shared) >= -(besideArrow + 1)
                               : glm::dot(across, shared) >= reach;
     if (!staysAtRest && (!attached || Overlap(pointer, box)))
         pressable += detached;
     // Resting elsewhere, the box is one more thing that the arrow shouldn't cover.
     const int underArrow = around.Seen(pointer) + (staysAtRest && Overlap(pointer, box));
     return {pressable, around.Controls(pointer), 3 * underArrow + (staysAtRest ? 0 : around.Seen(box))};
+}
+
+float TutorialHint::LevelAside(Side side, const Rect& control) const {
+    const float unit = panel->GetCanvas()->PixelsPerUnit();
+    const Vec2 across = 1.0f - glm::abs(Away(static_cast<int>(side)));
+    const float halfControl = glm::dot(across, control.Size()) / 2;
+    return std::max(arrowSize / 2 * unit, halfControl * pulseScale) + besideGap * unit;
 }
 
 Vec2 TutorialHint::MoveTo(Vec2 pixel) {

@@ -34,6 +34,9 @@ public:
     static constexpr Vec2 overhead{0.5f, 0.8f};
     static constexpr Vec2 aside{0, 0.68f};
     static constexpr Vec2 underfoot{0.5f, 0};
+    /// How much a step grows the control that it teaches, at the height of a pulse. The box keeps clear of the control
+    /// at that size.
+    static constexpr float pulseScale = 1.2f;
 
     /// Makes the box and its arrow children of `parent`, which fills the screen.
     static TutorialHint& Build(const Ui& parent, HintText text);
@@ -81,6 +84,9 @@ private:
     bool PlaceOn(Side side, const Rect& control, const HintSurroundings* around, bool evenWithoutRoom = false,
                  Arrangement only = Arrangement::any);
     Vec2 ArrowPlace(Side side, const Rect& control, float shift, float bob) const;
+    /// From the middle of the control, across its side, to the near edge of a box that stands level with the arrow:
+    /// clear of the arrow and of the control at the height of its pulse.
+    float LevelAside(Side side, const Rect& control) const;
     Hidden HiddenBy(Side side, const Rect& control, float shift, const HintSurroundings& around) const;
 
     HintText text;

@@ -187,7 +187,12 @@ struct TutorialTest : testing::Test {
     Pupil pupil{app};
 };
 
-TEST_F(TutorialTest, ANewPlayerIsLedThroughEveryStep) {
+/// A whole tutorial on a screen of one shape, as a player meets it from the start: a small one, one nearly square,
+/// and a wide one.
+struct TutorialScreen : TutorialTest, testing::WithParamInterface<Pixels> {};
+
+TEST_P(TutorialScreen, ANewPlayerIsLedThroughEveryStep) {
+    Display::SetSize(GetParam());
     std::vector<std::string> steps;
     // What the hint was last looked at for: a step that moves on to another control, as the pouch does once the
     // gun's card is closed, is looked at again.
@@ -198,47 +203,39 @@ TEST_F(TutorialTest, ANewPlayerIsLedThroughEveryStep) {
         if (!dynamic_cast<ControlStep*>(&step) && !step.PointedControl())
             return;
 
-        // On a small screen, a wide one and one nearly square.
-        const Pixels played = Display::Size();
-        for (const Pixels& size : {Pixels{1280, 720}, Pixels{1024, 768}, Pixels{1680, 720}}) {
-            SCOPED_TRACE(std::to_string(size.x) + "x" + std::to_string(size.y));
-            Display::SetSize(size);
-            app.StepSeconds(0.5f);
-            const Element& box = *step.hint->GetObject().Get<Element>();
-            const Object* arrow = step.hint->GetObject().Parent()->FindChild("Arrow");
-            EXPECT_THAT(ControlsUnder(box, step), testing::IsEmpty());
-            if (arrow->IsActiveInHierarchy()) {
-                EXPECT_THAT(ControlsUnder(*arrow->Get<Element>(), step), testing::IsEmpty());
-            }
-            if (!dynamic_cast<ControlStep*>(&step))
-                continue;
-            ASSERT_TRUE(step.PointedControl());
-            EXPECT_EQ(UsableControls().size(), step.GetName() == "NameColonistStep" ? 2u : 1u);
-            const Rect hint = box.ScreenRect();
-            const Rect control = step.PointedControl()->Get<Element>()->ScreenRect();
-            const Rect screen{{}, Vec2{Display::Size()}};
-            EXPECT_TRUE(screen.Contains(hint.min) && screen.Contains(hint.max));
-            EXPECT_FALSE(Overlap(hint, control));
-            // Nor what the step is about, and the arrow stands by its own control only.
-            for (const Object* kept : KeptClear(step)) {
-                const Rect rect = kept->Get<Element>()->ScreenRect();
-                EXPECT_FALSE(Overlap(hint, rect)) << "The box hides " << kept->name;
-                if (arrow->IsActiveInHierarchy()) {
-                    EXPECT_FALSE(Overlap(arrow->Get<Element>()->ScreenRect(), rect))
-                        << "The arrow hides " << kept->name;
-                }
-            }
-            if (arrow->IsActiveInHierarchy()) {
-                const Rect pointer = arrow->Get<Element>()->ScreenRect();
-                EXPECT_TRUE(screen.Contains(pointer.min) && screen.Contains(pointer.max));
-                EXPECT_FALSE(Overlap(hint, pointer));
-                EXPECT_TRUE(TouchesItsControl(pointer, step));
-            }
-            const Object* touched = UiSystem::HitTest(hint.Center());
-            EXPECT_FALSE(touched && touched->GetInParents<TutorialStep>());
+        // Once the hint has settled.
+        app.StepSeconds(0.5f);
+        const Element& box = *step.hint->GetObject().Get<Element>();
+        const Object* arrow = step.hint->GetObject().Parent()->FindChild("Arrow");
+        EXPECT_THAT(ControlsUnder(box, step), testing::IsEmpty());
+        if (arrow->IsActiveInHierarchy()) {
+            EXPECT_THAT(ControlsUnder(*arrow->Get<Element>(), step), testing::IsEmpty());
         }
-        Display::SetSize(played);
-        app.StepFrames(2);
+        if (!dynamic_cast<ControlStep*>(&step))
+            return;
+        ASSERT_TRUE(step.PointedControl());
+        EXPECT_EQ(UsableControls().size(), step.GetName() == "NameColonistStep" ? 2u : 1u);
+        const Rect hint = box.ScreenRect();
+        const Rect control = step.PointedControl()->Get<Element>()->ScreenRect();
+        const Rect screen{{}, Vec2{Display::Size()}};
+        EXPECT_TRUE(screen.Contains(hint.min) && screen.Contains(hint.max));
+        EXPECT_FALSE(Overlap(hint, control));
+        // Nor what the step is about, and the arrow stands by its own control only.
+        for (const Object* kept : KeptClear(step)) {
+            const Rect rect = kept->Get<Element>()->ScreenRect();
+            EXPECT_FALSE(Overlap(hint, rect)) << "The box hides " << kept->name;
+            if (arrow->IsActiveInHierarchy()) {
+                EXPECT_FALSE(Overlap(arrow->Get<Element>()->ScreenRect(), rect)) << "The arrow hides " << kept->name;
+            }
+        }
+        if (arrow->IsActiveInHierarchy()) {
+            const Rect pointer = arrow->Get<Element>()->ScreenRect();
+            EXPECT_TRUE(screen.Contains(pointer.min) && screen.Contains(pointer.max));
+            EXPECT_FALSE(Overlap(hint, pointer));
+            EXPECT_TRUE(TouchesItsControl(pointer, step));
+        }
+        const Object* touched = UiSystem::HitTest(hint.Center());
+        EXPECT_FALSE(touched && touched->GetInParents<TutorialStep>());
     };
     pupil.onStep = [&](TutorialStep& step) {
         steps.push_back(step.GetName());
@@ -268,6 +265,9 @@ TEST_F(TutorialTest, ANewPlayerIsLedThroughEveryStep) {
     EXPECT_EQ(app.CountEvents("tutorial_step"), 34 - tutorialCount);
     EXPECT_EQ(app.CountEvents("tutorial_complete"), tutorialCount + 1);
 }
+
+INSTANTIATE_TEST_SUITE_P(, TutorialScreen, testing::Values(Pixels{1280, 720}, Pixels{1024, 768}, Pixels{1680, 720}),
+                         [](const auto& size) { return fmt::format("{}x{}", size.param.x, size.param.y); });
 
 TEST_F(TutorialTest, QuittingAtAnyStepLeavesAGameThatCanBePlayedOn) {
     const TemporaryDirectory saves;
