@@ -60,7 +60,7 @@ Script PlayStep(Bot& bot, Ref<TutorialStep> step) {
     const std::string name = step->GetName();
     const auto isCurrent = [&] { return step && TutorialManager::CurrentStep() == step.Get(); };
     co_await bot.LookAt("tutorial " + name);
-    // A step that says something new once its control is used is looked at again, under its new heading.
+    // A step that says something new once its control is used is looked at again, as a hint under its new heading.
     std::string heading = step->hint ? step->hint->GetText().heading : "";
 
     Wayfinder wayfinder{bot.random};
@@ -69,7 +69,7 @@ Script PlayStep(Bot& bot, Ref<TutorialStep> step) {
             bot.Fail(fmt::format("Stalled in the tutorial step \"{}\"", name));
         if (step->hint && step->hint->GetText().heading != heading) {
             heading = step->hint->GetText().heading;
-            co_await bot.LookAt(fmt::format("tutorial {} {}", name, heading));
+            co_await bot.LookAt(fmt::format("hint {} {}", name, heading));
             continue;
         }
         const Object* control = step->PointedControl();

@@ -306,7 +306,7 @@ TutorialHint::BestSide(const Rect& control, const HintSurroundings& around) {
     std::optional<Side> best;
     float bestShift = 0;
     Hidden fewest{};
-    Arrangement bestArrangement = Arrangement::any;
+    Arrangement bestArrangement = Arrangement::behind;
     const float hung = hangingSide;
     const bool near = comesNear;
     const bool level = levelWithArrow;
@@ -316,32 +316,29 @@ TutorialHint::BestSide(const Rect& control, const HintSurroundings& around) {
             return hidden < fewest;
         return hidden[2] + clearly <= fewest[2];
     };
-    for (const Side side : {approachChosen ? approach : preferred, preferred, opposite, Side::left, Side::right}) {
-        // The box where it hides the fewest buttons, and then, if no arrow from it keeps clear, level with the arrow.
-        for (const Arrangement arrangement : {Arrangement::any, Arrangement::beside}) {
+    // Behind the arrow on any side; only where that hides a button or what is kept in view, level with the arrow.
+    for (const Arrangement arrangement : {Arrangement::behind, Arrangement::beside}) {
+        for (const Side side : {approachChosen ? approach : preferred, preferred, opposite, Side::left, Side::right}) {
             hangingSide = hung;
             comesNear = near;
             levelWithArrow = level;
             if (!PlaceOn(side, control, &around, false, arrangement))
                 continue;
-            const Arrangement placed = levelWithArrow ? Arrangement::beside : Arrangement::behind;
-            Hidden sideFewest{std::numeric_limits<int>::max(), 0, 0};
             // Off the middle, it may keep clear of a neighbour and still point at its control.
             // Beside its control the arrow may slide farther, along a button's height, after a box that hangs far.
             const bool beside = side == Side::left || side == Side::right;
             for (const float shift : {side == approach ? arrowShift : 0.0f, 0.0f, -0.25f, 0.25f, beside ? -0.33f : 0.0f,
                                       beside ? 0.33f : 0.0f, beside ? -0.4f : 0.0f, beside ? 0.4f : 0.0f}) {
                 const Hidden hidden = HiddenBy(side, control, shift, around);
-                sideFewest = std::min(sideFewest, hidden);
                 if (!best || hidesLess(hidden))
-                    std::tie(best, bestShift, fewest, bestArrangement) = std::tuple{side, shift, hidden, placed};
+                    std::tie(best, bestShift, fewest, bestArrangement) = std::tuple{side, shift, hidden, arrangement};
                 if (hidden == Hidden{})
                     break;
             }
-            if (sideFewest[0] == 0 || placed == Arrangement::beside)
+            if (fewest == Hidden{})
                 break;
         }
-        if (fewest == Hidden{})
+        if (best && fewest[0] == 0)
             break;
     }
     hangingSide = hung;
