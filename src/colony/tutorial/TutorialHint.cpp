@@ -398,7 +398,7 @@ bool TutorialHint::PlaceOn(Side side, const Rect& control, const HintSurrounding
     const float farthest = beside ? farthestHang : 1.0f;
     const float current = std::clamp(hangingSide, -farthest, farthest);
     // Where there is no room for the box behind the arrow, or it hides something there, it may stand level with the
-    // arrow, on either side of it, as far out from the control as the arrow reaches.
+    // arrow on either side of it, from just past the control's edge outward.
     const Vec2 across = 1.0f - axis;
     const auto levelMiddle = [&](float hanging) {
         const float outward = halfControl + besideGap * unit + along / 2;
@@ -433,7 +433,7 @@ bool TutorialHint::PlaceOn(Side side, const Rect& control, const HintSurrounding
     if (around && hiddenFewest == std::numeric_limits<int>::max()) {
         if (!evenWithoutRoom)
             return false;
-        // Nowhere fits: it hangs behind the arrow, pushed onto the screen.
+        // Nowhere fits: it stands as it was asked to, pushed onto the screen.
         levelWithArrow = only == Arrangement::beside;
     }
     MoveTo(place(levelWithArrow, comesNear, hangingSide));
