@@ -3,6 +3,7 @@
 #include "characters/player/Player.h"
 #include "characters/weapons/Gun.h"
 #include "colony/tutorial/TutorialData.h"
+#include "colony/tutorial/TutorialHint.h"
 #include "colony/tutorial/TutorialManager.h"
 #include "colony/tutorial/TutorialStep.h"
 #include "core/startup/Scenes.h"
@@ -59,11 +60,18 @@ Script PlayStep(Bot& bot, Ref<TutorialStep> step) {
     const std::string name = step->GetName();
     const auto isCurrent = [&] { return step && TutorialManager::CurrentStep() == step.Get(); };
     co_await bot.LookAt("tutorial " + name);
+    // A step that says something new once its control is used is looked at again, as a hint under its new heading.
+    std::string heading = step->hint ? step->hint->GetText().heading : "";
 
     Wayfinder wayfinder{bot.random};
     for (const double end = Time::Now() + stepSeconds; isCurrent();) {
         if (Time::Now() > end)
             bot.Fail(fmt::format("Stalled in the tutorial step \"{}\"", name));
+        if (step->hint && step->hint->GetText().heading != heading) {
+            heading = step->hint->GetText().heading;
+            co_await bot.LookAt(fmt::format("hint {} {}", name, heading));
+            continue;
+        }
         const Object* control = step->PointedControl();
         if (control && World::Find<TableUI>()) {
             co_await bot.TapIfPossible(*control);

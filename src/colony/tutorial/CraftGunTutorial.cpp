@@ -91,11 +91,17 @@ protected:
     GunItemUI* FirstTile() const { return GetScreen().gunCraftingUI->gunListContent->GetInChildren<GunItemUI>(); }
     virtual Control* ControlOn(const GunItemUI& tile) const = 0;
 
-    /// The gun that the step is about, and what else its tile offers: the player comes back to all of it.
-    void KeepInView(std::vector<Ref<Object>>& kept) const override {
+    /// What every step on the tile keeps in view: the balances, the store and the tabs. Returns the tile, if it is
+    /// there yet.
+    const GunItemUI* KeepScreenInView(std::vector<Ref<Object>>& kept) const {
         ScreenStep::KeepInView(kept);
         KeepTabsInView(kept);
-        const GunItemUI* tile = FirstTile();
+        return FirstTile();
+    }
+
+    /// The gun that the step is about, and what else its tile offers: the player comes back to all of it.
+    void KeepInView(std::vector<Ref<Object>>& kept) const override {
+        const GunItemUI* tile = KeepScreenInView(kept);
         if (!tile)
             return;
         for (Object* part : {&tile->itemName->GetObject(), &tile->picture->GetObject(),
@@ -130,9 +136,7 @@ class CraftFirstGun final : public TileStep {
 class MagazinesStep : public TileStep {
     /// How many there are, and the first row, where the new ones go.
     void KeepInView(std::vector<Ref<Object>>& kept) const override {
-        ScreenStep::KeepInView(kept);
-        KeepTabsInView(kept);
-        const GunItemUI* tile = FirstTile();
+        const GunItemUI* tile = KeepScreenInView(kept);
         if (!tile)
             return;
         kept.emplace_back(tile->magazineCountText->GetObject());
@@ -176,10 +180,9 @@ class CardStep : public TileStep {
     }
 
 protected:
-    /// The gun, which shows how full it is. The card fills its tile, and leaves the hint room only over the card's
-    /// other buttons or the tabs below.
+    /// The gun, which shows how full it is, and the tabs, which say where on the table the player is.
     void KeepInView(std::vector<Ref<Object>>& kept) const override {
-        ScreenStep::KeepInView(kept);
+        KeepScreenInView(kept);
         if (const ArmoryGunUI* card = Card())
             kept.emplace_back(card->picture->GetObject());
     }
@@ -214,6 +217,17 @@ using UpgradeStockGun = UpgradeStep<&ArmoryGunUI::stockUpgradeButton>;
 class EditorStep : public ScreenStep<CraftingUI> {
 protected:
     InventoryUI& Editor() const { return *GetScreen().inventoryUI; }
+
+    /// The gun in the hip slot, or the outline that stands for it while the slot is empty, and the first of the rest
+    /// of what the player will carry, the grenade slots, which the editor shows beside it.
+    void KeepLoadoutInView(std::vector<Ref<Object>>& kept) const {
+        const LoadoutGunUI& hip = *Editor().rightHipGun;
+        for (Object* part : {&hip.itemName->GetObject(), &hip.picture->GetObject(), hip.emptyIcon.Get()})
+            kept.emplace_back(*part);
+        for (const Ref<LoadoutExplosiveUI>& slot : Editor().loadoutExplosives)
+            if (slot)
+                kept.emplace_back(slot->GetObject());
+    }
 };
 
 /// A step at the hip slot, which the player fills and then looks over.
@@ -221,22 +235,12 @@ class HipSlotStep : public EditorStep {
 protected:
     void KeepInView(std::vector<Ref<Object>>& kept) const override {
         EditorStep::KeepInView(kept);
-        // The gun in it, or the outline that stands for it while the slot is empty.
-        const LoadoutGunUI& hip = *Editor().rightHipGun;
-        for (Object* part : {&hip.itemName->GetObject(), &hip.picture->GetObject(), hip.emptyIcon.Get()})
-            kept.emplace_back(*part);
+        KeepLoadoutInView(kept);
     }
 };
 
 class OpenGunSelectMenu final : public HipSlotStep {
     Control* FindControl() const override { return Editor().rightHipGun->changeButton.Get(); }
-    /// The rest of what the player will carry, which the step shows for the first time.
-    void KeepInView(std::vector<Ref<Object>>& kept) const override {
-        HipSlotStep::KeepInView(kept);
-        for (const Ref<LoadoutExplosiveUI>& slot : Editor().loadoutExplosives)
-            if (slot)
-                kept.emplace_back(slot->GetObject());
-    }
 };
 
 class EquipGunStep final : public EditorStep {
@@ -265,7 +269,8 @@ class AddMagazineToPouch final : public EditorStep {
     }
     bool IsMet() const override { return !InventoryManager::Instance()->GetLoadout().magazines.empty(); }
     void OnClicked() override { hint->SetText({"Pack the spare", "{Tap} + to put your spare mag in the pouch."}); }
-    /// The card, under the gun's name, says what shape it is in; then the row says how many spares there are.
+    /// The card, under the gun's name, says what shape it is in; then the row says how many spares there are, for the
+    /// gun in the hip slot beside it.
     void KeepInView(std::vector<Ref<Object>>& kept) const override {
         EditorStep::KeepInView(kept);
         const EditInventoryItemUI& modify = *Editor().editInventoryItemUI;
@@ -278,6 +283,7 @@ class AddMagazineToPouch final : public EditorStep {
             for (Object* part :
                  {&row->ammoTypeText->GetObject(), &row->magCountText->GetObject(), &row->roundsCountText->GetObject()})
                 kept.emplace_back(*part);
+            KeepLoadoutInView(kept);
         }
     }
 };

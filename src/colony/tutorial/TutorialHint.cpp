@@ -55,6 +55,9 @@ constexpr float farthestHang = 1.7f;
 constexpr float arrowOnBox = 1.0f / 3;
 constexpr int detached = 10;
 
+/// Level with the arrow, the box keeps this far from it, and from the control, which grows into the gap as it pulses.
+constexpr float besideGap = 2 * arrowBob;
+
 /// From the middle of a control to the middle of its box, in heights of the box.
 constexpr float pinDistance = 2;
 /// In radians a second.
@@ -206,6 +209,7 @@ void TutorialHint::PinTo(Object& control, bool onTop) {
     prefersTop = onTop;
     hangingSide = 0;
     comesNear = false;
+    levelWithArrow = false;
     approachChosen = false;
     Log::Debug("Found {}", objectName);
     const Vec2 center = pinnedTo->ScreenRect().Center();
@@ -265,6 +269,7 @@ void TutorialHint::ChooseSide(const Rect& control) {
     // Trying the other sides moves the box about, and must not change how it hangs on the side that it keeps.
     const float hung = hangingSide;
     const bool near = comesNear;
+    const bool level = levelWithArrow;
     Narrow(0);
     auto best = BestSide(control, around);
     float bestWidth = 0;
@@ -282,59 +287,70 @@ void TutorialHint::ChooseSide(const Rect& control) {
             std::tie(best, bestWidth) = std::tuple{narrower, width};
     }
     Narrow(bestWidth);
-    std::tie(approach, arrowShift, std::ignore) = best;
+    Arrangement arrangement = Arrangement::any;
+    std::tie(approach, arrowShift, std::ignore, arrangement) = best;
     hangingSide = hung;
     comesNear = near;
-    PlaceOn(approach, control, &around, true);
+    levelWithArrow = level;
+    PlaceOn(approach, control, &around, true, arrangement);
     // A step locks its screen's controls only once it has pinned the hint, so the next frame weighs them again.
     nextChoice = approachChosen ? Time::Now() + choiceSeconds : 0;
     approachChosen = true;
 }
 
-std::tuple<TutorialHint::Side, float, TutorialHint::Hidden> TutorialHint::BestSide(const Rect& control,
-                                                                                   const HintSurroundings& around) {
+std::tuple<TutorialHint::Side, float, TutorialHint::Hidden, TutorialHint::Arrangement>
+TutorialHint::BestSide(const Rect& control, const HintSurroundings& around) {
     // The side taken changes only for one that hides clearly less, so that the hint doesn't flit to and fro.
     const Side preferred = prefersTop ? Side::above : Side::below;
     const Side opposite = prefersTop ? Side::below : Side::above;
     std::optional<Side> best;
     float bestShift = 0;
     Hidden fewest{};
+    Arrangement bestArrangement = Arrangement::behind;
     const float hung = hangingSide;
     const bool near = comesNear;
+    const bool level = levelWithArrow;
     const auto hidesLess = [&](const Hidden& hidden) {
         constexpr int clearly = 3;
         if (!approachChosen || hidden[0] != fewest[0] || hidden[1] != fewest[1])
             return hidden < fewest;
         return hidden[2] + clearly <= fewest[2];
     };
-    for (const Side side : {approachChosen ? approach : preferred, preferred, opposite, Side::left, Side::right}) {
-        hangingSide = hung;
-        comesNear = near;
-        if (!PlaceOn(side, control, &around))
-            continue;
-        // Off the middle, it may keep clear of a neighbour and still point at its control.
-        // Beside its control the arrow may slide farther, along a button's height, after a box that hangs far.
-        const bool beside = side == Side::left || side == Side::right;
-        for (const float shift : {side == approach ? arrowShift : 0.0f, 0.0f, -0.25f, 0.25f, beside ? -0.33f : 0.0f,
-                                  beside ? 0.33f : 0.0f, beside ? -0.4f : 0.0f, beside ? 0.4f : 0.0f}) {
-            const Hidden hidden = HiddenBy(side, control, shift, around);
-            if (!best || hidesLess(hidden))
-                std::tie(best, bestShift, fewest) = std::tuple{side, shift, hidden};
-            if (hidden == Hidden{})
+    // Behind the arrow on any side; only where that hides a button or what is kept in view, level with the arrow.
+    for (const Arrangement arrangement : {Arrangement::behind, Arrangement::beside}) {
+        for (const Side side : {approachChosen ? approach : preferred, preferred, opposite, Side::left, Side::right}) {
+            hangingSide = hung;
+            comesNear = near;
+            levelWithArrow = level;
+            if (!PlaceOn(side, control, &around, false, arrangement))
+                continue;
+            // Off the middle, it may keep clear of a neighbour and still point at its control.
+            // Beside its control the arrow may slide farther, along a button's height, after a box that hangs far.
+            const bool beside = side == Side::left || side == Side::right;
+            for (const float shift : {side == approach ? arrowShift : 0.0f, 0.0f, -0.25f, 0.25f, beside ? -0.33f : 0.0f,
+                                      beside ? 0.33f : 0.0f, beside ? -0.4f : 0.0f, beside ? 0.4f : 0.0f}) {
+                const Hidden hidden = HiddenBy(side, control, shift, around);
+                if (!best || hidesLess(hidden))
+                    std::tie(best, bestShift, fewest, bestArrangement) = std::tuple{side, shift, hidden, arrangement};
+                if (hidden == Hidden{})
+                    break;
+            }
+            if (fewest == Hidden{})
                 break;
         }
-        if (fewest == Hidden{})
+        if (best && fewest[0] == 0)
             break;
     }
     hangingSide = hung;
     comesNear = near;
+    levelWithArrow = level;
     if (!best) {
         const Rect screen = Display::SafeArea();
         best = screen.max.y - control.Center().y > control.Center().y - screen.min.y ? Side::above : Side::below;
         // Where it has no room, it hides what it hides.
         fewest = {std::numeric_limits<int>::max(), 0, 0};
     }
-    return {*best, bestShift, fewest};
+    return {*best, bestShift, fewest, bestArrangement};
 }
 
 void TutorialHint::Narrow(float width) {
@@ -347,7 +363,8 @@ void TutorialHint::Narrow(float width) {
     }
 }
 
-bool TutorialHint::PlaceOn(Side side, const Rect& control, const HintSurroundings* around, bool evenWithoutRoom) {
+bool TutorialHint::PlaceOn(Side side, const Rect& control, const HintSurroundings* around, bool evenWithoutRoom,
+                           Arrangement only) {
     const float unit = panel->GetCanvas()->PixelsPerUnit();
     const Rect screen = Display::SafeArea();
     const Vec2 away = Away(static_cast<int>(side));
@@ -361,7 +378,11 @@ bool TutorialHint::PlaceOn(Side side, const Rect& control, const HintSurrounding
         return evenWithoutRoom || room >= halfControl + arrowRoom * unit;
 
     const float nearest = halfControl + arrowRoom * unit + along / 2;
-    if (!evenWithoutRoom && room < nearest + along / 2 + screenMargin * unit)
+    const bool roomBehind =
+        only != Arrangement::beside && (evenWithoutRoom || room >= nearest + along / 2 + screenMargin * unit);
+    // Beside the arrow, the box may reach back past the control's edge.
+    const bool roomBeside = only != Arrangement::behind && (evenWithoutRoom || room >= along + screenMargin * unit);
+    if (!roomBehind && !roomBeside)
         return false;
     // Level with the middle of its control, or else hanging to one side of it, wherever it hides the fewest other
     // buttons: by a screen's edge they stand in a stack.
@@ -376,19 +397,46 @@ bool TutorialHint::PlaceOn(Side side, const Rect& control, const HintSurrounding
     // Only beside its control is the box short enough for the arrow to meet it past its edge.
     const float farthest = beside ? farthestHang : 1.0f;
     const float current = std::clamp(hangingSide, -farthest, farthest);
+    // Where there is no room for the box behind the arrow, or it hides something there, it may stand level with the
+    // arrow on either side of it, from just past the control's edge outward.
+    const Vec2 across = 1.0f - axis;
+    const auto levelMiddle = [&](float hanging) {
+        const float outward = halfControl + besideGap * unit + along / 2;
+        const float aside = LevelAside(side, control) + glm::dot(across, half);
+        return control.Center() + away * outward + across * (hanging < 0 ? -aside : aside);
+    };
+    const auto place = [&](bool level, bool near, float hanging) {
+        return level ? levelMiddle(hanging) : middle(near) + hanging * hangAxis;
+    };
+    const auto consider = [&](bool level, bool near, float hanging) {
+        if (!around || hiddenFewest == 0 || !(level ? roomBeside : roomBehind))
+            return;
+        const Vec2 wanted = place(level, near, hanging);
+        const Vec2 placed = MoveTo(wanted);
+        // Pushed back onto the screen across its side, a box level with the arrow would lie over it; pushed back
+        // along it, it still clears the control.
+        if (level && std::abs(glm::dot(across, placed - wanted)) > 1)
+            return;
+        if (const int hidden = around->Buttons({placed - half, placed + half}); hidden < hiddenFewest)
+            std::tie(hangingSide, comesNear, levelWithArrow, hiddenFewest) = std::tuple{hanging, near, level, hidden};
+    };
     const bool wasNear = comesNear;
-    for (const bool near : {wasNear, false, true}) {
-        for (const float hanging : {current, 0.0f, -0.25f, 0.25f, -1.0f, 1.0f, -(1 + farthest) / 2, (1 + farthest) / 2,
-                                    -farthest, farthest}) {
-            if (!around || hiddenFewest == 0)
-                break;
-            const Vec2 placed = MoveTo(middle(near) + hanging * hangAxis);
-            const int hidden = around->Buttons({placed - half, placed + half});
-            if (hidden < hiddenFewest)
-                std::tie(hangingSide, comesNear, hiddenFewest) = std::tuple{hanging, near, hidden};
-        }
+    if (levelWithArrow)
+        for (const float hanging : {hangingSide, -hangingSide})
+            consider(true, false, hanging);
+    for (const bool near : {wasNear, false, true})
+        for (const float hanging :
+             {current, 0.0f, -0.25f, 0.25f, -1.0f, 1.0f, -(1 + farthest) / 2, (1 + farthest) / 2, -farthest, farthest})
+            consider(false, near, hanging);
+    for (const float hanging : {-1.0f, 1.0f})
+        consider(true, false, hanging);
+    if (around && hiddenFewest == std::numeric_limits<int>::max()) {
+        if (!evenWithoutRoom)
+            return false;
+        // Nowhere fits: it stands as it was asked to, pushed onto the screen.
+        levelWithArrow = only == Arrangement::beside;
     }
-    MoveTo(middle(comesNear) + hangingSide * hangAxis);
+    MoveTo(place(levelWithArrow, comesNear, hangingSide));
     return true;
 }
 
@@ -411,14 +459,28 @@ TutorialHint::Hidden TutorialHint::HiddenBy(Side side, const Rect& control, floa
     const Vec2 arrowMiddle = ArrowPlace(side, control, shift, 0);
     const Rect pointer{arrowMiddle - halfArrow, arrowMiddle + halfArrow};
     int pressable = around.Buttons(pointer) + (staysAtRest ? 0 : around.Buttons(box));
-    // An arrow that has slid off the end of its box seems to come from nowhere.
-    const Vec2 across = 1.0f - glm::abs(Away(static_cast<int>(side)));
-    const float alongBox = glm::dot(across, glm::min(pointer.max, box.max) - glm::max(pointer.min, box.min));
-    if (!staysAtRest && alongBox < arrowOnBox * arrowSize * unit)
+    // An arrow that has slid off the end of its box, or off the side of one level with it, seems to come from nowhere;
+    // one that lies on its box hides what it says.
+    const Vec2 axis = glm::abs(Away(static_cast<int>(side)));
+    const Vec2 across = 1.0f - axis;
+    const Vec2 shared = glm::min(pointer.max, box.max) - glm::max(pointer.min, box.min);
+    const float reach = arrowOnBox * arrowSize * unit;
+    const float besideArrow = LevelAside(side, control) - arrowSize / 2 * unit;
+    const bool attached = levelWithArrow
+                              ? glm::dot(axis, shared) >= reach && glm::dot(across, shared) >= -(besideArrow + 1)
+                              : glm::dot(across, shared) >= reach;
+    if (!staysAtRest && (!attached || Overlap(pointer, box)))
         pressable += detached;
     // Resting elsewhere, the box is one more thing that the arrow shouldn't cover.
     const int underArrow = around.Seen(pointer) + (staysAtRest && Overlap(pointer, box));
     return {pressable, around.Controls(pointer), 3 * underArrow + (staysAtRest ? 0 : around.Seen(box))};
+}
+
+float TutorialHint::LevelAside(Side side, const Rect& control) const {
+    const float unit = panel->GetCanvas()->PixelsPerUnit();
+    const Vec2 across = 1.0f - glm::abs(Away(static_cast<int>(side)));
+    const float halfControl = glm::dot(across, control.Size()) / 2;
+    return std::max(arrowSize / 2 * unit, halfControl * pulseScale) + besideGap * unit;
 }
 
 Vec2 TutorialHint::MoveTo(Vec2 pixel) {

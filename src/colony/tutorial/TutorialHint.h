@@ -34,6 +34,9 @@ public:
     static constexpr Vec2 overhead{0.5f, 0.8f};
     static constexpr Vec2 aside{0, 0.68f};
     static constexpr Vec2 underfoot{0.5f, 0};
+    /// How much a step grows the control that it teaches, at the height of a pulse. The box keeps clear of the control
+    /// at that size.
+    static constexpr float pulseScale = 1.2f;
 
     /// Makes the box and its arrow children of `parent`, which fills the screen.
     static TutorialHint& Build(const Ui& parent, HintText text);
@@ -62,6 +65,8 @@ private:
     /// there is no other way; then any other control under the arrow, which would seem to be what it points at; then
     /// how much else can be seen under it, where a thing under the arrow weighs as much as three under the box.
     using Hidden = std::array<int, 3>;
+    /// Where the box may stand on its side: behind the arrow, seen from the control, or level with it.
+    enum class Arrangement { any, behind, beside };
 
     void Write();
     void Place();
@@ -69,15 +74,19 @@ private:
     /// where none at its full width keeps clear of everything.
     void ChooseSide(const Rect& control);
     /// The best side at the box's present width, and what it hides there.
-    std::tuple<Side, float, Hidden> BestSide(const Rect& control, const HintSurroundings& around);
+    std::tuple<Side, float, Hidden, Arrangement> BestSide(const Rect& control, const HintSurroundings& around);
     /// Lines the words up within `width` units, or on one line each when it is 0.
     void Narrow(float width);
     /// As near to `pixel` as the safe area allows. Returns where the middle went.
     Vec2 MoveTo(Vec2 pixel);
-    /// Puts the box, unless it stays at rest, on `side` of the control. False when it has no room there. Without
-    /// `around`, it hangs as it did.
-    bool PlaceOn(Side side, const Rect& control, const HintSurroundings* around, bool evenWithoutRoom = false);
+    /// Puts the box, unless it stays at rest, on `side` of the control, arranged as `only` allows. False when it has
+    /// no room there. Without `around`, it hangs as it did.
+    bool PlaceOn(Side side, const Rect& control, const HintSurroundings* around, bool evenWithoutRoom = false,
+                 Arrangement only = Arrangement::any);
     Vec2 ArrowPlace(Side side, const Rect& control, float shift, float bob) const;
+    /// From the middle of the control, across its side, to the near edge of a box that stands level with the arrow:
+    /// clear of the arrow and of the control at the height of its pulse.
+    float LevelAside(Side side, const Rect& control) const;
     Hidden HiddenBy(Side side, const Rect& control, float shift, const HintSurroundings& around) const;
 
     HintText text;
@@ -100,6 +109,8 @@ private:
     float hangingSide = 0;
     /// Whether the box stands only as far from its control as the arrow needs.
     bool comesNear = false;
+    /// Whether the box stands beside the arrow, on the side that `hangingSide` gives, rather than behind it.
+    bool levelWithArrow = false;
     /// What the words are held to, in units; 0 while they run at full length.
     float wordsWidth = 0;
     // What the controls' names were looked up for.

@@ -8,7 +8,6 @@
 namespace ironhold {
 namespace {
 
-constexpr float pulseScale = 1.2f;
 /// Each way.
 constexpr float pulseSeconds = 0.6f;
 constexpr Seconds scaleWait{2.4f};
@@ -34,7 +33,9 @@ void TutorialStep::ScaleObjectPeriodically(Object& obj) {
 Routine TutorialStep::Pulse() {
     const Callback<> shrink{this, [this] { Tween::Scale(*scaleObj, scaleFrom, pulseSeconds).With(Ease::OutQuad); }};
     while (scaleObj) {
-        Tween::Scale(*scaleObj, scaleFrom * pulseScale, pulseSeconds).With(Ease::OutQuad).OnComplete(shrink);
+        Tween::Scale(*scaleObj, scaleFrom * TutorialHint::pulseScale, pulseSeconds)
+            .With(Ease::OutQuad)
+            .OnComplete(shrink);
         co_await scaleWait;
     }
 }

@@ -105,7 +105,9 @@ std::vector<const Object*> KeptClear(const TutorialStep& step) {
     if (const CraftingUI* crafting = World::Find<CraftingUI>()) {
         // Where the player is, and where to go next, wherever the screen leaves room to keep clear of them.
         if (name == "OpenGunMenu" || name == "OpenLoadoutMenu" || name == "CraftFirstGun" ||
-            name == "OpenMagazineMenu" || name == "CraftMagStep" || name == "CloseMagStep" || name == "OpenArmoryMenu")
+            name == "OpenMagazineMenu" || name == "CraftMagStep" || name == "CloseMagStep" ||
+            name == "OpenArmoryMenu" || name == "ReloadGunStep" || name == "UpgradeSightGun" ||
+            name == "UpgradeStockGun")
             keep(crafting->inventoryToggle, crafting->gunsToggle, crafting->explosivesToggle, crafting->armorToggle,
                  crafting->consumablesToggle);
         const Object& list = *crafting->gunCraftingUI->gunListContent;
@@ -132,15 +134,20 @@ std::vector<const Object*> KeptClear(const TutorialStep& step) {
             keep(card->stats, card->sightUpgradeButton, card->stockUpgradeButton);
         if (name == "OpenGunSelectMenu" || name == "OpenModifyMenu")
             keep(hip.itemName, hip.picture, hip.emptyIcon);
-        if (name == "OpenGunSelectMenu")
+        // The first grenade slots, shown with the hip slot, and their Add buttons.
+        if (name == "OpenGunSelectMenu" || name == "OpenModifyMenu")
             for (const Ref<LoadoutExplosiveUI>& slot : editor.loadoutExplosives)
                 keep(slot);
         if (name == "AddMagazineToPouch") {
             const EditInventoryItemUI& modify = *editor.editInventoryItemUI;
-            if (modify.IsRunning())
+            if (modify.IsRunning()) {
                 keep(modify.titleText, modify.armoryGunUI->picture, modify.armoryGunUI->stats);
-            else if (const MagazinesUI* row = editor.magPouch->FindRow(hip.ammoType))
-                keep(row->ammoTypeText, row->magCountText, row->roundsCountText);
+            } else if (const MagazinesUI* row = editor.magPouch->FindRow(hip.ammoType)) {
+                // The spare, and the gun that it is for.
+                keep(row->ammoTypeText, row->magCountText, row->roundsCountText, hip.itemName, hip.picture);
+                for (const Ref<LoadoutExplosiveUI>& slot : editor.loadoutExplosives)
+                    keep(slot);
+            }
         }
     }
     if (const ColonyUI* colony = World::Find<ColonyUI>(); colony && name == "HealColonistStep")
@@ -180,77 +187,65 @@ struct TutorialTest : testing::Test {
     Pupil pupil{app};
 };
 
-/// Where a screen leaves the hint no place that keeps clear of everything, and what it then gives up. Each is a fault
-/// still to be mended. The arrow follows its pulsing control, so whether it grazes at the moment of a check is left
-/// open.
-bool IsKnownConflict(std::string_view step, Pixels size, std::string_view what) {
-    struct Conflict {
-        std::string_view step;
-        Pixels size;
-        std::string_view what;
-    };
-    // The arrow, slid up the craft button after a box hung clear of the next tile's level, grazes the gun's figures.
-    // It does so on every screen while the button stands at its own size, between pulses.
-    static constexpr std::array conflicts{Conflict{"CraftFirstGun", {1280, 720}, "arrow over Stats"},
-                                          Conflict{"CraftFirstGun", {1024, 768}, "arrow over Stats"},
-                                          Conflict{"CraftFirstGun", {1680, 720}, "arrow over Stats"}};
-    return std::ranges::any_of(conflicts, [&](const Conflict& known) {
-        return known.step == step && known.size == size && known.what == what;
-    });
-}
+/// A whole tutorial on a screen of one shape, as a player meets it from the start: a small one, one nearly square,
+/// and a wide one.
+struct TutorialScreen : TutorialTest, testing::WithParamInterface<Pixels> {};
 
-TEST_F(TutorialTest, ANewPlayerIsLedThroughEveryStep) {
+TEST_P(TutorialScreen, ANewPlayerIsLedThroughEveryStep) {
+    Display::SetSize(GetParam());
     std::vector<std::string> steps;
-    pupil.onStep = [&](TutorialStep& step) {
-        SCOPED_TRACE(step.GetName());
-        steps.push_back(step.GetName());
-        EXPECT_EQ(OpenExits(), step.GetName() == "ShowExitsStep" ? 3 : 0);
+    // What the hint was last looked at for: a step that moves on to another control, as the pouch does once the
+    // gun's card is closed, is looked at again.
+    Ref<Object> checkedControl;
+    const auto checkHint = [&](TutorialStep& step) {
+        SCOPED_TRACE(step.GetName() + " at " + (step.PointedControl() ? step.PointedControl()->name : "nothing"));
+        checkedControl = step.PointedControl() ? Ref<Object>{*step.PointedControl()} : Ref<Object>{};
         if (!dynamic_cast<ControlStep*>(&step) && !step.PointedControl())
             return;
 
-        // On a small screen, a wide one and one nearly square.
-        const Pixels played = Display::Size();
-        for (const Pixels& size : {Pixels{1280, 720}, Pixels{1024, 768}, Pixels{1680, 720}}) {
-            SCOPED_TRACE(testing::PrintToString(size));
-            Display::SetSize(size);
-            app.StepSeconds(0.5f);
-            const Element& box = *step.hint->GetObject().Get<Element>();
-            const Object* arrow = step.hint->GetObject().Parent()->FindChild("Arrow");
-            EXPECT_THAT(ControlsUnder(box, step), testing::IsEmpty());
-            if (arrow->IsActiveInHierarchy()) {
-                EXPECT_THAT(ControlsUnder(*arrow->Get<Element>(), step), testing::IsEmpty());
-            }
-            if (!dynamic_cast<ControlStep*>(&step))
-                continue;
-            ASSERT_TRUE(step.PointedControl());
-            EXPECT_EQ(UsableControls().size(), step.GetName() == "NameColonistStep" ? 2u : 1u);
-            const Rect hint = box.ScreenRect();
-            const Rect control = step.PointedControl()->Get<Element>()->ScreenRect();
-            const Rect screen{{}, Vec2{Display::Size()}};
-            EXPECT_TRUE(screen.Contains(hint.min) && screen.Contains(hint.max));
-            EXPECT_FALSE(Overlap(hint, control));
-            // Nor what the step is about, and the arrow stands by its own control only.
-            for (const Object* kept : KeptClear(step)) {
-                const Rect rect = kept->Get<Element>()->ScreenRect();
-                EXPECT_FALSE(Overlap(hint, rect)) << "The box hides " << kept->name;
-                if (arrow->IsActiveInHierarchy() &&
-                    !IsKnownConflict(step.GetName(), size, "arrow over " + kept->name)) {
-                    EXPECT_FALSE(Overlap(arrow->Get<Element>()->ScreenRect(), rect))
-                        << "The arrow hides " << kept->name;
-                }
-            }
-            if (arrow->IsActiveInHierarchy()) {
-                const Rect pointer = arrow->Get<Element>()->ScreenRect();
-                EXPECT_TRUE(screen.Contains(pointer.min) && screen.Contains(pointer.max));
-                EXPECT_FALSE(Overlap(hint, pointer));
-                EXPECT_EQ(TouchesItsControl(pointer, step),
-                          !IsKnownConflict(step.GetName(), size, "arrow off its control"));
-            }
-            const Object* touched = UiSystem::HitTest(hint.Center());
-            EXPECT_FALSE(touched && touched->GetInParents<TutorialStep>());
+        // Once the hint has settled.
+        app.StepSeconds(0.5f);
+        const Element& box = *step.hint->GetObject().Get<Element>();
+        const Object* arrow = step.hint->GetObject().Parent()->FindChild("Arrow");
+        EXPECT_THAT(ControlsUnder(box, step), testing::IsEmpty());
+        if (arrow->IsActiveInHierarchy()) {
+            EXPECT_THAT(ControlsUnder(*arrow->Get<Element>(), step), testing::IsEmpty());
         }
-        Display::SetSize(played);
-        app.StepFrames(2);
+        if (!dynamic_cast<ControlStep*>(&step))
+            return;
+        ASSERT_TRUE(step.PointedControl());
+        EXPECT_EQ(UsableControls().size(), step.GetName() == "NameColonistStep" ? 2u : 1u);
+        const Rect hint = box.ScreenRect();
+        const Rect control = step.PointedControl()->Get<Element>()->ScreenRect();
+        const Rect screen{{}, Vec2{Display::Size()}};
+        EXPECT_TRUE(screen.Contains(hint.min) && screen.Contains(hint.max));
+        EXPECT_FALSE(Overlap(hint, control));
+        // Nor what the step is about, and the arrow stands by its own control only.
+        for (const Object* kept : KeptClear(step)) {
+            const Rect rect = kept->Get<Element>()->ScreenRect();
+            EXPECT_FALSE(Overlap(hint, rect)) << "The box hides " << kept->name;
+            if (arrow->IsActiveInHierarchy()) {
+                EXPECT_FALSE(Overlap(arrow->Get<Element>()->ScreenRect(), rect)) << "The arrow hides " << kept->name;
+            }
+        }
+        if (arrow->IsActiveInHierarchy()) {
+            const Rect pointer = arrow->Get<Element>()->ScreenRect();
+            EXPECT_TRUE(screen.Contains(pointer.min) && screen.Contains(pointer.max));
+            EXPECT_FALSE(Overlap(hint, pointer));
+            EXPECT_TRUE(TouchesItsControl(pointer, step));
+        }
+        const Object* touched = UiSystem::HitTest(hint.Center());
+        EXPECT_FALSE(touched && touched->GetInParents<TutorialStep>());
+    };
+    pupil.onStep = [&](TutorialStep& step) {
+        steps.push_back(step.GetName());
+        EXPECT_EQ(OpenExits(), step.GetName() == "ShowExitsStep" ? 3 : 0) << step.GetName();
+        checkHint(step);
+    };
+    pupil.actFirst = [&](TutorialStep& step) {
+        if (step.PointedControl() && step.PointedControl() != checkedControl.Get() && World::Find<TableUI>())
+            checkHint(step);
+        return false;
     };
     PlayUntil("");
 
@@ -270,6 +265,9 @@ TEST_F(TutorialTest, ANewPlayerIsLedThroughEveryStep) {
     EXPECT_EQ(app.CountEvents("tutorial_step"), 34 - tutorialCount);
     EXPECT_EQ(app.CountEvents("tutorial_complete"), tutorialCount + 1);
 }
+
+INSTANTIATE_TEST_SUITE_P(, TutorialScreen, testing::Values(Pixels{1280, 720}, Pixels{1024, 768}, Pixels{1680, 720}),
+                         [](const auto& size) { return fmt::format("{}x{}", size.param.x, size.param.y); });
 
 TEST_F(TutorialTest, QuittingAtAnyStepLeavesAGameThatCanBePlayedOn) {
     const TemporaryDirectory saves;
