@@ -29,7 +29,7 @@ public:
 
     Ref<BaseBullet> bullet;
     Ref<ParticleSystem> shotWord;
-    /// On an object of its own, which is active only while it flashes.
+    /// On an object of its own, which is active only while it flashes. None where there is no screen.
     Ref<ParticleSystem> muzzleFlash;
     Ref<AudioSource> audioSource;
     std::shared_ptr<const AudioEvent> fireAudio;

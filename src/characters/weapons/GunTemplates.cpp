@@ -14,6 +14,7 @@
 #include "engine/effects/TrailRenderer.h"
 #include "engine/model/Model.h"
 #include "engine/physics/RigidBody.h"
+#include "engine/render/Graphics.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/Assets.h"
 #include "items/inventory/InventoryItem.h"
@@ -169,9 +170,12 @@ void BuildCarriedGun(Object& object, const GunDesign& design) {
     fire.bullet->bulletTrailPrefab = BuildTracer;
     fire.bullet->bulletCollisionParticlesPrefab = BuildImpact;
 
-    Object& flash = muzzle.CreateChild("Flash");
-    flash.SetActive(false);
-    fire.muzzleFlash = AddEffects(flash, {"muzzleSparks", design.flash, "muzzleCore"});
+    // A flash is only ever shown on a screen, and a server carries some fifty guns a match.
+    if (Graphics::Device()) {
+        Object& flash = muzzle.CreateChild("Flash");
+        flash.SetActive(false);
+        fire.muzzleFlash = AddEffects(flash, {"muzzleSparks", design.flash, "muzzleCore"});
+    }
 
     Object& word = muzzle.CreateChild("Word");
     word.SetLocal({wordOffset, LookRotation(wordOffset)});
