@@ -143,10 +143,10 @@ GunAttachments::Attachments FindAttachments(const Object& model, const std::stri
     return attachments;
 }
 
-Gun& BuildGun(Object& object, const GunDesign& design) {
+Gun& BuildGun(Object& object, const GunDesign& design, Meshes meshes = Meshes::Drawn) {
     object.name = design.prefabName;
     Object& model = object.CreateChild("Model");
-    ItemModel(design.prefabName).AddTo(model);
+    ItemModel(design.prefabName).AddTo(model, meshes);
 
     Gun& gun = design.addGun(object);
     gun.gunStats = ItemTuning::Stats<GunStats>(design.prefabName);
@@ -156,7 +156,9 @@ Gun& BuildGun(Object& object, const GunDesign& design) {
 }
 
 void BuildCarriedGun(Object& object, const GunDesign& design) {
-    Gun& gun = BuildGun(object, design);
+    // A gun in a hand is seen and never measured: where there is no screen its parts are bare, which spares a match
+    // some 500 renderers. The parts themselves stay, since the muzzle, the magazine and the attachments move with them.
+    Gun& gun = BuildGun(object, design, Graphics::Device() ? Meshes::Drawn : Meshes::Left);
     const std::string sounds = std::string{"Audio/"} + design.prefabName;
     gun.audioSource = object.Add<AudioSource>();
     gun.reloadAudio = Assets::Find<const AudioEvent>(sounds + "Reload");

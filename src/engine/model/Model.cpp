@@ -77,7 +77,7 @@ std::shared_ptr<const Mesh> Model::Merge(const std::vector<bool>& chosen) const 
     return result;
 }
 
-void Model::AddTo(Object& object) const {
+void Model::AddTo(Object& object, Meshes meshes) const {
     std::vector<Object*> objects;
     const auto addChild = [&](int parent, std::string_view name, const Transform& placement) -> Object& {
         Object& child = objects[parent]->CreateChild(name);
@@ -87,7 +87,7 @@ void Model::AddTo(Object& object) const {
     };
     for (const ModelPart& part : parts) {
         objects.push_back(part.parent < 0 ? &object : &addChild(part.parent, part.name, part.placement));
-        if (part.mesh)
+        if (part.mesh && meshes == Meshes::Drawn)
             objects.back()->Add<MeshRenderer>(part.mesh);
     }
     for (const ModelPoint& point : points)

@@ -3,6 +3,7 @@
 #include "characters/weapons/Nail.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/effects/ParticleSystem.h"
+#include "engine/render/MeshRenderer.h"
 #include "support/BlindDevice.h"
 #include "support/FiringRange.h"
 
@@ -88,6 +89,37 @@ TEST_P(EveryGun, ReusesWhatItsShotsMakeAndLeavesOnlyWhatGunsShare) {
 INSTANTIATE_TEST_SUITE_P(, EveryGun,
                          testing::Values("AK47", "M1911", "M4Carbine", "NailGun", "Revolver", "Shotgun", "Vector"),
                          [](const auto& each) { return each.param; });
+
+TEST_F(Guns, AGunInHandIsDrawnAndFlashesOnlyWhereThereIsAScreenButHasItsPartsEverywhere) {
+    struct Look {
+        std::size_t renderers;
+        bool flashes;
+        Vec3 muzzle;
+        Vec3 stock;
+    };
+    const auto arm = [&](Human& human) {
+        const Gun& gun = range.Arm(human, "AK47");
+        const Object& muzzle = gun.baseFire->GetObject();
+        EXPECT_TRUE(gun.attachments.stocks[0]->IsActiveSelf());
+        EXPECT_FALSE(gun.attachments.stocks[1]->IsActiveSelf());
+        EXPECT_TRUE(gun.magazineObj);
+        return Look{gun.GetObject().GetAllInChildren<MeshRenderer>(Inactive::Include).size(),
+                    static_cast<bool>(gun.baseFire->muzzleFlash),
+                    gun.GetObject().WorldTransform().Undo(muzzle.Position()),
+                    gun.GetObject().WorldTransform().Undo(gun.attachments.stocks[0]->Position())};
+    };
+    const Look bare = arm(shooter);
+    const BlindDevice device;
+    const Look drawn = arm(range.AddHuman({3, 0, 0}));
+
+    EXPECT_EQ(bare.renderers, 0);
+    EXPECT_FALSE(bare.flashes);
+    EXPECT_GT(drawn.renderers, 8) << "every part, the unused attachments too";
+    EXPECT_TRUE(drawn.flashes);
+    EXPECT_LT(glm::distance(bare.muzzle, drawn.muzzle), 1e-4f);
+    EXPECT_LT(glm::distance(bare.stock, drawn.stock), 1e-4f);
+    EXPECT_GT(glm::length(bare.muzzle), 0.1f);
+}
 
 TEST_F(Guns, SingleShotsKeepTheirRateAndAnEmptyGunClicks) {
     Gun& gun = range.Arm(shooter, "Revolver", 2);
