@@ -143,10 +143,10 @@ GunAttachments::Attachments FindAttachments(const Object& model, const std::stri
     return attachments;
 }
 
-Gun& BuildGun(Object& object, const GunDesign& design, Meshes meshes = Meshes::Drawn) {
+Gun& BuildGun(Object& object, const GunDesign& design, ModelUse use = ModelUse::Drawn) {
     object.name = design.prefabName;
     Object& model = object.CreateChild("Model");
-    ItemModel(design.prefabName).AddTo(model, meshes);
+    ItemModel(design.prefabName).AddTo(model, use);
 
     Gun& gun = design.addGun(object);
     gun.gunStats = ItemTuning::Stats<GunStats>(design.prefabName);
@@ -156,9 +156,9 @@ Gun& BuildGun(Object& object, const GunDesign& design, Meshes meshes = Meshes::D
 }
 
 void BuildCarriedGun(Object& object, const GunDesign& design) {
-    // A gun in a hand is seen and never measured: where there is no screen its parts are bare, which spares a match
-    // some 500 renderers. The parts themselves stay, since the muzzle, the magazine and the attachments move with them.
-    Gun& gun = BuildGun(object, design, Graphics::Device() ? Meshes::Drawn : Meshes::Left);
+    // A gun in a hand is seen and never measured. Where there is no screen it is only the frame of its muzzle, which
+    // spares a match some 500 objects and renderers: its magazine and attachments are shown, and never looked at.
+    Gun& gun = BuildGun(object, design, Graphics::Device() ? ModelUse::Drawn : ModelUse::Placed);
     const std::string sounds = std::string{"Audio/"} + design.prefabName;
     gun.audioSource = object.Add<AudioSource>();
     gun.reloadAudio = Assets::Find<const AudioEvent>(sounds + "Reload");

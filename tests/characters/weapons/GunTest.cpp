@@ -90,34 +90,36 @@ INSTANTIATE_TEST_SUITE_P(, EveryGun,
                          testing::Values("AK47", "M1911", "M4Carbine", "NailGun", "Revolver", "Shotgun", "Vector"),
                          [](const auto& each) { return each.param; });
 
-TEST_F(Guns, AGunInHandIsDrawnAndFlashesOnlyWhereThereIsAScreenButHasItsPartsEverywhere) {
+TEST_F(Guns, AGunInHandIsDrawnAndFlashesOnlyWhereThereIsAScreenAndFiresFromTheSameMuzzleEverywhere) {
     struct Look {
+        std::size_t objects;
         std::size_t renderers;
         bool flashes;
+        bool hasMagazine;
+        bool hasStock;
         Vec3 muzzle;
-        Vec3 stock;
     };
     const auto arm = [&](Human& human) {
         const Gun& gun = range.Arm(human, "AK47");
-        const Object& muzzle = gun.baseFire->GetObject();
-        EXPECT_TRUE(gun.attachments.stocks[0]->IsActiveSelf());
-        EXPECT_FALSE(gun.attachments.stocks[1]->IsActiveSelf());
-        EXPECT_TRUE(gun.magazineObj);
-        return Look{gun.GetObject().GetAllInChildren<MeshRenderer>(Inactive::Include).size(),
+        std::size_t objects = 0;
+        gun.GetObject().ForEachInTree([&](const Object&) { ++objects; });
+        return Look{objects,
+                    gun.GetObject().GetAllInChildren<MeshRenderer>(Inactive::Include).size(),
                     static_cast<bool>(gun.baseFire->muzzleFlash),
-                    gun.GetObject().WorldTransform().Undo(muzzle.Position()),
-                    gun.GetObject().WorldTransform().Undo(gun.attachments.stocks[0]->Position())};
+                    static_cast<bool>(gun.magazineObj),
+                    static_cast<bool>(gun.attachments.stocks[0]),
+                    gun.GetObject().WorldTransform().Undo(gun.baseFire->GetObject().Position())};
     };
     const Look bare = arm(shooter);
     const BlindDevice device;
     const Look drawn = arm(range.AddHuman({3, 0, 0}));
 
     EXPECT_EQ(bare.renderers, 0);
-    EXPECT_FALSE(bare.flashes);
+    EXPECT_FALSE(bare.flashes || bare.hasMagazine || bare.hasStock);
+    EXPECT_LT(bare.objects, drawn.objects);
     EXPECT_GT(drawn.renderers, 8) << "every part, the unused attachments too";
-    EXPECT_TRUE(drawn.flashes);
+    EXPECT_TRUE(drawn.flashes && drawn.hasMagazine && drawn.hasStock);
     EXPECT_LT(glm::distance(bare.muzzle, drawn.muzzle), 1e-4f);
-    EXPECT_LT(glm::distance(bare.stock, drawn.stock), 1e-4f);
     EXPECT_GT(glm::length(bare.muzzle), 0.1f);
 }
 
@@ -209,6 +211,8 @@ TEST_F(Guns, ANailSticksInAWallForAWhileAndOneThatMissesComesBackToo) {
 }
 
 TEST_F(Guns, UpgradesShowAndImproveTheAim) {
+    // A gun in a hand has its attachments only where they can be seen.
+    const BlindDevice device;
     Gun& gun = range.Arm(shooter, "AK47");
     const auto shown = [](const GunAttachments::Attachments& parts) {
         std::vector<bool> active;
