@@ -28,8 +28,9 @@ public:
     int bulletCount = 0;
 
     Ref<BaseBullet> bullet;
+    /// Neither of these where there is no screen.
     Ref<ParticleSystem> shotWord;
-    /// On an object of its own, which is active only while it flashes. None where there is no screen.
+    /// On an object of its own, which is active only while it flashes.
     Ref<ParticleSystem> muzzleFlash;
     Ref<AudioSource> audioSource;
     std::shared_ptr<const AudioEvent> fireAudio;

@@ -172,12 +172,12 @@ void BuildCarriedGun(Object& object, const GunDesign& design) {
     fire.bullet->bulletTrailPrefab = BuildTracer;
     fire.bullet->bulletCollisionParticlesPrefab = BuildImpact;
 
-    // A flash is only ever shown on a screen, and a server carries some fifty guns a match.
-    if (Graphics::Device()) {
-        Object& flash = muzzle.CreateChild("Flash");
-        flash.SetActive(false);
-        fire.muzzleFlash = AddEffects(flash, {"muzzleSparks", design.flash, "muzzleCore"});
-    }
+    // The flash and the word are only ever shown on a screen, and a server carries some fifty guns a match.
+    if (!Graphics::Device())
+        return;
+    Object& flash = muzzle.CreateChild("Flash");
+    flash.SetActive(false);
+    fire.muzzleFlash = AddEffects(flash, {"muzzleSparks", design.flash, "muzzleCore"});
 
     Object& word = muzzle.CreateChild("Word");
     word.SetLocal({wordOffset, LookRotation(wordOffset)});

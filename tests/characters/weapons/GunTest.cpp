@@ -116,6 +116,7 @@ TEST_F(Guns, AGunInHandIsDrawnAndFlashesOnlyWhereThereIsAScreenAndFiresFromTheSa
 
     EXPECT_EQ(bare.renderers, 0);
     EXPECT_FALSE(bare.flashes || bare.hasMagazine || bare.hasStock);
+    EXPECT_EQ(bare.objects, 3) << "the gun, its model and its muzzle";
     EXPECT_LT(bare.objects, drawn.objects);
     EXPECT_GT(drawn.renderers, 8) << "every part, the unused attachments too";
     EXPECT_TRUE(drawn.flashes && drawn.hasMagazine && drawn.hasStock);
@@ -132,16 +133,14 @@ TEST_F(Guns, SingleShotsKeepTheirRateAndAnEmptyGunClicks) {
         left.push_back(gun.magazine->ammoCount);
     }
     EXPECT_THAT(left, ElementsAre(1, 1, 0));
-    EXPECT_EQ(gun.baseFire->shotWord->EmittedCount(), 2);
-    EXPECT_EQ(gun.baseFire->shotWord->CurrentMaterial().icon, "words/bang");
 
     Pull(0.05f);
-    EXPECT_EQ(gun.baseFire->shotWord->CurrentMaterial().icon, "words/click");
     EXPECT_TRUE(gun.audioSource->IsPlaying("EmptyClick"));
     EXPECT_EQ(World::ObjectCount(), objects) << "without a screen, shots make no objects";
 }
 
-TEST_F(Guns, ABurstTakesItsCartridgesAtOnceAndCannotBeHurried) {
+TEST_F(Guns, ABurstTakesItsCartridgesAtOnceAndCannotBeHurriedAndEachShotSaysSo) {
+    const BlindDevice device;
     Gun& gun = range.Arm(shooter, "AK47", 5);
     const ParticleSystem& words = *gun.baseFire->shotWord;
     const auto pull = [&] { return gun.baseFire->Fire(*gun.magazine, shooter); };
@@ -150,6 +149,7 @@ TEST_F(Guns, ABurstTakesItsCartridgesAtOnceAndCannotBeHurried) {
     EXPECT_FALSE(pull());
     EXPECT_EQ(gun.magazine->ammoCount, 2);
     EXPECT_EQ(words.EmittedCount(), 1);
+    EXPECT_EQ(words.CurrentMaterial().icon, "words/bang");
     range.StepSeconds(0.5f);
     EXPECT_EQ(words.EmittedCount(), 3);
 
@@ -161,6 +161,7 @@ TEST_F(Guns, ABurstTakesItsCartridgesAtOnceAndCannotBeHurried) {
 }
 
 TEST_F(Guns, AMuzzleAgainstABuildingDoesNothing) {
+    const BlindDevice device;
     Gun& gun = range.Arm(shooter, "M1911", 1);
     range.AddWall(0.9f, LayerMasks::buildingsLayer);
     Pull(0.2f);
