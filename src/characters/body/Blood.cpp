@@ -1,6 +1,7 @@
 #include "characters/body/Blood.h"
 
 #include "engine/effects/ParticleSystem.h"
+#include "engine/render/Graphics.h"
 
 namespace ironhold {
 namespace {
@@ -12,6 +13,8 @@ constexpr Seconds splatterInterval{0.8f};
 } // namespace
 
 void Blood::Splatter(Vec3 hitPos, int bloodParticlesFront, int bloodParticlesBack) {
+    if (!blood)
+        return;
     Object& object = GetObject();
     if (hitPos == Vec3{0})
         hitPos = object.Position();
@@ -37,6 +40,9 @@ Blood& AddBlood(Object& character) {
     Object& object = character.CreateChild("Blood");
     object.SetLocalPosition(chest);
     Blood& blood = object.Add<Blood>();
+    // Blood only ever falls on a screen: a server's characters bleed nothing.
+    if (!Graphics::Device())
+        return blood;
     blood.blood = object.Add<ParticleSystem>("BloodFront");
     Object& back = object.CreateChild("Back");
     back.SetLocalRotation(AngleAxis(180, Axis::up));

@@ -12,6 +12,7 @@ public:
     static constexpr int bloodCountFront = 10;
     static constexpr int bloodCountBack = 24;
 
+    /// Neither where there is no screen.
     Ref<ParticleSystem> blood;
     Ref<ParticleSystem> bloodBack;
 

@@ -2,6 +2,7 @@
 
 #include "engine/base/Random.h"
 #include "engine/effects/ParticleSystem.h"
+#include "engine/render/Graphics.h"
 
 namespace ironhold {
 namespace {
@@ -40,7 +41,10 @@ Routine ExecutionWords::EmitRoutine() {
 ExecutionWords& AddExecutionWords(Object& character) {
     Object& object = character.CreateChild("ExecutionWords");
     ExecutionWords& executionWords = object.Add<ExecutionWords>();
-    for (const std::string_view icon : executionWordIcons) {
+    // Words are only seen, and a server has every character of its matches: there it says none.
+    const std::span<const std::string_view> icons =
+        Graphics::Device() ? executionWordIcons : std::span<const std::string_view>{};
+    for (const std::string_view icon : icons) {
         ParticleSystem& word = object.Add<ParticleSystem>("ExecutionWord");
         word.GetMaterial().icon = icon;
         executionWords.words.emplace_back(word);

@@ -10,7 +10,7 @@ namespace ironhold {
 
 class ParticleSystem;
 
-/// The last words over a downed character's head.
+/// The last words over a downed character's head, where there is a screen to show them.
 class ExecutionWords : public Component {
 public:
     std::vector<Ref<ParticleSystem>> words;

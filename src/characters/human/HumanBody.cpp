@@ -7,6 +7,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/base/Log.h"
 #include "engine/net/NetworkAnimator.h"
+#include "engine/render/Graphics.h"
 #include "engine/render/Highlight.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/Assets.h"
@@ -68,6 +69,9 @@ void Human::OptimizeHierarchy() {
 }
 
 void Human::SetOutline() {
+    // As an item's: without a screen, each renderer would get a material of its own for nothing.
+    if (!Graphics::Device())
+        return;
     for (MeshRenderer* renderer : GetObject().GetAllInChildren<MeshRenderer>()) {
         Material& material = renderer->GetMaterial();
         material.SetInt("_OutlineExtrudeMethod", 1);

@@ -1,6 +1,7 @@
 #include "characters/items/Item.h"
 
 #include "engine/net/NetworkServer.h"
+#include "engine/render/Graphics.h"
 #include "engine/render/Highlight.h"
 #include "engine/render/MeshRenderer.h"
 #include "raid/match/NetworkMatchManager.h"
@@ -24,6 +25,9 @@ void Item::Despawn() {
 }
 
 void Item::SetOutline() {
+    // Only a screen shows the line; a server would keep a material of its own for every part of every gun.
+    if (!Graphics::Device())
+        return;
     for (MeshRenderer* renderer : GetObject().GetAllInChildren<MeshRenderer>(Inactive::Include))
         renderer->GetMaterial().SetInt("_OutlineExtrudeMethod", 1);
 }

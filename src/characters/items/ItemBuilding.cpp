@@ -5,6 +5,7 @@
 #include "engine/model/Model.h"
 #include "engine/net/NetworkTransform.h"
 #include "engine/physics/RigidBody.h"
+#include "engine/render/Graphics.h"
 #include "engine/render/Highlight.h"
 #include "engine/render/MeshRenderer.h"
 
@@ -53,9 +54,11 @@ RigidBody& BuildPickup(Item& item, const GroundPose& pose) {
     RigidBody& body = object.Add<RigidBody>();
     body.freezeRotation = !pose.rolls;
 
-    for (MeshRenderer* renderer : object.GetAllInChildren<MeshRenderer>(Inactive::Include)) {
-        renderer->GetMaterial().outlineColor = rimColor;
-        renderer->GetMaterial().outlineWidth = rimWidth;
+    if (Graphics::Device()) {
+        for (MeshRenderer* renderer : object.GetAllInChildren<MeshRenderer>(Inactive::Include)) {
+            renderer->GetMaterial().outlineColor = rimColor;
+            renderer->GetMaterial().outlineWidth = rimWidth;
+        }
     }
     item.highlight = object.Add<Highlight>();
     item.glint = object.Add<ParticleSystem>("glint");

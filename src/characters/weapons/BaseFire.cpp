@@ -20,7 +20,8 @@ constexpr float earshot = 50;
 } // namespace
 
 void BaseFire::OnCreate() {
-    flashDuration = Seconds{muzzleFlash->StartLifetime()};
+    if (muzzleFlash)
+        flashDuration = Seconds{muzzleFlash->StartLifetime()};
     bangMat = Assets::Find<const Material>(bangKey);
     clickMat = Assets::Find<const Material>(clickKey);
     bulletCollisionAudio = Assets::Find<const AudioEvent>("Assets/BulletHitAudio");

@@ -28,6 +28,7 @@ public:
     int bulletCount = 0;
 
     Ref<BaseBullet> bullet;
+    /// Neither of these where there is no screen.
     Ref<ParticleSystem> shotWord;
     /// On an object of its own, which is active only while it flashes.
     Ref<ParticleSystem> muzzleFlash;

@@ -14,6 +14,7 @@
 #include "engine/effects/TrailRenderer.h"
 #include "engine/model/Model.h"
 #include "engine/physics/RigidBody.h"
+#include "engine/render/Graphics.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/Assets.h"
 #include "items/inventory/InventoryItem.h"
@@ -142,10 +143,10 @@ GunAttachments::Attachments FindAttachments(const Object& model, const std::stri
     return attachments;
 }
 
-Gun& BuildGun(Object& object, const GunDesign& design) {
+Gun& BuildGun(Object& object, const GunDesign& design, ModelUse use = ModelUse::Drawn) {
     object.name = design.prefabName;
     Object& model = object.CreateChild("Model");
-    ItemModel(design.prefabName).AddTo(model);
+    ItemModel(design.prefabName).AddTo(model, use);
 
     Gun& gun = design.addGun(object);
     gun.gunStats = ItemTuning::Stats<GunStats>(design.prefabName);
@@ -155,7 +156,9 @@ Gun& BuildGun(Object& object, const GunDesign& design) {
 }
 
 void BuildCarriedGun(Object& object, const GunDesign& design) {
-    Gun& gun = BuildGun(object, design);
+    // A gun in a hand is seen and never measured. Where there is no screen it is only the frame of its muzzle, which
+    // spares a match some 500 objects and renderers: its magazine and attachments are shown, and never looked at.
+    Gun& gun = BuildGun(object, design, Graphics::Device() ? ModelUse::Drawn : ModelUse::Placed);
     const std::string sounds = std::string{"Audio/"} + design.prefabName;
     gun.audioSource = object.Add<AudioSource>();
     gun.reloadAudio = Assets::Find<const AudioEvent>(sounds + "Reload");
@@ -169,6 +172,9 @@ void BuildCarriedGun(Object& object, const GunDesign& design) {
     fire.bullet->bulletTrailPrefab = BuildTracer;
     fire.bullet->bulletCollisionParticlesPrefab = BuildImpact;
 
+    // The flash and the word are only ever shown on a screen, and a server carries some fifty guns a match.
+    if (!Graphics::Device())
+        return;
     Object& flash = muzzle.CreateChild("Flash");
     flash.SetActive(false);
     fire.muzzleFlash = AddEffects(flash, {"muzzleSparks", design.flash, "muzzleCore"});

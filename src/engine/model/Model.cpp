@@ -77,18 +77,26 @@ std::shared_ptr<const Mesh> Model::Merge(const std::vector<bool>& chosen) const 
     return result;
 }
 
-void Model::AddTo(Object& object) const {
-    std::vector<Object*> objects;
+void Model::AddTo(Object& object, ModelUse use) const {
+    std::vector<bool> kept(parts.size(), use == ModelUse::Drawn);
+    for (const ModelPoint& point : points)
+        for (int part = point.part; part >= 0 && !kept[part]; part = parts[part].parent)
+            kept[part] = true;
+    std::vector<Object*> objects(parts.size());
     const auto addChild = [&](int parent, std::string_view name, const Transform& placement) -> Object& {
         Object& child = objects[parent]->CreateChild(name);
         child.SetLayer(object.Layer());
         child.SetLocal(parts[parent].placement.Relative(placement));
         return child;
     };
-    for (const ModelPart& part : parts) {
-        objects.push_back(part.parent < 0 ? &object : &addChild(part.parent, part.name, part.placement));
-        if (part.mesh)
-            objects.back()->Add<MeshRenderer>(part.mesh);
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+        const ModelPart& part = parts[i];
+        if (part.parent < 0)
+            objects[i] = &object;
+        else if (kept[i])
+            objects[i] = &addChild(part.parent, part.name, part.placement);
+        if (objects[i] && part.mesh && use == ModelUse::Drawn)
+            objects[i]->Add<MeshRenderer>(part.mesh);
     }
     for (const ModelPoint& point : points)
         addChild(point.part, point.name, point.placement);

@@ -41,6 +41,11 @@ struct ModelSolid {
     Vec3 size;
 };
 
+/// What a model gives an object. `Placed` is for a process without a screen, where the model is only a frame for its
+/// points: it gives the points and the parts that they hang from, and draws nothing. Leave it for a model that is
+/// measured by its meshes, as a pickup's collider is.
+enum class ModelUse { Drawn, Placed };
+
 /// What a file in content/models describes; docs/content.md has the format.
 class Model {
 public:
@@ -71,7 +76,7 @@ public:
     std::shared_ptr<const Mesh> Merged() const;
 
     /// Draws the body on `object`, and gives it a descendant for each part and, after those, for each point.
-    void AddTo(Object& object) const;
+    void AddTo(Object& object, ModelUse use = ModelUse::Drawn) const;
 
 private:
     std::shared_ptr<const Mesh> Merge(const std::vector<bool>& chosen) const;

@@ -88,7 +88,8 @@ void Loot::OpenLid() {
 void Loot::ShowLooted() {
     GetObject().SetLayer(LayerMasks::defaultLayer);
     OpenLid();
-    glint->Stop();
+    if (glint)
+        glint->Stop();
     if (contents)
         contents->SetActive(false);
 }

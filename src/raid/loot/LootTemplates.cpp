@@ -6,6 +6,7 @@
 #include "engine/model/Model.h"
 #include "engine/navigation/NavObstacle.h"
 #include "engine/physics/RigidBody.h"
+#include "engine/render/Graphics.h"
 #include "engine/render/Highlight.h"
 #include "engine/scene/Catalogue.h"
 #include "items/inventory/InventoryItem.h"
@@ -26,8 +27,10 @@ constexpr float textHeight = 1.9f;
 Loot& BuildContainer(Object& object, const char* prefabName) {
     object.name = prefabName;
     object.SetLayer(LayerMasks::lootLayer);
+    // A container is measured by its model, not by what draws it, so a server needs neither its meshes nor its lid.
+    const bool drawn = Graphics::Device() != nullptr;
     const Model& model = ItemModel(prefabName);
-    model.AddTo(object);
+    model.AddTo(object, drawn ? ModelUse::Drawn : ModelUse::Placed);
     const Bounds bounds = model.Merged()->bounds;
     object.Add<BoxCollider>(bounds.Size(), bounds.Center());
     object.Add<NetworkIdentity>();
@@ -37,6 +40,8 @@ Loot& BuildContainer(Object& object, const char* prefabName) {
     loot.highlight = object.Add<Highlight>();
     loot.lootNetwork = object.Add<LootNetwork>();
     loot.lootText = LootText::AddTo(object, textHeight);
+    if (!drawn)
+        return loot;
 
     Object& top = object.CreateChild("Glint");
     top.SetLocalPosition(Axis::up * bounds.max.y);

@@ -24,6 +24,9 @@ constexpr Color textColor = Color::Hex(0xFFE14D);
 
 LootText& LootText::AddTo(Object& container, float height) {
     LootText& self = container.Add<LootText>();
+    // The text is drawn by a camera of its own and only ever shown: a server makes neither, for any container.
+    if (!Graphics::Device())
+        return self;
     Object& emitter = container.CreateChild("LootText");
     emitter.SetLocal({Axis::up * height, LookRotation(Axis::up, Axis::forward)});
     self.lootTextParticles = emitter.Add<ParticleSystem>("lootText");
@@ -44,6 +47,8 @@ LootText& LootText::AddTo(Object& container, float height) {
 }
 
 void LootText::ShowLootText(std::string text) {
+    if (!lootText)
+        return;
     lootText->text = std::move(text);
     if (!Graphics::Device())
         return;

@@ -11,7 +11,7 @@ class WorldText;
 /// Floats up from a container to tell what was just taken: a text, photographed onto a particle.
 class LootText : public Component {
 public:
-    /// With its parts, on a child of `container` at `height`.
+    /// With its parts, on a child of `container` at `height`; without them where there is no screen.
     static LootText& AddTo(Object& container, float height);
 
     void ShowLootText(std::string text);

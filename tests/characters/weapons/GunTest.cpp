@@ -3,6 +3,7 @@
 #include "characters/weapons/Nail.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/effects/ParticleSystem.h"
+#include "engine/render/MeshRenderer.h"
 #include "support/BlindDevice.h"
 #include "support/FiringRange.h"
 
@@ -89,6 +90,40 @@ INSTANTIATE_TEST_SUITE_P(, EveryGun,
                          testing::Values("AK47", "M1911", "M4Carbine", "NailGun", "Revolver", "Shotgun", "Vector"),
                          [](const auto& each) { return each.param; });
 
+TEST_F(Guns, AGunInHandIsDrawnAndFlashesOnlyWhereThereIsAScreenAndFiresFromTheSameMuzzleEverywhere) {
+    struct Look {
+        std::size_t objects;
+        std::size_t renderers;
+        bool flashes;
+        bool hasMagazine;
+        bool hasStock;
+        Vec3 muzzle;
+    };
+    const auto arm = [&](Human& human) {
+        const Gun& gun = range.Arm(human, "AK47");
+        std::size_t objects = 0;
+        gun.GetObject().ForEachInTree([&](const Object&) { ++objects; });
+        return Look{objects,
+                    gun.GetObject().GetAllInChildren<MeshRenderer>(Inactive::Include).size(),
+                    static_cast<bool>(gun.baseFire->muzzleFlash),
+                    static_cast<bool>(gun.magazineObj),
+                    static_cast<bool>(gun.attachments.stocks[0]),
+                    gun.GetObject().WorldTransform().Undo(gun.baseFire->GetObject().Position())};
+    };
+    const Look bare = arm(shooter);
+    const BlindDevice device;
+    const Look drawn = arm(range.AddHuman({3, 0, 0}));
+
+    EXPECT_EQ(bare.renderers, 0);
+    EXPECT_FALSE(bare.flashes || bare.hasMagazine || bare.hasStock);
+    EXPECT_EQ(bare.objects, 3) << "the gun, its model and its muzzle";
+    EXPECT_LT(bare.objects, drawn.objects);
+    EXPECT_GT(drawn.renderers, 8) << "every part, the unused attachments too";
+    EXPECT_TRUE(drawn.flashes && drawn.hasMagazine && drawn.hasStock);
+    EXPECT_LT(glm::distance(bare.muzzle, drawn.muzzle), 1e-4f);
+    EXPECT_GT(glm::length(bare.muzzle), 0.1f);
+}
+
 TEST_F(Guns, SingleShotsKeepTheirRateAndAnEmptyGunClicks) {
     Gun& gun = range.Arm(shooter, "Revolver", 2);
     const std::size_t objects = World::ObjectCount();
@@ -98,16 +133,14 @@ TEST_F(Guns, SingleShotsKeepTheirRateAndAnEmptyGunClicks) {
         left.push_back(gun.magazine->ammoCount);
     }
     EXPECT_THAT(left, ElementsAre(1, 1, 0));
-    EXPECT_EQ(gun.baseFire->shotWord->EmittedCount(), 2);
-    EXPECT_EQ(gun.baseFire->shotWord->CurrentMaterial().icon, "words/bang");
 
     Pull(0.05f);
-    EXPECT_EQ(gun.baseFire->shotWord->CurrentMaterial().icon, "words/click");
     EXPECT_TRUE(gun.audioSource->IsPlaying("EmptyClick"));
     EXPECT_EQ(World::ObjectCount(), objects) << "without a screen, shots make no objects";
 }
 
-TEST_F(Guns, ABurstTakesItsCartridgesAtOnceAndCannotBeHurried) {
+TEST_F(Guns, ABurstTakesItsCartridgesAtOnceAndCannotBeHurriedAndEachShotSaysSo) {
+    const BlindDevice device;
     Gun& gun = range.Arm(shooter, "AK47", 5);
     const ParticleSystem& words = *gun.baseFire->shotWord;
     const auto pull = [&] { return gun.baseFire->Fire(*gun.magazine, shooter); };
@@ -116,6 +149,7 @@ TEST_F(Guns, ABurstTakesItsCartridgesAtOnceAndCannotBeHurried) {
     EXPECT_FALSE(pull());
     EXPECT_EQ(gun.magazine->ammoCount, 2);
     EXPECT_EQ(words.EmittedCount(), 1);
+    EXPECT_EQ(words.CurrentMaterial().icon, "words/bang");
     range.StepSeconds(0.5f);
     EXPECT_EQ(words.EmittedCount(), 3);
 
@@ -127,6 +161,7 @@ TEST_F(Guns, ABurstTakesItsCartridgesAtOnceAndCannotBeHurried) {
 }
 
 TEST_F(Guns, AMuzzleAgainstABuildingDoesNothing) {
+    const BlindDevice device;
     Gun& gun = range.Arm(shooter, "M1911", 1);
     range.AddWall(0.9f, LayerMasks::buildingsLayer);
     Pull(0.2f);
@@ -177,6 +212,8 @@ TEST_F(Guns, ANailSticksInAWallForAWhileAndOneThatMissesComesBackToo) {
 }
 
 TEST_F(Guns, UpgradesShowAndImproveTheAim) {
+    // A gun in a hand has its attachments only where they can be seen.
+    const BlindDevice device;
     Gun& gun = range.Arm(shooter, "AK47");
     const auto shown = [](const GunAttachments::Attachments& parts) {
         std::vector<bool> active;

@@ -104,6 +104,25 @@ TEST(Model, PartsBecomeObjectsOrMergeInPlace) {
     EXPECT_EQ(model.Merged({"Lid"}), mesh);
 }
 
+TEST(Model, APlacedModelIsOnlyTheFrameOfItsPoints) {
+    TestApp app;
+    const Model model = Build(R"json("box #fff 0 0 0 1 1 1", "point Muzzle 0 0 1",
+        ["part Lid 0 2 0 turn 90", ["part Knob 0 0 3", "box #fff 0 0 0 1 1 1", "point Tip 0 1 0"]],
+        ["part Stock", "box #fff 0 0 -5 1 1 1"])json");
+    Object& drawn = Object::Create("Drawn");
+    model.AddTo(drawn);
+    Object& placed = Object::Create("Placed");
+    model.AddTo(placed, ModelUse::Placed);
+
+    EXPECT_TRUE(placed.GetAllInChildren<MeshRenderer>(Inactive::Include).empty());
+    EXPECT_FALSE(placed.FindChild("Stock"));
+    for (const char* point : {"Muzzle", "Lid/Knob/Tip"})
+        EXPECT_THAT(placed.FindChild(point)->Position(), IsNear(drawn.FindChild(point)->Position())) << point;
+    std::vector<std::string> names;
+    placed.ForEachInTree([&](const Object& each) { names.push_back(each.name); });
+    EXPECT_THAT(names, testing::ElementsAre("Placed", "Lid", "Knob", "Tip", "Muzzle"));
+}
+
 TEST(Model, AMistakeNamesItsLine) {
     const std::pair<std::string, std::string> cases[] = {
         {"blob #fff 0 0 0", "no such shape"},          {"box #fff 0 0 0 1 1", "wrong count"},

@@ -26,6 +26,9 @@ Loot& Place(FiringRange& range, const std::string& prefabName, const LootValues&
 
 TEST(Loot, IsTakenOneKindAtATimeAndThenStandsOpenForEveryone) {
     WatchedRange game;
+    game.client.MakeCurrent();
+    const BlindDevice clientDevice;
+    game.host.MakeCurrent();
     const BlindDevice device;
     Human& looter = game.host.AddHuman({});
     LootValues values{120, 35, {Magazine::Create(AmmoType::Ammo_45ACP, 8, 8)}};
