@@ -60,9 +60,10 @@ TEST_F(RaiderTest, SeesOnlyAheadNearAndInTheOpen) {
         EXPECT_EQ(raider.PositionInVision(mark, true), each.seen) << each.position.z;
     }
     raider.SetRotation(LookRotation(-Axis::forward));
-    for (const float distance : {13.9f, 14.1f}) {
+    const float sight = raider.aiData.sightDistance;
+    for (const float distance : {sight - 0.1f, sight + 0.1f}) {
         mark.SetPosition({0, 0, -distance});
-        EXPECT_EQ(raider.PositionInVision(mark, true), distance < 14);
+        EXPECT_EQ(raider.PositionInVision(mark, true), distance < sight) << distance;
     }
 }
 

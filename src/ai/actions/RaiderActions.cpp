@@ -17,7 +17,6 @@ using NavMeshUtils::GetNavMeshRandomPointSphere;
 /// How often a state draws a random point in search of one that suits it.
 constexpr int pointAttempts = 6;
 
-constexpr float patrolDistance = 16;
 constexpr float shortestPatrol = 2;
 
 constexpr float surveyTime = 3.4f;
@@ -64,7 +63,7 @@ Routine DrawNewGun(Ref<AIHuman> raider, Ref<AIPlanner> planner) {
 Vec3 DrawPatrolPoint(Vec3 from) {
     Vec3 point = from;
     for (int attempt = 0; attempt < pointAttempts && glm::distance(point, from) < shortestPatrol; ++attempt)
-        point = GetNavMeshRandomPointSphere(from, patrolDistance);
+        point = GetNavMeshRandomPointSphere(from, Patrol::patrolDistance);
     return point;
 }
 

@@ -14,6 +14,9 @@ public:
 /// Walks to a random point nearby, gun drawn.
 class Patrol : public PeacefulAction {
 public:
+    /// The farthest a raider walks on one leg before it stops to look round.
+    static constexpr float patrolDistance = 16;
+
     std::string_view GetKey() const override { return AIKeys::Patrol; }
     void GetConditionMap(ConditionMap& conditions) const override;
     void OnEnter(AIHuman& raider) override;

@@ -1,7 +1,10 @@
 #include "raid/places/Place.h"
 
+#include "ai/AIHumanData.h"
+#include "ai/actions/RaiderActions.h"
 #include "core/audio/AudioAssets.h"
 #include "core/util/LayerMasks.h"
+#include "engine/base/Content.h"
 #include "engine/navigation/NavMesh.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/MeshRenderer.h"
@@ -98,11 +101,14 @@ float WalkingDistance(Vec3 from, Vec3 to) {
 }
 
 // A raider needs time to come into sight, and an exit is a walk away; yet a player who waits is found. No raider point
-// is within one patrol leg (16 m) and a raider's sight (14 m) of a start, so that none can have a player in sight
-// before its first look round. The first wave fills the other starts and then the raider points in order, so the first
-// nine bring three raiders near each start.
+// is within 30 m of a start, more than one patrol leg, so that no raider is on a player when the tour hands over the
+// controls. The first wave fills the other starts and then the raider points in order, and the same first points take
+// the raiders of each later wave: the first nine put three raiders near each start, within one patrol leg of having it
+// in sight.
 TEST_P(RaidMap, KeepsRaidersAndExitsAWalkFromEveryStartAndSendsTheFirstWaveNearEach) {
-    constexpr float nearestRaider = 30, farthestFirstRaider = 34, shortestWalkOut = 40;
+    constexpr float nearestRaider = 30, shortestWalkOut = 40;
+    const float raiderSight = ContentLibrary<AIHumanData>{"tuning/ai"}.Get("Raider")->sightDistance;
+    const float farthestFirstRaider = Patrol::patrolDistance + raiderSight;
     constexpr std::size_t firstWavePoints = 9;
     constexpr int firstRaidersNearEach = 3;
     const std::vector<Vec3> raiders = ChildPositions(Place::raiderSpawnPointsTag);
