@@ -127,20 +127,11 @@ void BaseBullet::CreateBulletTrail(Vec3 to, bool hit) {
 void BaseBullet::PlayCollisionParticle(Vec3 pos) {
     if (!Graphics::Device())
         return;
-    ParticleSystem& effect = Impacts().Take(bulletCollisionParticlesPrefab, {});
+    SparePool<ParticleSystem>& pool = Impacts();
+    ParticleSystem& effect = pool.Take(bulletCollisionParticlesPrefab, {});
     effect.GetObject().SetPosition(pos + Normalized(Breech() - pos) * impactClearance);
     effect.Play();
-    // A shared pool's effect outlives the gun, and goes back by itself.
-    Component& owner =
-        SharedPools<ParticleSystem>::For(bulletCollisionParticlesPrefab) ? static_cast<Component&>(effect) : *this;
-    owner.StartTask(ReturnBulletCollisionToPool(effect));
-}
-
-Routine BaseBullet::ReturnBulletCollisionToPool(Ref<ParticleSystem> effect) {
-    SparePool<ParticleSystem>* pool = &Impacts();
-    co_await collisionParticleTime;
-    if (effect)
-        pool->Put(*effect);
+    pool.Put(effect, collisionParticleTime);
 }
 
 } // namespace ironhold

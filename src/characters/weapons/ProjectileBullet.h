@@ -17,6 +17,7 @@ public:
     void Shoot(int count, Vec3 targetPos) override;
     void ReturnToPool(BaseProjectile& projectile);
 
+    void OnCreate() override;
     void OnDestroy() override;
 
 private:
