@@ -1,29 +1,8 @@
 #include "characters/weapons/ProjectileBullet.h"
 
 #include "characters/weapons/Nail.h"
-#include "engine/render/Graphics.h"
-
-#include <array>
 
 namespace ironhold {
-namespace {
-
-/// About what a gun keeps out at its rate of fire: each is in the air for up to two seconds, or stuck for four.
-constexpr std::size_t projectilesMadeAhead = 16;
-
-} // namespace
-
-void ProjectileBullet::OnCreate() {
-    // A gun is made behind a loading screen or as its carrier comes in, so its projectiles are made then rather than on
-    // its first shots in a fight. Only where there is a screen: a server keeps the memory.
-    if (!Graphics::Device() || !bulletPrefab)
-        return;
-    std::array<BaseProjectile*, projectilesMadeAhead> made{};
-    for (BaseProjectile*& each : made)
-        each = &pooledBullets.Take(bulletPrefab, {});
-    for (BaseProjectile* each : made)
-        ReturnToPool(*each);
-}
 
 void ProjectileBullet::OnDestroy() {
     BaseBullet::OnDestroy();

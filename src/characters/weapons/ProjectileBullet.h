@@ -17,7 +17,6 @@ public:
     void Shoot(int count, Vec3 targetPos) override;
     void ReturnToPool(BaseProjectile& projectile);
 
-    void OnCreate() override;
     void OnDestroy() override;
 
 private:

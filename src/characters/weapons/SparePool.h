@@ -5,6 +5,7 @@
 #include "engine/scene/World.h"
 
 #include <algorithm>
+#include <deque>
 
 namespace ironhold {
 
@@ -53,6 +54,40 @@ private:
 
     std::vector<Ref<T>> all;
     std::vector<Idle> idle;
+};
+
+/// Pools by the function that builds what they hold, for the whole app, so that what one gun or bomb made serves the
+/// next: effects that outlive their maker go back by themselves.
+template <class T>
+class SharedPools {
+public:
+    /// Null for a template that is not a plain function.
+    static SparePool<T>* For(const Template& build) {
+        const Builder* function = build.template target<Builder>();
+        if (!function)
+            return nullptr;
+        auto& pools = App::Static<SharedPools>().pools;
+        const auto found = std::ranges::find(pools, *function, &std::pair<Builder, SparePool<T>>::first);
+        return found != pools.end() ? &found->second : &pools.emplace_back(*function, SparePool<T>{}).second;
+    }
+
+    /// Makes `count` ahead in the pool of `build`, for behind a loading screen.
+    static void Fill(const Template& build, int count) {
+        SparePool<T>* pool = For(build);
+        if (!pool)
+            return;
+        std::vector<T*> made;
+        for (int i = 0; i < count; ++i)
+            made.push_back(&pool->Take(build, {}));
+        for (T* each : made)
+            pool->Put(*each);
+    }
+
+private:
+    using Builder = void (*)(Object&);
+
+    /// Where each stays put.
+    std::deque<std::pair<Builder, SparePool<T>>> pools;
 };
 
 } // namespace ironhold

@@ -1,6 +1,7 @@
 #include "raid/scenes/RaidScenes.h"
 
 #include "characters/body/ExecutionWords.h"
+#include "characters/explosives/ExplosiveTemplates.h"
 #include "characters/player/Player.h"
 #include "characters/weapons/BaseFire.h"
 #include "characters/weapons/GunTemplates.h"
@@ -67,6 +68,7 @@ void BuildLobby(const RaidMap& map) {
             icons.push_back(material->icon);
     ParticleSystem::PreparePictures(icons);
     PrepareShotEffects();
+    PrepareBlasts();
     Graphics::Prepare();
 }
 
