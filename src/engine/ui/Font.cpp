@@ -208,4 +208,10 @@ const Font::Picture& Font::PictureOf(char32_t character) {
     return *glyph.picture;
 }
 
+void Font::PrepareLetters() {
+    for (char32_t character = firstWarmed; character <= lastWarmed; ++character)
+        if (warmed[character - firstWarmed].ready.load(std::memory_order_acquire))
+            PictureOf(character);
+}
+
 } // namespace ironhold
