@@ -21,7 +21,10 @@ public:
         const auto ready = std::ranges::find_if(idle, [now](const Idle& each) { return each.from <= now; });
         if (ready == idle.end()) {
             std::erase(all, nullptr);
-            return *all.emplace_back(Instantiate(build, placement).template Get<T>());
+            T& made = *all.emplace_back(Instantiate(build, placement).template Get<T>());
+            // Room for every one of them to come back, made in a frame that allocates anyway.
+            idle.reserve(all.size());
+            return made;
         }
         T& spare = *ready->spare;
         idle.erase(ready);
