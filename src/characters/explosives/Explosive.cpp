@@ -1,6 +1,7 @@
 #include "characters/explosives/Explosive.h"
 
 #include "characters/human/Human.h"
+#include "characters/weapons/SparePool.h"
 #include "core/audio/AudioEvent.h"
 #include "core/util/LayerMasks.h"
 #include "engine/camera/Impulse.h"
@@ -61,13 +62,36 @@ Routine Explosive::ExplosionTimer() {
 void Explosive::Explode() {
     explosionAudio->Play(*audioSource, true);
     if (Graphics::Device())
-        Instantiate(explosion,
-                    {.position = GetObject().Position() + blastLift, .partition = GetObject().GetPartition()})
-            .DestroyAfter(lingerSeconds);
+        ShowBlast();
     HandleDamage();
     impulseSource->GenerateImpulse();
     Vanish();
     CallLater(lingerSeconds, [this] { Despawn(); });
+}
+
+void Explosive::PrepareBlasts(const Template& blast, int count) {
+    if (!Graphics::Device())
+        return;
+    SharedPools<ParticleSystem>::Fill(blast, count);
+    if (SparePool<ParticleSystem>* pool = SharedPools<ParticleSystem>::For(blast))
+        pool->ForEachIdle([](ParticleSystem& each) { each.GetObject().SetActive(false); });
+}
+
+void Explosive::ShowBlast() const {
+    const Vec3 position = GetObject().Position() + blastLift;
+    const Placement placement{.position = position, .partition = GetObject().GetPartition()};
+    SparePool<ParticleSystem>* pool = SharedPools<ParticleSystem>::For(explosion);
+    if (!pool) {
+        Instantiate(explosion, placement).DestroyAfter(lingerSeconds);
+        return;
+    }
+    ParticleSystem& blast = pool->Take(explosion, placement);
+    Object& object = blast.GetObject();
+    object.SetPosition(position);
+    object.SetPartition(GetObject().GetPartition());
+    object.SetActive(true);
+    blast.Play();
+    pool->Put(blast, Seconds{lingerSeconds});
 }
 
 void Explosive::Vanish() {

@@ -40,6 +40,10 @@ public:
         return {InstanceId(), explosiveStats->prefabName, explosiveStats->explosiveType};
     }
 
+    /// Makes `count` of what `blast` shows ahead, shared by every bomb of the current app, so that a bomb going off in
+    /// a fight finds one ready. For behind a loading screen.
+    static void PrepareBlasts(const Template& blast, int count);
+
     /// Makes it live. `thrower` may be null.
     virtual void Trigger(Human* thrower);
     /// True once it has been triggered, and so can no longer be picked up.
@@ -57,6 +61,8 @@ private:
     Routine ExplosionTimer();
     void HandleDamage();
     void ShowLive(bool shown);
+    /// From the pool of its kind, where it plays out and goes back by itself.
+    void ShowBlast() const;
     /// Leaves nothing to see or bump into, while the object stays for the sound and the nails.
     void Vanish();
 

@@ -125,4 +125,11 @@ void RegisterExplosiveTemplates(Catalogue& catalogue) {
     }
 }
 
+void PrepareBlasts() {
+    // Bombs are fewer than shots: a blast plays for five seconds, and more than four at once is rare.
+    constexpr int blastsOfEachKind = 4;
+    Explosive::PrepareBlasts(BuildBlast, blastsOfEachKind);
+    Explosive::PrepareBlasts(BuildSmallBlast, blastsOfEachKind);
+}
+
 } // namespace ironhold

@@ -239,7 +239,6 @@ public:
     bool HasMagForEquippedGun() const;
     int GetMagazineCountOfType(AmmoType ammoType) const { return magazines.Count(ammoType); }
     Magazines GetAllMagazines() const { return magazines.All(); }
-    Magazines GetMagsForLoot() const { return magazines.LargestStack(); }
 
     // Armor
 

@@ -291,13 +291,16 @@ void Human::HandleDeath(bool animate) {
 }
 
 LootValues Human::TakeLootForBackpack() {
-    LootValues loot{weaponResources, colonyResources, GetMagsForLoot(), consumables.Items(), explosives.Items()};
     // Offline there is nobody to find what a player leaves.
-    if (!loot.IsValid() || (isPlayer && !GameManager::IsOnline()))
+    if (isPlayer && !GameManager::IsOnline())
+        return {};
+    // The stack is handed over, not copied, so that a fall in a fight makes no list. Without it the loot is worth a
+    // backpack only for the resources, which stay unless it is.
+    LootValues loot{weaponResources, colonyResources, magazines.TakeLargestStack(), consumables.Items(),
+                    explosives.Items()};
+    if (!loot.IsValid())
         return {};
     weaponResources = colonyResources = 0;
-    if (!loot.magazines.empty())
-        magazines.RemoveStack(loot.magazines.front()->ammoType);
     return loot;
 }
 

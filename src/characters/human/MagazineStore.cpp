@@ -2,6 +2,8 @@
 
 #include "core/util/Extensions.h"
 
+#include <utility>
+
 namespace ironhold {
 
 void MagazineStore::Add(SharedMagazine magazine) {
@@ -37,14 +39,10 @@ Magazines MagazineStore::All() const {
     return all;
 }
 
-Magazines MagazineStore::LargestStack() const {
+Magazines MagazineStore::TakeLargestStack() {
     const auto largest =
         std::ranges::max_element(stacks, {}, [](const Stack& stack) { return stack.magazines.size(); });
-    return largest == stacks.end() ? Magazines{} : largest->magazines;
-}
-
-void MagazineStore::RemoveStack(AmmoType ammoType) {
-    FindOrAdd(ammoType).magazines.clear();
+    return largest == stacks.end() ? Magazines{} : std::exchange(largest->magazines, {});
 }
 
 const MagazineStore::Stack* MagazineStore::Find(AmmoType ammoType) const {

@@ -20,9 +20,9 @@ public:
 
     /// By type in the order first stored, and then the spent ones.
     Magazines All() const;
-    /// The loaded magazines of the type that there are most of; on a tie, the type stored first.
-    Magazines LargestStack() const;
-    void RemoveStack(AmmoType ammoType);
+    /// Takes out the loaded magazines of the type that there are most of; on a tie, the type stored first. The list is
+    /// handed over whole, not copied.
+    Magazines TakeLargestStack();
 
 private:
     struct Stack {

@@ -4,8 +4,6 @@
 #include "engine/effects/ParticleSystem.h"
 #include "engine/render/Graphics.h"
 
-#include <deque>
-
 namespace ironhold {
 namespace {
 
@@ -18,34 +16,6 @@ constexpr float skinDepth = 0.02f;
 /// An impact shows this far short of what was hit, which would otherwise hide half of it.
 constexpr float impactClearance = 0.35f;
 constexpr Seconds collisionParticleTime{5};
-
-using Builder = void (*)(Object&);
-
-/// Pools by the function that builds what they hold, for every gun of the app.
-template <class T>
-struct SharedPools {
-    /// Where each stays put.
-    std::deque<std::pair<Builder, SparePool<T>>> pools;
-
-    /// Null for a template that is not a plain function.
-    static SparePool<T>* For(const Template& build) {
-        const Builder* function = build.target<Builder>();
-        if (!function)
-            return nullptr;
-        auto& pools = App::Static<SharedPools>().pools;
-        const auto found = std::ranges::find(pools, *function, &std::pair<Builder, SparePool<T>>::first);
-        return found != pools.end() ? &found->second : &pools.emplace_back(*function, SparePool<T>{}).second;
-    }
-};
-
-template <class T>
-void FillPool(SparePool<T>& pool, const Template& build, int count) {
-    std::vector<T*> made;
-    for (int i = 0; i < count; ++i)
-        made.push_back(&pool.Take(build, {}));
-    for (T* each : made)
-        pool.Put(*each);
-}
 
 } // namespace
 
@@ -66,12 +36,10 @@ void BaseBullet::ReturnTracer(Tracer& tracer) {
 void BaseBullet::PrepareEffects(const Template& tracer, const Template& impact, int tracerCount, int impactCount) {
     if (!Graphics::Device())
         return;
-    if (SparePool<Tracer>* pool = SharedPools<Tracer>::For(tracer)) {
-        FillPool(*pool, tracer, tracerCount);
+    SharedPools<Tracer>::Fill(tracer, tracerCount);
+    if (SparePool<Tracer>* pool = SharedPools<Tracer>::For(tracer))
         pool->ForEachIdle([](Tracer& each) { each.GetObject().SetActive(false); });
-    }
-    if (SparePool<ParticleSystem>* pool = SharedPools<ParticleSystem>::For(impact))
-        FillPool(*pool, impact, impactCount);
+    SharedPools<ParticleSystem>::Fill(impact, impactCount);
 }
 
 void BaseBullet::OnDestroy() {
@@ -127,20 +95,11 @@ void BaseBullet::CreateBulletTrail(Vec3 to, bool hit) {
 void BaseBullet::PlayCollisionParticle(Vec3 pos) {
     if (!Graphics::Device())
         return;
-    ParticleSystem& effect = Impacts().Take(bulletCollisionParticlesPrefab, {});
+    SparePool<ParticleSystem>& pool = Impacts();
+    ParticleSystem& effect = pool.Take(bulletCollisionParticlesPrefab, {});
     effect.GetObject().SetPosition(pos + Normalized(Breech() - pos) * impactClearance);
     effect.Play();
-    // A shared pool's effect outlives the gun, and goes back by itself.
-    Component& owner =
-        SharedPools<ParticleSystem>::For(bulletCollisionParticlesPrefab) ? static_cast<Component&>(effect) : *this;
-    owner.StartTask(ReturnBulletCollisionToPool(effect));
-}
-
-Routine BaseBullet::ReturnBulletCollisionToPool(Ref<ParticleSystem> effect) {
-    SparePool<ParticleSystem>* pool = &Impacts();
-    co_await collisionParticleTime;
-    if (effect)
-        pool->Put(*effect);
+    pool.Put(effect, collisionParticleTime);
 }
 
 } // namespace ironhold

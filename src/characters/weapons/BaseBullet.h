@@ -51,7 +51,6 @@ private:
     std::optional<RayHit> Trace(Vec3 direction) const;
     QueryFilter Filter() const { return {GetObject().GetPartition(), bulletLayerMask, Triggers::Ignore}; }
     void CreateBulletTrail(Vec3 to, bool hit);
-    Routine ReturnBulletCollisionToPool(Ref<ParticleSystem> effect);
     /// The pools that all guns share for the game's own effects, and this gun's own for others.
     SparePool<Tracer>& Tracers();
     SparePool<ParticleSystem>& Impacts();

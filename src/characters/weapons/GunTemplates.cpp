@@ -216,9 +216,10 @@ void RegisterGunTemplates(Catalogue& catalogue) {
 }
 
 void PrepareShotEffects() {
-    // About what a fight of twelve has out at once: a tracer lasts a fraction of a second and an impact five.
+    // More than a fight of twelve has out at once: a tracer lasts a fraction of a second and an impact five, and a
+    // burst from every gun in the fight used to run the impacts dry.
     constexpr int tracerCount = 24;
-    constexpr int impactCount = 48;
+    constexpr int impactCount = 96;
     BaseBullet::PrepareEffects(BuildTracer, BuildImpact, tracerCount, impactCount);
 }
 

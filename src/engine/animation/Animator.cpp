@@ -6,6 +6,7 @@
 #include "engine/base/Log.h"
 #include "engine/base/Time.h"
 #include "engine/physics/CharacterCollider.h"
+#include "engine/render/Graphics.h"
 #include "engine/scene/Object.h"
 
 #include <bit>
@@ -62,6 +63,10 @@ Animator::~Animator() = default;
 
 void Animator::OnEnable() {
     App::Static<AnimationPhase>().Add(*this);
+    // Room for the skin is made as the character comes in, not on its first drawing in the middle of a fight. Without
+    // a device nothing is drawn, and a server keeps the memory.
+    if (Graphics::Device())
+        skinMatrices.reserve(GetSkeleton().bones.size());
 }
 
 std::optional<std::size_t> Animator::ParameterIndex(AnimatorId id) const {

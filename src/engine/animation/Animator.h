@@ -117,7 +117,7 @@ private:
     bool enlisted = false;
 
     std::unique_ptr<PoseSolver> solver;
-    std::vector<Mat4> skinMatrices; // Empty until the first drawing.
+    std::vector<Mat4> skinMatrices; // Room made on enabling where there is a device, filled on the first drawing.
     bool poseIsStale = true;
     bool skinIsStale = true;
 };

@@ -27,6 +27,31 @@ Object& Object::CreateChild(std::string_view childName) {
     return child;
 }
 
+namespace {
+
+/// A list of components kept for its capacity, one for each `Use`, since activity, partitions and destruction list
+/// them all the time. A hook that comes back into the same use finds it taken, and makes do with a new one.
+template <class Use>
+class SpareComponents {
+public:
+    SpareComponents() : list(std::exchange(App::Static<Spare>().list, {})) {}
+    ~SpareComponents() {
+        list.clear();
+        App::Static<Spare>().list = std::move(list);
+    }
+    SpareComponents(const SpareComponents&) = delete;
+    SpareComponents& operator=(const SpareComponents&) = delete;
+
+    std::vector<Component*> list;
+
+private:
+    struct Spare {
+        std::vector<Component*> list;
+    };
+};
+
+} // namespace
+
 void Object::Destroy() {
     DestroyAfter(0);
 }
@@ -40,7 +65,10 @@ void Object::DestroyNow() {
         return;
     dying = true;
     RefreshActivity();
-    for (Component* component : GetAllInChildren<Component>(Inactive::Include))
+    struct Dying {};
+    SpareComponents<Dying> all;
+    GetAllInChildren(all.list, Inactive::Include);
+    for (Component* component : all.list)
         component->DestroyIfCreated();
     // A hook may have destroyed an ancestor, which has then finished the job.
     if (!IsGone()) {
@@ -76,7 +104,10 @@ void Object::SetPartition(Partition value) {
     if (partition == value)
         return;
     ForEachInTree([value](Object& object) { object.partition = value; });
-    for (Component* component : GetAllInChildren<Component>())
+    struct Moving {};
+    SpareComponents<Moving> all;
+    GetAllInChildren(all.list);
+    for (Component* component : all.list)
         if (component->IsRunning())
             component->OnPartitionChanged();
 }
@@ -87,14 +118,10 @@ void Object::SetActive(bool value) {
 }
 
 void Object::RefreshActivity() {
-    // Kept for its capacity. A hook that comes back here finds it taken, and makes do with a new one.
-    struct SpareList : std::vector<Component*> {};
-    std::vector<Component*>& spare = App::Static<SpareList>();
-    std::vector<Component*> affected = std::exchange(spare, {});
-    PropagateActivity(affected);
-    RunActivityHooks(affected);
-    affected.clear();
-    spare = std::move(affected);
+    struct Affected {};
+    SpareComponents<Affected> affected;
+    PropagateActivity(affected.list);
+    RunActivityHooks(affected.list);
 }
 
 void Object::PropagateActivity(std::vector<Component*>& affected) {

@@ -165,6 +165,13 @@ public:
         return matches;
     }
 
+    /// The same into `matches`, emptied first, which keeps its capacity for the next call.
+    template <class T>
+    void GetAllInChildren(std::vector<T*>& matches, Inactive inactive = Inactive::Skip) const {
+        matches.clear();
+        Collect(matches, inactive);
+    }
+
     /// Whether a component that was added to it overrides `hook`, though it may have gone since.
     bool MayRun(Hook hook) const { return (hooksOfComponents >> static_cast<int>(hook) & 1) != 0; }
 

@@ -131,6 +131,10 @@ Font::Font(const std::vector<std::string>& files) {
     }
     if (faces.empty())
         Content::Fail("theme.json", "none of the fonts of a typeface is installed");
+    // The advances of the printable letters, and the space, are known from the start: the first text of a fight to
+    // measure a letter would otherwise make its entry in the middle of a frame.
+    for (char32_t character = ' '; character <= lastWarmed; ++character)
+        Find(character);
     // A field takes over a millisecond to make: a frame that showed several new letters would miss its time.
     warmer = std::jthread{[this, files](const std::stop_token& stop) { WarmAll(files, stop); }};
 }
@@ -202,6 +206,12 @@ const Font::Picture& Font::PictureOf(char32_t character) {
     }
     glyph.picture = Render(glyph.face->handle, glyph.index);
     return *glyph.picture;
+}
+
+void Font::PrepareLetters() {
+    for (char32_t character = firstWarmed; character <= lastWarmed; ++character)
+        if (warmed[character - firstWarmed].ready.load(std::memory_order_acquire))
+            PictureOf(character);
 }
 
 } // namespace ironhold

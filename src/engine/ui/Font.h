@@ -34,6 +34,9 @@ public:
     /// Rendered on first use, so that measuring text stays cheap where nothing is drawn. The fields of the
     /// printable ASCII letters are made ahead on a thread of the font's own, so that no frame waits for them.
     const Picture& PictureOf(char32_t character);
+    /// Puts the printable letters whose fields are ready onto the shared page, for behind a loading screen, so that
+    /// the first of them that a fight shows writes nothing. The others come on first use, as before.
+    void PrepareLetters();
 
 private:
     struct Face;

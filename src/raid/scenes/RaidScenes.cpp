@@ -1,6 +1,7 @@
 #include "raid/scenes/RaidScenes.h"
 
 #include "characters/body/ExecutionWords.h"
+#include "characters/explosives/ExplosiveTemplates.h"
 #include "characters/player/Player.h"
 #include "characters/weapons/BaseFire.h"
 #include "characters/weapons/GunTemplates.h"
@@ -8,6 +9,7 @@
 #include "engine/effects/ParticleSystem.h"
 #include "engine/render/Graphics.h"
 #include "engine/scene/Assets.h"
+#include "engine/ui/Font.h"
 #include "hud/PlayerUIManager.h"
 #include "raid/match/MatchInterestManager.h"
 #include "raid/match/MatchManager.h"
@@ -66,7 +68,10 @@ void BuildLobby(const RaidMap& map) {
         if (const auto material = Assets::Find<const Material>(key))
             icons.push_back(material->icon);
     ParticleSystem::PreparePictures(icons);
+    for (const Typeface typeface : {Typeface::Body, Typeface::Title})
+        Font::Of(typeface).PrepareLetters();
     PrepareShotEffects();
+    PrepareBlasts();
     Graphics::Prepare();
 }
 

@@ -7,12 +7,30 @@
 #include "support/FiringRange.h"
 #include "support/PlayerYard.h"
 
+#include <set>
+
 namespace ironhold {
 namespace {
 
 template <class T = Explosive>
 T& Lay(FiringRange& range, const std::string& prefabName, Vec3 position = {}) {
     return *range.Spawn(ItemKeys::Networked(prefabName), position + Axis::up * 0.2f).Get<T>();
+}
+
+/// The objects of the blasts that are out, playing or not.
+std::set<Object*> Blasts() {
+    std::set<Object*> blasts;
+    for (ParticleSystem* effect : World::FindAll<ParticleSystem>())
+        if (effect->GetObject().name == "Blast")
+            blasts.insert(&effect->GetObject());
+    return blasts;
+}
+
+/// Whether any of them still plays or has particles to show.
+bool BlastShows() {
+    return std::ranges::any_of(World::FindAll<ParticleSystem>(), [](const ParticleSystem* effect) {
+        return effect->GetObject().name == "Blast" && (effect->IsPlaying() || effect->ParticleCount() > 0);
+    });
 }
 
 TEST(Explosives, AGrenadeHurtsEveryoneInReachOnceOnEveryPeerAndThenGoes) {
@@ -169,13 +187,30 @@ TEST(Explosives, NailsReachBeyondTheBlastButNotThroughWallsEvenWhenTheThrowerHas
     EXPECT_GE(nails, 8);
     EXPECT_EQ(range.Wounds(covered) + range.Wounds(tooFar), 0);
 
-    const auto blastShows = [] {
-        return std::ranges::any_of(World::FindAll<ParticleSystem>(),
-                                   [](const ParticleSystem* effect) { return effect->GetObject().name == "Blast"; });
-    };
-    EXPECT_TRUE(blastShows());
+    EXPECT_TRUE(BlastShows());
     range.StepSeconds(5);
-    EXPECT_FALSE(blastShows());
+    EXPECT_FALSE(BlastShows());
+}
+
+TEST(Explosives, TheNextBombPlaysTheLastOnesBlastAfreshWhereItGoesOff) {
+    FiringRange range;
+    const BlindDevice device;
+    Explosive& first = Lay(range, "Grenade");
+    const float fuse = first.explosiveStats->triggerTime;
+    first.Trigger(nullptr);
+    range.StepSeconds(fuse + 0.1f);
+    const std::set<Object*> blasts = Blasts();
+    ASSERT_EQ(blasts.size(), 1U);
+    EXPECT_NEAR((*blasts.begin())->Position().x, 0, 0.01f);
+    range.StepSeconds(6);
+    EXPECT_FALSE(BlastShows());
+
+    const Vec3 elsewhere{6, 0, 0};
+    Lay(range, "Grenade", elsewhere).Trigger(nullptr);
+    range.StepSeconds(fuse + 0.1f);
+    EXPECT_EQ(Blasts(), blasts);
+    EXPECT_TRUE(BlastShows());
+    EXPECT_NEAR((*blasts.begin())->Position().x, elsewhere.x, 0.01f);
 }
 
 TEST(Explosives, AMineSparesItsPlanterUntilSomeoneWalksUpAndThenGoesOffOnce) {

@@ -124,6 +124,20 @@ TEST_F(Guns, AGunInHandIsDrawnAndFlashesOnlyWhereThereIsAScreenAndFiresFromTheSa
     EXPECT_GT(glm::length(bare.muzzle), 0.1f);
 }
 
+TEST_F(Guns, AnImpactIsTakenAgainOnlyOnceItHasPlayedOut) {
+    const BlindDevice device;
+    range.AddWall(10);
+    range.Arm(shooter, "Revolver");
+    Pull(1);
+    const std::size_t afterFirst = World::ObjectCount();
+    Pull(1);
+    EXPECT_EQ(World::ObjectCount(), afterFirst + 1) << "the first impact still plays, and the second is new";
+    range.StepSeconds(5);
+    Pull(1);
+    Pull(1);
+    EXPECT_EQ(World::ObjectCount(), afterFirst + 1) << "both have played out, and serve the next two shots";
+}
+
 TEST_F(Guns, SingleShotsKeepTheirRateAndAnEmptyGunClicks) {
     Gun& gun = range.Arm(shooter, "Revolver", 2);
     const std::size_t objects = World::ObjectCount();
