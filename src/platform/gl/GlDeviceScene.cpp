@@ -49,8 +49,9 @@ void GlDevice::Prepare(const Quality& quality) {
         for (const Features surface : unlit)
             programs.Prepare(ShaderFile::Mesh, surface | matrices);
     }
-    programs.Prepare(ShaderFile::Shape);
-    programs.Prepare(ShaderFile::Shape, F::hiddenByScene);
+    for (const Features placing : std::array<Features, 2>{none, F::hiddenByScene})
+        for (const Features fills : std::array<Features, 4>{none, F::pictures, F::fields, F::pictures | F::fields})
+            programs.Prepare(ShaderFile::Shape, placing | fills);
     programs.Prepare(ShaderFile::Sky, detail);
     programs.Prepare(ShaderFile::Ink, detail);
     programs.Prepare(ShaderFile::Sobel);

@@ -28,7 +28,9 @@ enum : Features {
     findEdges = 1 << 11,
     depthOfField = 1 << 12,
     chromaticAberration = 1 << 13,
-    vignette = 1 << 14
+    vignette = 1 << 14,
+    pictures = 1 << 15,
+    fields = 1 << 16
 };
 
 constexpr Features If(bool condition, Features features) {

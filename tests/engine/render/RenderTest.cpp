@@ -159,7 +159,7 @@ TEST_F(View, ProjectsPointsOntoTheScreenWithoutADevice) {
     EXPECT_LT(camera.WorldToScreen({-10, 0, 0}).z, 0);
 }
 
-TEST(DrawList, SplitsOnlyWhereATextureOrTheClipIsReplaced) {
+TEST(DrawList, SplitsOnlyWhereATextureOrTheClipIsReplacedAndKnowsEachBatchsFills) {
     const auto texture = [] { return std::make_shared<Texture>(Pixels{1}, PixelFormat::Rgba); };
     const auto atlas = texture(), font = texture(), photo = texture();
     DrawList list;
@@ -171,14 +171,20 @@ TEST(DrawList, SplitsOnlyWhereATextureOrTheClipIsReplaced) {
     EXPECT_THAT(list.Batches(), SizeIs(1));
     list.SetPicture(photo);
     list.SetClip(Rect{});
-    list.AddQuad({});
+    DrawVertex pictured{.fill = Fill::Picture};
+    list.AddQuad({pictured, pictured, pictured, pictured});
     EXPECT_THAT(list.Batches(), SizeIs(2));
 
+    // The fills of the first batch do not pass to the second; those of an appended one join the batch that it joins.
+    constexpr std::uint8_t solid = 1 << static_cast<int>(Fill::Solid);
+    constexpr std::uint8_t picture = 1 << static_cast<int>(Fill::Picture);
+    constexpr std::uint8_t disc = 1 << static_cast<int>(Fill::Disc);
     DrawList screen;
-    screen.AddQuad({});
+    DrawVertex round{.fill = Fill::Disc};
+    screen.AddQuad({round, round, round, round});
     screen.Append(list);
-    EXPECT_THAT(screen.Batches(),
-                ElementsAre(FieldsAre(atlas, font, std::nullopt, 0, 24), FieldsAre(photo, font, Rect{}, 24, 6)));
+    EXPECT_THAT(screen.Batches(), ElementsAre(FieldsAre(atlas, font, std::nullopt, disc | solid, 0, 24),
+                                              FieldsAre(photo, font, Rect{}, picture, 24, 6)));
     EXPECT_EQ(screen.Indices().back(), 19u);
 }
 
