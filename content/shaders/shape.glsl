@@ -1,5 +1,5 @@
-// The triangles of a DrawList. With HIDDEN_BY_SCENE they lie in the world, behind whatever solid is nearer. PICTURES
-// and FIELDS shade the fills that use them.
+// The triangles of a DrawList. With HIDDEN_BY_SCENE they lie in the world, behind whatever solid is nearer. PICTURES,
+// GLYPHS and DISCS shade the fills that use them.
 
 VARYING vec2 uv;
 VARYING vec4 color;
@@ -45,9 +45,15 @@ void main() {
     if (fill == fillPicture)
         result *= texture(source, uv, -0.3);
 #endif
-#ifdef FIELDS
+#if defined(GLYPHS) || defined(DISCS)
     if (fill >= fillGlyph) {
+#if defined(GLYPHS) && defined(DISCS)
         float field = fill == fillGlyph ? textureLod(glyphs, uv, 0.0).r : 1.0 - 0.5 * length(uv);
+#elif defined(GLYPHS)
+        float field = textureLod(glyphs, uv, 0.0).r;
+#else
+        float field = 1.0 - 0.5 * length(uv);
+#endif
         float inside = field - 0.5 + edge.x;
         float blur = max(length(vec2(dFdx(field), dFdy(field))) * 0.7 + edge.z, 1e-4);
         float face = smoothstep(-blur, blur, inside);

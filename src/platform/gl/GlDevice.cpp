@@ -33,8 +33,8 @@ private:
 /// renderer shades both ways of a branch.
 Features FillsOf(const DrawList::Batch& batch) {
     const auto uses = [&](Fill fill) { return (batch.fills >> static_cast<unsigned>(fill) & 1) != 0; };
-    return Feature::If(uses(Fill::Picture), Feature::pictures) |
-           Feature::If(uses(Fill::Glyph) || uses(Fill::Disc), Feature::fields);
+    return Feature::If(uses(Fill::Picture), Feature::pictures) | Feature::If(uses(Fill::Glyph), Feature::glyphs) |
+           Feature::If(uses(Fill::Disc), Feature::discs);
 }
 
 } // namespace

@@ -50,8 +50,10 @@ void GlDevice::Prepare(const Quality& quality) {
             programs.Prepare(ShaderFile::Mesh, surface | matrices);
     }
     for (const Features placing : std::array<Features, 2>{none, F::hiddenByScene})
-        for (const Features fills : std::array<Features, 4>{none, F::pictures, F::fields, F::pictures | F::fields})
-            programs.Prepare(ShaderFile::Shape, placing | fills);
+        for (unsigned fills = 0; fills < 8; ++fills)
+            programs.Prepare(ShaderFile::Shape, placing | F::If((fills & 1) != 0, F::pictures) |
+                                                    F::If((fills & 2) != 0, F::glyphs) |
+                                                    F::If((fills & 4) != 0, F::discs));
     programs.Prepare(ShaderFile::Sky, detail);
     programs.Prepare(ShaderFile::Ink, detail);
     programs.Prepare(ShaderFile::Sobel);

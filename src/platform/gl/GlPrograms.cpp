@@ -28,7 +28,8 @@ constexpr std::array featureNames{"CASTER",
                                   "CHROMATIC_ABERRATION",
                                   "VIGNETTE",
                                   "PICTURES",
-                                  "FIELDS"};
+                                  "GLYPHS",
+                                  "DISCS"};
 
 /// Ends the program with the driver's log when a shader or a program does not have `status`.
 void Check(GLuint object, GLenum status, decltype(glGetShaderiv) query, decltype(glGetShaderInfoLog) readLog,

@@ -30,7 +30,8 @@ enum : Features {
     chromaticAberration = 1 << 13,
     vignette = 1 << 14,
     pictures = 1 << 15,
-    fields = 1 << 16
+    glyphs = 1 << 16,
+    discs = 1 << 17
 };
 
 constexpr Features If(bool condition, Features features) {
