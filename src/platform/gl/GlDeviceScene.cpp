@@ -15,10 +15,10 @@ void SetUniform(GLint location, Vec4 value) {
     glUniform4fv(location, 1, &value.x);
 }
 
-Features Lighting(const RenderView& view) {
+Features Lighting(const RenderView& view, const MeshDraw& draw) {
     return Feature::If(view.sceneryShadow.pixels > 0, Feature::sceneryShadow) |
            Feature::If(view.movingShadow.pixels > 0, Feature::movingShadow) |
-           Feature::If(!view.lights.empty(), Feature::pointLights) |
+           Feature::If(draw.inLightsReach && !view.lights.empty(), Feature::pointLights) |
            Feature::If(view.quality.fineDetail, Feature::fineDetail);
 }
 
@@ -105,7 +105,7 @@ void GlDevice::DrawSolids(const RenderView& view, const GlTarget& target) {
         const bool isCut = draw.paint.surface == Surface::Xray;
         (isCut ? glDisable : glEnable)(GL_CULL_FACE);
         if (!HasRim(draw) && !draw.paint.showsThrough)
-            DrawSurface(view, draw, Lighting(view) | Feature::If(isCut, Feature::xray));
+            DrawSurface(view, draw, Lighting(view, draw) | Feature::If(isCut, Feature::xray));
     }
     DrawShowingThrough(view);
 
@@ -116,7 +116,8 @@ void GlDevice::DrawSolids(const RenderView& view, const GlTarget& target) {
     glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
     for (const MeshDraw& draw : view.solid)
         if (HasRim(draw))
-            DrawSurface(view, draw, Lighting(view) | Feature::If(draw.paint.surface == Surface::Xray, Feature::xray));
+            DrawSurface(view, draw,
+                        Lighting(view, draw) | Feature::If(draw.paint.surface == Surface::Xray, Feature::xray));
     glDepthFunc(GL_LEQUAL);
     glStencilFunc(GL_EQUAL, 0, 1);
     glDisable(GL_CULL_FACE);
@@ -149,7 +150,7 @@ void GlDevice::DrawShowingThrough(const RenderView& view) {
     glDisable(GL_POLYGON_OFFSET_FILL);
     for (const MeshDraw& draw : view.solid)
         if (draw.paint.showsThrough && !HasRim(draw))
-            DrawSurface(view, draw, Lighting(view));
+            DrawSurface(view, draw, Lighting(view, draw));
 }
 
 void GlDevice::DrawInk(const RenderView& view, const GlTarget& scene) {
@@ -175,7 +176,7 @@ void GlDevice::DrawTranslucents(const RenderView& view) {
         // Depth goes first, so that only the nearest layer of the mesh is blended.
         glEnable(GL_DEPTH_TEST);
         const Features features =
-            Feature::translucent | (paint.surface == Surface::Stealth ? Feature::stealth : Lighting(view));
+            Feature::translucent | (paint.surface == Surface::Stealth ? Feature::stealth : Lighting(view, draw));
         glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
         DrawSurface(view, draw, features);
         glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);

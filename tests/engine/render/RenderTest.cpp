@@ -1,4 +1,5 @@
 #include "engine/render/Display.h"
+#include "engine/render/PointLight.h"
 #include "engine/render/ViewBuilder.h"
 #include "support/BlindDevice.h"
 #include "support/BoxMesh.h"
@@ -94,6 +95,22 @@ TEST_F(View, InACrowdOnlyTheFiguresNearestTheMiddleCastShadows) {
         figures[i]->DestroyNow();
     EXPECT_THAT(Build().movingShadow.casters, SizeIs(6));
     EXPECT_TRUE(Build().shapes.IsEmpty());
+}
+
+TEST_F(View, OnlyWhatALightReachesIsShadedWithTheLights) {
+    PointLight& lamp = Object::Create("Lamp").Add<PointLight>(Color{1, 0, 0}, 3.0f);
+    lamp.GetObject().SetPosition({0, 0, 10});
+    // The static box's nearest face is within the range though its middle is not; a moving one may reach a metre out.
+    AddStaticBox({-3.4f, 0, 10}, Vec3{1});
+    AddBox({4.2f, 0, 10}, Vec3{1});
+    AddStaticBox({-4, 0, 10.5f}, Vec3{1});
+    AddBox({5.6f, 0, 10}, Vec3{1});
+    EXPECT_THAT(Build().solid,
+                ElementsAre(Field(&MeshDraw::inLightsReach, true), Field(&MeshDraw::inLightsReach, true),
+                            Field(&MeshDraw::inLightsReach, false), Field(&MeshDraw::inLightsReach, false)));
+
+    lamp.intensity = 0;
+    EXPECT_THAT(Build().solid, Each(Field(&MeshDraw::inLightsReach, false)));
 }
 
 TEST_F(View, UnderACoverTheWorldIsDrawnOnlyWhenItHasChanged) {
