@@ -1,4 +1,5 @@
-// The triangles of a DrawList. With HIDDEN_BY_SCENE they lie in the world, behind whatever solid is nearer.
+// The triangles of a DrawList. With HIDDEN_BY_SCENE they lie in the world, behind whatever solid is nearer. PICTURES,
+// GLYPHS and DISCS shade the fills that use them.
 
 VARYING vec2 uv;
 VARYING vec4 color;
@@ -38,17 +39,28 @@ const int fillGlyph = 2;
 void main() {
     vec4 result = vec4(color.rgb, 1.0);
 
-    // The fill is the same across a triangle, so derivatives hold inside these branches.
-    if (fill == fillPicture) {
+    // The fill is the same across a triangle, so derivatives hold inside these branches. A batch is drawn with only
+    // the fills that it uses.
+#ifdef PICTURES
+    if (fill == fillPicture)
         result *= texture(source, uv, -0.3);
-    } else if (fill >= fillGlyph) {
+#endif
+#if defined(GLYPHS) || defined(DISCS)
+    if (fill >= fillGlyph) {
+#if defined(GLYPHS) && defined(DISCS)
         float field = fill == fillGlyph ? textureLod(glyphs, uv, 0.0).r : 1.0 - 0.5 * length(uv);
+#elif defined(GLYPHS)
+        float field = textureLod(glyphs, uv, 0.0).r;
+#else
+        float field = 1.0 - 0.5 * length(uv);
+#endif
         float inside = field - 0.5 + edge.x;
         float blur = max(length(vec2(dFdx(field), dFdy(field))) * 0.7 + edge.z, 1e-4);
         float face = smoothstep(-blur, blur, inside);
         float band = smoothstep(-blur, blur, inside + edge.y) - face;
         result = result * face + vec4(outlineColor.rgb, 1.0) * outlineColor.a * band;
     }
+#endif
 
 #ifdef HIDDEN_BY_SCENE
     result *= step(gl_FragCoord.z, texelFetch(sceneDepth, ivec2(gl_FragCoord.xy), 0).r);

@@ -46,13 +46,15 @@ void DrawList::AddSprite(const DrawVertex& style, Vec3 right, Vec3 up, const Rec
 }
 
 void DrawList::Append(const DrawList& other) {
-    const std::uint32_t first = AddVertices(other.vertices);
+    const auto first = static_cast<std::uint32_t>(vertices.size());
+    vertices.insert(vertices.end(), other.vertices.begin(), other.vertices.end());
     for (const Batch& batch : other.batches) {
         if (batch.indexCount == 0)
             continue;
         SetClip(batch.clip);
         SetPicture(batch.picture);
         SetGlyphs(batch.glyphs);
+        Current().fills |= batch.fills;
         Current().indexCount += batch.indexCount;
         for (const std::uint32_t index : other.Indices().subspan(batch.firstIndex, batch.indexCount))
             indices.push_back(first + index);
@@ -72,6 +74,7 @@ DrawList::Batch& DrawList::Current() {
 DrawList::Batch& DrawList::Fresh() {
     if (Current().indexCount > 0) {
         Batch next = batches.back();
+        next.fills = 0;
         next.firstIndex = static_cast<std::uint32_t>(indices.size());
         next.indexCount = 0;
         batches.push_back(std::move(next));
@@ -88,6 +91,9 @@ void DrawList::SetTexture(std::shared_ptr<const Texture> Batch::*slot, const std
 std::uint32_t DrawList::AddVertices(std::span<const DrawVertex> corners) {
     const auto first = static_cast<std::uint32_t>(vertices.size());
     vertices.insert(vertices.end(), corners.begin(), corners.end());
+    Batch& batch = Current();
+    for (const DrawVertex& corner : corners)
+        batch.fills |= static_cast<std::uint8_t>(1u << static_cast<unsigned>(corner.fill));
     return first;
 }
 

@@ -43,6 +43,8 @@ public:
         std::shared_ptr<const Texture> picture;
         std::shared_ptr<const Texture> glyphs;
         std::optional<Rect> clip;
+        /// The fills that its triangles use, a bit for each, so that the device can shade with only those.
+        std::uint8_t fills = 0;
         std::uint32_t firstIndex = 0;
         std::uint32_t indexCount = 0;
 
@@ -85,6 +87,7 @@ private:
     /// The current batch if it is still empty, or else a new one like it.
     Batch& Fresh();
     void SetTexture(std::shared_ptr<const Texture> Batch::*slot, const std::shared_ptr<const Texture>& texture);
+    /// Into the current batch, which takes note of their fills.
     std::uint32_t AddVertices(std::span<const DrawVertex> corners);
     void AddTriangle(std::uint32_t a, std::uint32_t b, std::uint32_t c);
 

@@ -65,6 +65,8 @@ struct MeshDraw {
     std::uint32_t matrixCount = 0;
     /// From the camera.
     float distance = 0;
+    /// Whether any of the view's point lights reaches its meshes; the others are shaded without them.
+    bool inLightsReach = true;
 };
 
 /// What the sun sees of some meshes.

@@ -314,6 +314,7 @@ void ViewBuilder::AddGroup(std::span<Entry> group, const Frustum& frustum, const
                 entry->drawn = AddPart(draw, *entry->renderer, entry->matrix);
         // Flat ground goes last, when most of it is already hidden.
         draw.distance = glm::distance(eye, bounds.Center()) + (moves || casts ? 0 : view.camera.farClip);
+        draw.inLightsReach = IsInLightsReach(bounds, moves);
 
         const Paint::Surface surface = draw.paint.surface;
         const bool isSolid = surface == Paint::Surface::Solid || surface == Paint::Surface::Xray;
@@ -326,6 +327,15 @@ void ViewBuilder::AddGroup(std::span<Entry> group, const Frustum& frustum, const
         else if (casts && seen && surface != Paint::Surface::Stealth && !std::exchange(hasBlot, true))
             AddBlot(group, bounds, draw.paint.tint.a);
     }
+}
+
+bool ViewBuilder::IsInLightsReach(const Bounds& bounds, bool moves) const {
+    // A light adds nothing from its range on, and a posed figure may reach out of its skin's bounds.
+    const float margin = moves ? carryingReach : 0;
+    return std::ranges::any_of(view.lights, [&](const RenderView::Light& light) {
+        const Vec3 nearest = glm::clamp(light.position, bounds.min - margin, bounds.max + margin);
+        return glm::distance(nearest, light.position) < light.range;
+    });
 }
 
 MeshDraw ViewBuilder::BeginDraw(const Paint& paint) const {

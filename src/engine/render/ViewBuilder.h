@@ -55,6 +55,8 @@ private:
     void AddGroup(std::span<Entry> group, const Frustum& frustum, const Frustum& sunFrustum, bool mayCast = true);
     /// False when the call has no room for it.
     bool AddPart(MeshDraw& draw, const MeshRenderer& renderer, const Mat4& matrix);
+    /// Whether any of the view's point lights reaches into `bounds`, which are those of a moving group with `moves`.
+    bool IsInLightsReach(const Bounds& bounds, bool moves) const;
     MeshDraw BeginDraw(const Paint& paint) const;
     void AddBlot(std::span<const Entry> group, const Bounds& bounds, float opacity);
     Paint PaintOf(const MeshRenderer& renderer) const;

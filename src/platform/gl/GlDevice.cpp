@@ -29,6 +29,14 @@ private:
     std::chrono::steady_clock::time_point start = std::chrono::steady_clock::now();
 };
 
+/// A shader that a batch's fills do not use would still cost every pixel its texture reads, since the software
+/// renderer shades both ways of a branch.
+Features FillsOf(const DrawList::Batch& batch) {
+    const auto uses = [&](Fill fill) { return (batch.fills >> static_cast<unsigned>(fill) & 1) != 0; };
+    return Feature::If(uses(Fill::Picture), Feature::pictures) | Feature::If(uses(Fill::Glyph), Feature::glyphs) |
+           Feature::If(uses(Fill::Disc), Feature::discs);
+}
+
 } // namespace
 
 GlDevice::GlDevice() {
@@ -152,7 +160,8 @@ void GlDevice::DrawShapes(const DrawList& list, const Mat4& transform, Features 
             continue;
         BindTexture(TextureUnit::Source, textures.ForSampling(batch.picture));
         BindTexture(TextureUnit::Glyphs, textures.ForSampling(batch.glyphs));
-        glUniformMatrix4fv(programs.Use(ShaderFile::Shape, features).transform, 1, GL_FALSE, &transform[0][0]);
+        const GlProgram& program = programs.Use(ShaderFile::Shape, features | FillsOf(batch));
+        glUniformMatrix4fv(program.transform, 1, GL_FALSE, &transform[0][0]);
         if (batch.clip) {
             const Pixels corner{glm::round(batch.clip->min)};
             const Pixels extent = glm::max(Pixels{glm::round(batch.clip->max)} - corner, 0);

@@ -15,10 +15,10 @@ void SetUniform(GLint location, Vec4 value) {
     glUniform4fv(location, 1, &value.x);
 }
 
-Features Lighting(const RenderView& view) {
+Features Lighting(const RenderView& view, const MeshDraw& draw) {
     return Feature::If(view.sceneryShadow.pixels > 0, Feature::sceneryShadow) |
            Feature::If(view.movingShadow.pixels > 0, Feature::movingShadow) |
-           Feature::If(!view.lights.empty(), Feature::pointLights) |
+           Feature::If(draw.inLightsReach && !view.lights.empty(), Feature::pointLights) |
            Feature::If(view.quality.fineDetail, Feature::fineDetail);
 }
 
@@ -53,8 +53,11 @@ void GlDevice::Prepare(const Quality& quality) {
     }
     // No camera of the game has an edge outline of its own, so that effect's program is left to its first use. Each
     // program linked costs about a megabyte in the software renderer.
-    programs.Prepare(ShaderFile::Shape);
-    programs.Prepare(ShaderFile::Shape, F::hiddenByScene);
+    for (const Features placing : std::array<Features, 2>{none, F::hiddenByScene})
+        for (unsigned fills = 0; fills < 8; ++fills)
+            programs.Prepare(ShaderFile::Shape, placing | F::If((fills & 1) != 0, F::pictures) |
+                                                    F::If((fills & 2) != 0, F::glyphs) |
+                                                    F::If((fills & 4) != 0, F::discs));
     programs.Prepare(ShaderFile::Sky, detail);
     programs.Prepare(ShaderFile::Ink, detail);
     programs.Prepare(ShaderFile::Fxaa);
@@ -105,7 +108,7 @@ void GlDevice::DrawSolids(const RenderView& view, const GlTarget& target) {
         const bool isCut = draw.paint.surface == Surface::Xray;
         (isCut ? glDisable : glEnable)(GL_CULL_FACE);
         if (!HasRim(draw) && !draw.paint.showsThrough)
-            DrawSurface(view, draw, Lighting(view) | Feature::If(isCut, Feature::xray));
+            DrawSurface(view, draw, Lighting(view, draw) | Feature::If(isCut, Feature::xray));
     }
     DrawShowingThrough(view);
 
@@ -116,7 +119,8 @@ void GlDevice::DrawSolids(const RenderView& view, const GlTarget& target) {
     glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
     for (const MeshDraw& draw : view.solid)
         if (HasRim(draw))
-            DrawSurface(view, draw, Lighting(view) | Feature::If(draw.paint.surface == Surface::Xray, Feature::xray));
+            DrawSurface(view, draw,
+                        Lighting(view, draw) | Feature::If(draw.paint.surface == Surface::Xray, Feature::xray));
     glDepthFunc(GL_LEQUAL);
     glStencilFunc(GL_EQUAL, 0, 1);
     glDisable(GL_CULL_FACE);
@@ -149,7 +153,7 @@ void GlDevice::DrawShowingThrough(const RenderView& view) {
     glDisable(GL_POLYGON_OFFSET_FILL);
     for (const MeshDraw& draw : view.solid)
         if (draw.paint.showsThrough && !HasRim(draw))
-            DrawSurface(view, draw, Lighting(view));
+            DrawSurface(view, draw, Lighting(view, draw));
 }
 
 void GlDevice::DrawInk(const RenderView& view, const GlTarget& scene) {
@@ -175,7 +179,7 @@ void GlDevice::DrawTranslucents(const RenderView& view) {
         // Depth goes first, so that only the nearest layer of the mesh is blended.
         glEnable(GL_DEPTH_TEST);
         const Features features =
-            Feature::translucent | (paint.surface == Surface::Stealth ? Feature::stealth : Lighting(view));
+            Feature::translucent | (paint.surface == Surface::Stealth ? Feature::stealth : Lighting(view, draw));
         glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
         DrawSurface(view, draw, features);
         glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);

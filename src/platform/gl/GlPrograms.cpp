@@ -12,10 +12,24 @@ namespace {
 // In the order of their enumerations.
 constexpr std::array fileNames{"mesh", "shape", "sky", "ink", "sobel", "fxaa", "morphological", "lens"};
 constexpr std::array samplerNames{"source", "glyphs", "edges", "sceneDepth", "sceneryShadow", "movingShadow"};
-constexpr std::array featureNames{
-    "CASTER",      "RIM",  "ONE_MATRIX", "SCENERY_SHADOW",  "MOVING_SHADOW", "POINT_LIGHTS",   "FINE_DETAIL",
-    "TRANSLUCENT", "XRAY", "STEALTH",    "HIDDEN_BY_SCENE", "FIND_EDGES",    "DEPTH_OF_FIELD", "CHROMATIC_ABERRATION",
-    "VIGNETTE"};
+constexpr std::array featureNames{"CASTER",
+                                  "RIM",
+                                  "ONE_MATRIX",
+                                  "SCENERY_SHADOW",
+                                  "MOVING_SHADOW",
+                                  "POINT_LIGHTS",
+                                  "FINE_DETAIL",
+                                  "TRANSLUCENT",
+                                  "XRAY",
+                                  "STEALTH",
+                                  "HIDDEN_BY_SCENE",
+                                  "FIND_EDGES",
+                                  "DEPTH_OF_FIELD",
+                                  "CHROMATIC_ABERRATION",
+                                  "VIGNETTE",
+                                  "PICTURES",
+                                  "GLYPHS",
+                                  "DISCS"};
 
 /// Ends the program with the driver's log when a shader or a program does not have `status`.
 void Check(GLuint object, GLenum status, decltype(glGetShaderiv) query, decltype(glGetShaderInfoLog) readLog,

@@ -28,7 +28,10 @@ enum : Features {
     findEdges = 1 << 11,
     depthOfField = 1 << 12,
     chromaticAberration = 1 << 13,
-    vignette = 1 << 14
+    vignette = 1 << 14,
+    pictures = 1 << 15,
+    glyphs = 1 << 16,
+    discs = 1 << 17
 };
 
 constexpr Features If(bool condition, Features features) {

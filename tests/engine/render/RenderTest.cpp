@@ -1,4 +1,5 @@
 #include "engine/render/Display.h"
+#include "engine/render/PointLight.h"
 #include "engine/render/ViewBuilder.h"
 #include "support/BlindDevice.h"
 #include "support/BoxMesh.h"
@@ -96,6 +97,22 @@ TEST_F(View, InACrowdOnlyTheFiguresNearestTheMiddleCastShadows) {
     EXPECT_TRUE(Build().shapes.IsEmpty());
 }
 
+TEST_F(View, OnlyWhatALightReachesIsShadedWithTheLights) {
+    PointLight& lamp = Object::Create("Lamp").Add<PointLight>(Color{1, 0, 0}, 3.0f);
+    lamp.GetObject().SetPosition({0, 0, 10});
+    // The static box's nearest face is within the range though its middle is not; a moving one may reach a metre out.
+    AddStaticBox({-3.4f, 0, 10}, Vec3{1});
+    AddBox({4.2f, 0, 10}, Vec3{1});
+    AddStaticBox({-4, 0, 10.5f}, Vec3{1});
+    AddBox({5.6f, 0, 10}, Vec3{1});
+    EXPECT_THAT(Build().solid,
+                ElementsAre(Field(&MeshDraw::inLightsReach, true), Field(&MeshDraw::inLightsReach, true),
+                            Field(&MeshDraw::inLightsReach, false), Field(&MeshDraw::inLightsReach, false)));
+
+    lamp.intensity = 0;
+    EXPECT_THAT(Build().solid, Each(Field(&MeshDraw::inLightsReach, false)));
+}
+
 TEST_F(View, UnderACoverTheWorldIsDrawnOnlyWhenItHasChanged) {
     struct Counting : BlindDevice {
         void Draw(const RenderView& view) override { covered.push_back(view.covered); }
@@ -159,7 +176,7 @@ TEST_F(View, ProjectsPointsOntoTheScreenWithoutADevice) {
     EXPECT_LT(camera.WorldToScreen({-10, 0, 0}).z, 0);
 }
 
-TEST(DrawList, SplitsOnlyWhereATextureOrTheClipIsReplaced) {
+TEST(DrawList, SplitsOnlyWhereATextureOrTheClipIsReplacedAndKnowsEachBatchsFills) {
     const auto texture = [] { return std::make_shared<Texture>(Pixels{1}, PixelFormat::Rgba); };
     const auto atlas = texture(), font = texture(), photo = texture();
     DrawList list;
@@ -171,14 +188,20 @@ TEST(DrawList, SplitsOnlyWhereATextureOrTheClipIsReplaced) {
     EXPECT_THAT(list.Batches(), SizeIs(1));
     list.SetPicture(photo);
     list.SetClip(Rect{});
-    list.AddQuad({});
+    DrawVertex pictured{.fill = Fill::Picture};
+    list.AddQuad({pictured, pictured, pictured, pictured});
     EXPECT_THAT(list.Batches(), SizeIs(2));
 
+    // The fills of the first batch do not pass to the second; those of an appended one join the batch that it joins.
+    constexpr std::uint8_t solid = 1 << static_cast<int>(Fill::Solid);
+    constexpr std::uint8_t picture = 1 << static_cast<int>(Fill::Picture);
+    constexpr std::uint8_t disc = 1 << static_cast<int>(Fill::Disc);
     DrawList screen;
-    screen.AddQuad({});
+    DrawVertex round{.fill = Fill::Disc};
+    screen.AddQuad({round, round, round, round});
     screen.Append(list);
-    EXPECT_THAT(screen.Batches(),
-                ElementsAre(FieldsAre(atlas, font, std::nullopt, 0, 24), FieldsAre(photo, font, Rect{}, 24, 6)));
+    EXPECT_THAT(screen.Batches(), ElementsAre(FieldsAre(atlas, font, std::nullopt, disc | solid, 0, 24),
+                                              FieldsAre(photo, font, Rect{}, picture, 24, 6)));
     EXPECT_EQ(screen.Indices().back(), 19u);
 }
 
