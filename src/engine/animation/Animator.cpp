@@ -16,6 +16,7 @@ namespace {
 
 /// Lets a layer pass through a few states in one frame, and ends a cycle of transitions that all hold.
 constexpr int maxTransitionsPerFrame = 4;
+constexpr std::uint64_t everyParameter = ~std::uint64_t{0};
 
 bool Holds(const AnimatorGraph::Transition& transition, std::span<const float> values, std::uint64_t triggers) {
     const auto isMet = [values](const AnimatorGraph::Condition& condition) {
@@ -57,6 +58,8 @@ Animator::Animator(std::shared_ptr<const AnimatorGraph> source)
     layers.reserve(graph->layers.size());
     for (const AnimatorGraph::Layer& layer : graph->layers)
         layers.emplace_back(layer, values);
+    for (const LayerPlayer& layer : layers)
+        watched.push_back(layer.State().read);
 }
 
 Animator::~Animator() = default;
@@ -93,7 +96,10 @@ std::span<const AnimatorParameter> Animator::Parameters() const {
 
 void Animator::SetValueAt(std::size_t index, float value) {
     // One bad number would otherwise stay in a blend, and in the character's position, for good.
-    values[index] = std::isfinite(value) ? value : 0;
+    const float kept = std::isfinite(value) ? value : 0;
+    if (kept != values[index])
+        unseenChanges |= std::uint64_t{1} << index;
+    values[index] = kept;
     if (graph->parameters[index].kind == ParameterKind::Trigger) {
         const std::uint64_t bit = std::uint64_t{1} << index;
         setTriggers = values[index] != 0 ? setTriggers | bit : setTriggers & ~bit;
@@ -138,8 +144,12 @@ void Animator::Advance(float seconds) {
     // Every layer is offered the same triggers. One that an event sets now waits for the next frame.
     const std::uint64_t offered = setTriggers;
     std::uint64_t spent = offered & graph->lapsingTriggers;
+    // Transitions that read only what has not changed since none of them held still hold none, which spares most
+    // layers the look on most frames. What changes from here on, events' triggers included, is seen next frame.
+    const std::uint64_t changes = std::exchange(unseenChanges, 0);
     for (int layer = 0; layer < LayerCount(); ++layer)
-        spent |= TakeTransitions(layer, offered);
+        if ((changes & watched[layer]) != 0)
+            spent |= TakeTransitions(layer, offered);
     for (; spent != 0; spent &= spent - 1)
         SetValueAt(static_cast<std::size_t>(std::countr_zero(spent)), 0);
 
@@ -158,6 +168,8 @@ std::uint64_t Animator::TakeTransitions(int layer, std::uint64_t offeredTriggers
             transitions, [&](const auto& candidate) { return Holds(candidate, values, offeredTriggers & ~taken); });
         if (transition == transitions.end())
             break;
+        // One that holds may hold again, as an event without a change of state does.
+        unseenChanges = everyParameter;
         taken |= transition->triggers;
         if (transition->to != AnimatorGraph::none)
             ChangeState(layer, transition->to);
@@ -183,6 +195,8 @@ void Animator::ChangeState(int layer, int state) {
         if (attached.layer == layer && attached.state == StateName(layer))
             attached.behaviour->OnStateExit(*this);
     layers[layer].Enter(state, values);
+    watched[layer] = layers[layer].State().read;
+    unseenChanges = everyParameter;
 }
 
 void Animator::MoveRoot(float seconds) {

@@ -111,6 +111,11 @@ private:
     std::vector<float> values;
     std::uint64_t setTriggers = 0; // One bit for each parameter.
     std::vector<LayerPlayer> layers;
+    /// The parameters that changed since the layers last looked at their transitions; all of them after a layer
+    /// changed state or took a transition, which it may take again.
+    std::uint64_t unseenChanges = ~std::uint64_t{0};
+    /// Of each layer, the parameters that its state's transitions read.
+    std::vector<std::uint64_t> watched;
     std::vector<Event<>> events;
     std::vector<AttachedBehaviour> behaviours;
     Vec3 deltaPosition;

@@ -169,6 +169,15 @@ AnimatorGraph::Layer MakeLayer(const AnimatorGraph& graph, const LayerRecord& re
                     layer.states[state].transitions.push_back(transition);
         }
     }
+    for (AnimatorGraph::State& state : layer.states)
+        for (const AnimatorGraph::Transition& transition : state.transitions) {
+            // One that reads nothing holds whenever it is looked at.
+            if (transition.triggers == 0 && transition.conditions.empty())
+                state.read = ~AnimatorGraph::ParameterSet{0};
+            state.read |= transition.triggers;
+            for (const AnimatorGraph::Condition& condition : transition.conditions)
+                state.read |= AnimatorGraph::ParameterSet{1} << condition.parameter;
+        }
     return layer;
 }
 

@@ -50,6 +50,8 @@ struct AnimatorGraph {
         int then = none;
         /// The first that holds is taken.
         std::vector<Transition> transitions;
+        /// The parameters that its transitions read: while none of them changes, none starts to hold.
+        ParameterSet read = 0;
     };
 
     struct Layer {

@@ -63,6 +63,8 @@ void PhysicsWorld::Add(Collider& collider) {
     MovingColliders& moving = partitions[collider.partition];
     moving.colliders.push_back(&collider);
     moving.flags.push_back(FlagsOf(collider));
+    // Placed by the next search, which also puts it in order.
+    moving.sweep.push_back({&collider});
 }
 
 void PhysicsWorld::Remove(Collider& collider) {
@@ -94,6 +96,7 @@ void PhysicsWorld::Unlist(Collider& collider) {
     if (const auto at = std::ranges::find(moving.colliders, &collider); at != moving.colliders.end()) {
         moving.flags.erase(moving.flags.begin() + (at - moving.colliders.begin()));
         moving.colliders.erase(at);
+        std::erase_if(moving.sweep, [&](const PlacedCollider& entry) { return entry.collider == &collider; });
     }
     if (moving.colliders.empty())
         partitions.erase(collider.partition);
@@ -228,8 +231,8 @@ void PhysicsWorld::Step() {
     // Most colliders are heard of by nobody, and so need only the few static ones that are.
     CollectListened(staticTriggers, listenedStaticTriggers);
     CollectListened(staticSolids, listenedStaticSolids);
-    for (const auto& [partition, moving] : partitions)
-        FindTriggerContacts(moving.colliders);
+    for (auto& [partition, moving] : partitions)
+        FindTriggerContacts(moving);
     contacts.Dispatch();
 }
 
@@ -251,18 +254,27 @@ void PhysicsWorld::StepBody(RigidBody& body) {
     solver.Step(body, own, SolidsNear(*collider, swept), contacts);
 }
 
-void PhysicsWorld::FindTriggerContacts(std::span<Collider* const> moving) {
-    placed.clear();
-    for (Collider* collider : moving) {
-        placed.push_back(Place(*collider));
-        placed.back().isListened = IsListened(*collider);
+void PhysicsWorld::FindTriggerContacts(MovingColliders& moving) {
+    std::vector<PlacedCollider>& sweep = moving.sweep;
+    for (PlacedCollider& entry : sweep) {
+        entry = Place(*entry.collider);
+        entry.isListened = IsListened(*entry.collider);
     }
-    // In order along x, each need only look at the few that start before it ends.
-    std::ranges::sort(placed, {}, [](const PlacedCollider& entry) { return entry.bounds.min.x; });
+    // In order along x, each need only look at the few that start before it ends. The order of the last step is
+    // nearly right, and an insertion moves only those that passed one another since.
+    for (auto next = sweep.begin(); next != sweep.end(); ++next) {
+        if (next == sweep.begin() || (next - 1)->bounds.min.x <= next->bounds.min.x)
+            continue;
+        PlacedCollider entry = *next;
+        auto hole = next;
+        for (; hole != sweep.begin() && (hole - 1)->bounds.min.x > entry.bounds.min.x; --hole)
+            *hole = *(hole - 1);
+        *hole = entry;
+    }
 
-    for (auto own = placed.begin(); own != placed.end(); ++own) {
+    for (auto own = sweep.begin(); own != sweep.end(); ++own) {
         const bool isTrigger = own->collider->isTrigger;
-        for (auto other = own + 1; other != placed.end() && other->bounds.min.x <= own->bounds.max.x; ++other)
+        for (auto other = own + 1; other != sweep.end() && other->bounds.min.x <= own->bounds.max.x; ++other)
             if ((own->isListened || other->isListened) && Overlap(own->bounds, other->bounds) &&
                 (isTrigger || other->collider->isTrigger))
                 TestTrigger(*own, *other);

@@ -50,6 +50,9 @@ private:
     struct MovingColliders {
         std::vector<Collider*> colliders;
         std::vector<QueryFlags> flags; // Of each of them, in the same order.
+        /// The same colliders as the trigger search last placed them, in order along x. Kept from step to step: most
+        /// move little or not at all in one, so the order needs only a few moves to be right again.
+        std::vector<PlacedCollider> sweep;
     };
 
     static PlacedCollider Place(Collider& collider);
@@ -66,7 +69,7 @@ private:
     void Step();
     void StepBody(RigidBody& body);
     /// Only where one side or the other has somebody to tell: a contact that nobody hears of changes nothing.
-    void FindTriggerContacts(std::span<Collider* const> moving);
+    void FindTriggerContacts(MovingColliders& moving);
     void TestTrigger(const PlacedCollider& a, const PlacedCollider& b);
 
     StaticTree staticSolids;

@@ -55,6 +55,48 @@ TEST_F(AnimatorTest, OnlyAQueuedTriggerWaitsAndEveryLayerSeesIt) {
     EXPECT_THAT(app.TakeErrors(), testing::SizeIs(1));
 }
 
+TEST_F(AnimatorTest, TransitionsSeeEveryChangeOnTheFrameAfterItHowLongSoEverTheyWaited) {
+    auto graph = std::make_shared<AnimatorGraph>();
+    const Status status = FromJson(R"({"rig": "Human", "clips": ["Human/Poses"],
+        "parameters": [{"name": "Go"}, {"name": "Keep", "queued": true}, {"name": "Speed", "kind": "Float"}],
+        "events": ["Step"],
+        "layers": [{"states": [{"name": "Idle"}, {"name": "Running"}],
+                    "transitions": [{"from": ["Idle"], "when": ["Speed > 0.5"], "to": "Running"},
+                                    {"from": ["Running"], "when": ["Speed <= 0.5"], "to": "Idle"},
+                                    {"from": ["Idle"], "when": ["Go"], "event": "Step"}]},
+                   {"states": [{"name": "Start"}, {"name": "Waiting"}, {"name": "Answered"}],
+                    "transitions": [{"from": ["Start"], "to": "Waiting"},
+                                    {"from": ["Waiting"], "when": ["Keep"], "to": "Answered"}]}]})",
+                                   *graph, UnknownKeys::Refuse);
+    ASSERT_TRUE(status) << status.Error();
+    Animator& animator = Object::Create("Character").Add<Animator>(graph);
+    constexpr AnimatorId speed{"Speed"};
+    int steps = 0;
+    // Set while the first layer takes its transitions, so the second sees it only on the next frame.
+    animator.OnEvent(step).Subscribe(&app.owner, [&] {
+        ++steps;
+        animator.SetTrigger(keep);
+    });
+
+    app.StepFrames(10);
+    EXPECT_EQ(animator.StateName(1), "Waiting");
+    animator.SetFloat(speed, 1);
+    app.StepFrames(1);
+    EXPECT_EQ(animator.StateName(0), "Running");
+    app.StepFrames(10);
+    animator.SetFloat(speed, 0.5f);
+    app.StepFrames(1);
+    EXPECT_EQ(animator.StateName(0), "Idle");
+
+    animator.SetTrigger(go);
+    app.StepFrames(1);
+    EXPECT_EQ(steps, 1);
+    EXPECT_EQ(animator.StateName(1), "Waiting");
+    app.StepFrames(1);
+    EXPECT_EQ(animator.StateName(1), "Answered");
+    EXPECT_EQ(steps, 1);
+}
+
 TEST_F(AnimatorTest, EventsComeOnceACycleWhileItRunsAndMayDestroyIt) {
     Animator& animator = Make(R"({"states": [{"name": "Loot", "clip": "Loot", "events": {"Step": 1}}]})");
     animator.SetLayerWeight(0, 0);

@@ -191,6 +191,27 @@ TEST(Contacts, ReachStaticListenersFromUnheardCollidersAndSpareThoseThatDoNotRep
     EXPECT_THAT(reach.Take(), ElementsAre("exit box"));
 }
 
+TEST(Contacts, FollowASensorThatPassesTheOthersWhileTheyComeAndGo) {
+    // The search keeps its order along x from step to step: the sensor, made last, must move to the front, and then
+    // past each box that it overtakes.
+    TestApp app;
+    Make<BoxCollider>("first", {3, 0, 0});
+    Make<BoxCollider>("second", {6, 0, 0});
+    Object& gone = Make<BoxCollider>("gone", {9, 0, 0}).GetObject();
+    Listener& sensor = Sensor({});
+    constexpr float stride = 0.25f;
+    for (int step = 0; step <= 60; ++step) {
+        sensor.GetObject().SetPosition({step * stride, 0, 0});
+        if (step == 20) {
+            gone.DestroyNow();
+            Make<BoxCollider>("late", {12, 0, 0});
+        }
+        app.StepFrames(1);
+    }
+    EXPECT_THAT(sensor.Take(),
+                ElementsAre("enter first", "exit first", "enter second", "exit second", "enter late", "exit late"));
+}
+
 TEST(Contacts, SurviveListenersThatDestroyAndStaySilentWhenTheSceneGoes) {
     TestApp app;
     Listener& sensor = Sensor({});
