@@ -50,6 +50,9 @@ constexpr float landedHeight = 0.3f;
 constexpr float rollBraking = 12.5f;
 /// Enough to find a throw's speed to within a millimetre's landing.
 constexpr int speedHalvings = 20;
+/// Farther than this past its aim, a throw along a rise has missed it. Up on something near, the slowest throw that
+/// rises to it may come down a little past it, well within a blast.
+constexpr float overshootTolerance = 1;
 
 /// By `ConsumableType`, which is also the order of the healing sound's clips.
 constexpr std::array healTriggers{Params::Bandage, Params::FirstAid, Params::MedKit};
@@ -71,24 +74,27 @@ struct Flight {
     float damping;
 
     /// How far along the ground it has come when it falls to `level`, having risen to it first where it starts below,
-    /// and how fast it then goes along it.
+    /// and how fast it then goes along it. One that starts below and tops out short of it never lands there.
     struct Landing {
         float distance;
         float speed;
+        bool reached;
     };
 
     template <class Visit>
     Landing Fly(float level, Visit visit) const {
         Vec3 at = release;
         Vec3 speed = velocity;
+        bool reached = at.y > level;
         for (int step = 0; step < longestFlightSteps && (at.y > level || speed.y > 0); ++step) {
             speed = (speed + Physics::gravity * Time::physicsStep) / (1 + damping * Time::physicsStep);
             const Vec3 next = at + speed * Time::physicsStep;
             if (!visit(at, next))
                 break;
             at = next;
+            reached |= at.y > level;
         }
-        return {glm::length(Flat(at - release)), glm::length(Flat(speed))};
+        return {glm::length(Flat(at - release)), glm::length(Flat(speed)), reached};
     }
 
     Landing Land(float level) const {
@@ -105,14 +111,15 @@ struct Flight {
 
 /// The speed along the rise `lift` at which a body thrown from `release` comes to rest at `aim`: it flies as far as
 /// the aim less what it rolls on after landing. Farther flights need more speed, so the speed is halved in on. None
-/// where the arm cannot throw that far along that rise.
+/// where the arm cannot throw that far along that rise, or can only throw past a raised aim.
 std::optional<float> SpeedToReach(Vec3 release, Vec3 aim, float lift, float damping) {
     const Vec3 way = Flat(aim - release);
     const float distance = glm::length(way);
     const Vec3 direction = Normalized(way / distance + Axis::up * lift);
+    // A throw too slow to rise to a raised aim falls short of it, however far it would roll below.
     const auto rest = [&](float speed) {
         const Flight::Landing landing = Flight{release, direction * speed, damping}.Land(aim.y + landedHeight);
-        return landing.distance + landing.speed * landing.speed / (2 * rollBraking);
+        return landing.reached ? landing.distance + landing.speed * landing.speed / (2 * rollBraking) : 0.0f;
     };
     if (rest(fastestThrow) < distance)
         return std::nullopt;
@@ -122,6 +129,9 @@ std::optional<float> SpeedToReach(Vec3 release, Vec3 aim, float lift, float damp
         const float speed = (slower + faster) / 2;
         (rest(speed) < distance ? slower : faster) = speed;
     }
+    // Where the slowest throw that rises to a raised aim comes down beyond it, no speed along this rise rests there.
+    if (rest(faster) > distance + overshootTolerance)
+        return std::nullopt;
     return faster;
 }
 

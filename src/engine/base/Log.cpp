@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <string_view>
 
 namespace ironhold {
 namespace {
@@ -15,9 +16,13 @@ void Print(const Log::Line& line) {
     static spdlog::logger console = [] {
         spdlog::logger logger{"ironhold", std::make_shared<spdlog::sinks::stderr_color_sink_st>()};
         logger.set_pattern("%H:%M:%S.%e %^%-7l%$ %v");
-        // SPDLOG_LEVEL=debug prints the detail too, such as the milestones of the start with their times.
-        if (const char* level = std::getenv("SPDLOG_LEVEL"))
-            logger.set_level(spdlog::level::from_str(level));
+        // SPDLOG_LEVEL=debug prints the detail too, such as the milestones of the start with their times. A value that
+        // names no level would read as "off" and hide the errors too, so it leaves the default.
+        if (const char* name = std::getenv("SPDLOG_LEVEL")) {
+            const spdlog::level::level_enum level = spdlog::level::from_str(name);
+            if (level != spdlog::level::off || std::string_view{name} == "off")
+                logger.set_level(level);
+        }
         return logger;
     }();
     constexpr std::array levels{spdlog::level::debug, spdlog::level::info, spdlog::level::warn, spdlog::level::err};

@@ -64,15 +64,17 @@ TEST(Explosives, AGrenadeHurtsEveryoneInReachOnceOnEveryPeerAndThenGoes) {
 }
 
 // Where the grenade lies a moment before it goes off, when thrown at someone: near and at the whole reach, under a low
-// roof, and off to the side.
+// roof, up on a platform, and off to the side.
 TEST(Explosives, AThrowAtSomeoneLandsAtTheirFeet) {
     struct Case {
         Vec3 target;
         bool underARoof;
+        bool onAPlatform = false;
     };
+    constexpr float platformHeight = 2.5f;
     const Case cases[]{{{0, 0, 3}, false},  {{0, 0, 5}, false},  {{0, 0, 12}, false},
                        {{7, 0, 12}, false}, {{0, 0, 15}, false}, {{0, 0, Human::longestAimedThrow}, false},
-                       {{0, 0, 9}, true},   {{0, 0, 15}, true}};
+                       {{0, 0, 9}, true},   {{0, 0, 15}, true},  {{0, platformHeight, 5}, false, true}};
     for (const Case& each : cases) {
         FiringRange range;
         range.Host();
@@ -81,12 +83,21 @@ TEST(Explosives, AThrowAtSomeoneLandsAtTheirFeet) {
                 roof.SetLocalPosition({0, 2.5f, 8});
                 roof.Add<BoxCollider>(Vec3{8, 0.2f, 16}).AsStatic();
             });
+        if (each.onAPlatform)
+            Instantiate([&](Object& platform) {
+                platform.SetLocalPosition({0, platformHeight / 2, each.target.z});
+                platform.Add<BoxCollider>(Vec3{4, platformHeight, 3}).AsStatic();
+            });
         Human& thrower = range.AddHuman({});
         Human& target = range.AddHuman(each.target);
         target.isInvincible = true;
         thrower.target = target;
         thrower.explosives.Add({1, "Grenade"});
-        thrower.UseExplosive();
+        // A lock-on aims at the ground; a point up on something comes from the cursor.
+        if (each.onAPlatform)
+            thrower.CmdThrowExplosive(each.target);
+        else
+            thrower.UseExplosive();
         const auto thrown = [] {
             const Grenade* grenade = World::Find<Grenade>();
             return grenade && grenade->IsLive() ? grenade : nullptr;
@@ -95,8 +106,10 @@ TEST(Explosives, AThrowAtSomeoneLandsAtTheirFeet) {
         const Ref<const Grenade> grenade = thrown();
         range.StepSeconds(grenade->explosiveStats->triggerTime - 0.2f);
         ASSERT_TRUE(grenade);
-        EXPECT_LT(glm::distance(Flat(grenade->GetObject().Position()), each.target), 1.0f)
-            << each.target.x << ", " << each.target.z << (each.underARoof ? " under a roof" : "");
+        EXPECT_LT(glm::distance(Flat(grenade->GetObject().Position()), Flat(each.target)), 1.0f)
+            << each.target.x << ", " << each.target.z << (each.underARoof ? " under a roof" : "")
+            << (each.onAPlatform ? " on a platform" : "");
+        EXPECT_GT(grenade->GetObject().Position().y, each.target.y - 0.5f) << each.target.z;
     }
 }
 
