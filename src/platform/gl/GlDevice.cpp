@@ -30,10 +30,11 @@ private:
 };
 
 /// A shader that a batch's fills do not use would still cost every pixel its texture reads, since the software
-/// renderer shades both ways of a branch.
+/// renderer shades both ways of a branch. Pictures cost little and come with every program, so that four programs
+/// serve every batch: each linked costs about a megabyte of the software renderer's memory.
 Features FillsOf(const DrawList::Batch& batch) {
     const auto uses = [&](Fill fill) { return (batch.fills >> static_cast<unsigned>(fill) & 1) != 0; };
-    return Feature::If(uses(Fill::Picture), Feature::pictures) | Feature::If(uses(Fill::Glyph), Feature::glyphs) |
+    return Feature::pictures | Feature::If(uses(Fill::Glyph), Feature::glyphs) |
            Feature::If(uses(Fill::Disc), Feature::discs);
 }
 

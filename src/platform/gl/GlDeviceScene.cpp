@@ -53,11 +53,11 @@ void GlDevice::Prepare(const Quality& quality) {
     }
     // No camera of the game has an edge outline of its own, so that effect's program is left to its first use. Each
     // program linked costs about a megabyte in the software renderer.
+    // The shapes' programs, as a batch's fills choose them.
     for (const Features placing : std::array<Features, 2>{none, F::hiddenByScene})
-        for (unsigned fills = 0; fills < 8; ++fills)
-            programs.Prepare(ShaderFile::Shape, placing | F::If((fills & 1) != 0, F::pictures) |
-                                                    F::If((fills & 2) != 0, F::glyphs) |
-                                                    F::If((fills & 4) != 0, F::discs));
+        for (unsigned fills = 0; fills < 4; ++fills)
+            programs.Prepare(ShaderFile::Shape, placing | F::pictures | F::If((fills & 1) != 0, F::glyphs) |
+                                                    F::If((fills & 2) != 0, F::discs));
     programs.Prepare(ShaderFile::Sky, detail);
     programs.Prepare(ShaderFile::Ink, detail);
     programs.Prepare(ShaderFile::Fxaa);
