@@ -5,6 +5,7 @@
 #include "core/audio/AudioAssets.h"
 #include "core/util/LayerMasks.h"
 #include "engine/base/Content.h"
+#include "engine/navigation/NavAgent.h"
 #include "engine/navigation/NavMesh.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/MeshRenderer.h"
@@ -203,6 +204,69 @@ TEST(Places, TheColonyHasOpenGatesRoomAtItsTablesAndAClearShotAtTheTutorialRaide
     for (const Vec3& spot : standpoints) {
         EXPECT_TRUE(NavMesh::Sample(spot, 0.2f)) << Where(spot);
         EXPECT_FALSE(Physics::Linecast(spot + shotHeight * Axis::up, raider, Solids())) << Where(spot);
+    }
+}
+
+/// Walks as a raider's animation does: at its own pace, turning toward the way that the agent wants with some lag.
+struct RootMotion : Component {
+    void OnLateFrame() override {
+        NavAgent& agent = *GetObject().Get<NavAgent>();
+        pace = Lerp(pace, Normalized(agent.DesiredVelocity()) * walkingSpeed, turnShare);
+        GetObject().SetPosition(agent.NextPosition());
+        agent.SetVelocity(pace);
+    }
+
+    static constexpr float walkingSpeed = 4;
+    static constexpr float turnShare = 0.15f;
+    Vec3 pace;
+};
+
+// In the aisle of the chapel of The West, between its pews, a patrolling raider and its follower each went their way
+// and held one another for good: the follower from a pocket of the mesh where a gap between two pews met the aisle.
+// Each leaves from where they stood, and from there walks out to points all round and back, and arrives each time.
+TEST(Places, RaidersLeaveTheAisleOfTheChapelOfTheWestEachTheirWay) {
+    constexpr Vec3 leaderAt{-11.4f, 0, 38.2f}, leaderTo{-1.8f, 0, 26.4f};
+    constexpr Vec3 followerAt{-11, 0, 37.6f}, followerTo{-9.4f, 0, 40.6f};
+    constexpr int ways = 16;
+    constexpr float spareSeconds = 6;
+    TestApp app;
+    LoadPlace(app, "TheWest");
+    const auto raider = [](Vec3 at) -> NavAgent& {
+        NavAgent& agent = *Instantiate([](Object& object) { object.Add<NavAgent>(); },
+                                       {.position = NavMesh::Sample(at, 1).value_or(at)})
+                               .Get<NavAgent>();
+        agent.updatePosition = false;
+        agent.GetObject().Add<RootMotion>();
+        return agent;
+    };
+    const auto arrived = [](const NavAgent& agent) {
+        return !agent.HasPath() && glm::distance(agent.GetObject().Position(), agent.Destination()) < 1;
+    };
+    NavAgent& leader = raider(leaderAt);
+    NavAgent& follower = raider(followerAt);
+    ASSERT_TRUE(leader.SetDestination(leaderTo));
+    ASSERT_TRUE(follower.SetDestination(followerTo));
+    EXPECT_TRUE(app.StepUntil([&] { return arrived(leader) && arrived(follower); },
+                              WalkingDistance(leaderAt, leaderTo) / RootMotion::walkingSpeed + spareSeconds))
+        << "the leader " << Where(leader.GetObject().Position()) << ", the follower "
+        << Where(follower.GetObject().Position());
+    follower.GetObject().DestroyNow();
+
+    const auto walkTo = [&](Vec3 to) {
+        const float metres = WalkingDistance(leader.GetObject().Position(), to);
+        ASSERT_TRUE(leader.SetDestination(to)) << Where(to);
+        EXPECT_TRUE(app.StepUntil([&] { return arrived(leader); }, metres / RootMotion::walkingSpeed + spareSeconds))
+            << "held " << Where(leader.GetObject().Position()) << " on the way to " << Where(to);
+    };
+    walkTo(leaderAt);
+    for (const float distance : {6.0f, Patrol::patrolDistance}) {
+        for (int way = 0; way < ways; ++way) {
+            const Vec3 aim = leaderAt + AngleAxis(360.0f * way / ways, Axis::up) * Axis::forward * distance;
+            if (const auto point = NavMesh::Sample(aim, 2); point && NavMesh::IsReachable(leaderAt, *point)) {
+                walkTo(*point);
+                walkTo(leaderAt);
+            }
+        }
     }
 }
 
