@@ -222,11 +222,22 @@ struct RootMotion : Component {
 };
 
 // In the aisle of the chapel of The West, between its pews, a patrolling raider and its follower each went their way
-// and held one another for good: the follower from a pocket of the mesh where a gap between two pews met the aisle.
-// Each leaves from where they stood, and from there walks out to points all round and back, and arrives each time.
-TEST(Places, RaidersLeaveTheAisleOfTheChapelOfTheWestEachTheirWay) {
-    constexpr Vec3 leaderAt{-11.4f, 0, 38.2f}, leaderTo{-1.8f, 0, 26.4f};
-    constexpr Vec3 followerAt{-11, 0, 37.6f}, followerTo{-9.4f, 0, 40.6f};
+// and held one another for good: the follower from a pocket of the mesh where a gap between two pews met the aisle. And
+// the aisle was as wide as one body, so that two who met in it head on held one another as well. Each pair goes its
+// ways from where they stood, and one of them then walks out to points all round and back, arriving each time.
+TEST(Places, RaidersPassOneAnotherInTheAisleOfTheChapelOfTheWest) {
+    struct Walk {
+        Vec3 from, to;
+    };
+    struct Meeting {
+        const char* what;
+        Walk first, second;
+    };
+    const Meeting meetings[] = {
+        {"a raider and its follower", {{-11.4f, 0, 38.2f}, {-1.8f, 0, 26.4f}}, {{-11, 0, 37.6f}, {-9.4f, 0, 40.6f}}},
+        {"two head on", {{-12.4f, 0, 38}, {-9.6f, 0, 39.5f}}, {{-9.8f, 0, 38}, {-12.7f, 0, 37}}},
+    };
+    constexpr Vec3 aisle{-11.4f, 0, 38.2f};
     constexpr int ways = 16;
     constexpr float spareSeconds = 6;
     TestApp app;
@@ -242,29 +253,33 @@ TEST(Places, RaidersLeaveTheAisleOfTheChapelOfTheWestEachTheirWay) {
     const auto arrived = [](const NavAgent& agent) {
         return !agent.HasPath() && glm::distance(agent.GetObject().Position(), agent.Destination()) < 1;
     };
-    NavAgent& leader = raider(leaderAt);
-    NavAgent& follower = raider(followerAt);
-    ASSERT_TRUE(leader.SetDestination(leaderTo));
-    ASSERT_TRUE(follower.SetDestination(followerTo));
-    EXPECT_TRUE(app.StepUntil([&] { return arrived(leader) && arrived(follower); },
-                              WalkingDistance(leaderAt, leaderTo) / RootMotion::walkingSpeed + spareSeconds))
-        << "the leader " << Where(leader.GetObject().Position()) << ", the follower "
-        << Where(follower.GetObject().Position());
-    follower.GetObject().DestroyNow();
-
-    const auto walkTo = [&](Vec3 to) {
-        const float metres = WalkingDistance(leader.GetObject().Position(), to);
-        ASSERT_TRUE(leader.SetDestination(to)) << Where(to);
-        EXPECT_TRUE(app.StepUntil([&] { return arrived(leader); }, metres / RootMotion::walkingSpeed + spareSeconds))
-            << "held " << Where(leader.GetObject().Position()) << " on the way to " << Where(to);
+    const auto seconds = [&](Vec3 from, Vec3 to) {
+        return WalkingDistance(from, to) / RootMotion::walkingSpeed + spareSeconds;
     };
-    walkTo(leaderAt);
+    for (const auto& [what, first, second] : meetings) {
+        NavAgent& one = raider(first.from);
+        NavAgent& other = raider(second.from);
+        ASSERT_TRUE(one.SetDestination(first.to) && other.SetDestination(second.to)) << what;
+        EXPECT_TRUE(app.StepUntil([&] { return arrived(one) && arrived(other); },
+                                  std::max(seconds(first.from, first.to), seconds(second.from, second.to))))
+            << what << ": one " << Where(one.GetObject().Position()) << ", the other "
+            << Where(other.GetObject().Position());
+        one.GetObject().DestroyNow();
+        other.GetObject().DestroyNow();
+    }
+
+    NavAgent& walker = raider(aisle);
+    const auto walkTo = [&](Vec3 to) {
+        ASSERT_TRUE(walker.SetDestination(to)) << Where(to);
+        EXPECT_TRUE(app.StepUntil([&] { return arrived(walker); }, seconds(walker.GetObject().Position(), to)))
+            << "held " << Where(walker.GetObject().Position()) << " on the way to " << Where(to);
+    };
     for (const float distance : {6.0f, Patrol::patrolDistance}) {
         for (int way = 0; way < ways; ++way) {
-            const Vec3 aim = leaderAt + AngleAxis(360.0f * way / ways, Axis::up) * Axis::forward * distance;
-            if (const auto point = NavMesh::Sample(aim, 2); point && NavMesh::IsReachable(leaderAt, *point)) {
+            const Vec3 aim = aisle + AngleAxis(360.0f * way / ways, Axis::up) * Axis::forward * distance;
+            if (const auto point = NavMesh::Sample(aim, 2); point && NavMesh::IsReachable(aisle, *point)) {
                 walkTo(*point);
-                walkTo(leaderAt);
+                walkTo(aisle);
             }
         }
     }
