@@ -5,6 +5,7 @@
 #include "core/audio/AudioAssets.h"
 #include "core/util/LayerMasks.h"
 #include "engine/base/Content.h"
+#include "engine/navigation/NavAgent.h"
 #include "engine/navigation/NavMesh.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/MeshRenderer.h"
@@ -203,6 +204,84 @@ TEST(Places, TheColonyHasOpenGatesRoomAtItsTablesAndAClearShotAtTheTutorialRaide
     for (const Vec3& spot : standpoints) {
         EXPECT_TRUE(NavMesh::Sample(spot, 0.2f)) << Where(spot);
         EXPECT_FALSE(Physics::Linecast(spot + shotHeight * Axis::up, raider, Solids())) << Where(spot);
+    }
+}
+
+/// Walks as a raider's animation does: at its own pace, turning toward the way that the agent wants with some lag.
+struct RootMotion : Component {
+    void OnLateFrame() override {
+        NavAgent& agent = *GetObject().Get<NavAgent>();
+        pace = Lerp(pace, Normalized(agent.DesiredVelocity()) * walkingSpeed, turnShare);
+        GetObject().SetPosition(agent.NextPosition());
+        agent.SetVelocity(pace);
+    }
+
+    static constexpr float walkingSpeed = 4;
+    static constexpr float turnShare = 0.15f;
+    Vec3 pace;
+};
+
+// In the aisle of the chapel of The West, between its pews, a patrolling raider and its follower each went their way
+// and held one another for good: the follower from a pocket of the mesh where a gap between two pews met the aisle. And
+// the aisle was as wide as one body, so that two who met in it head on held one another as well. Each pair goes its
+// ways from where they stood, and one of them then walks out to points all round and back, arriving each time.
+TEST(Places, RaidersPassOneAnotherInTheAisleOfTheChapelOfTheWest) {
+    struct Walk {
+        Vec3 from, to;
+    };
+    struct Meeting {
+        const char* what;
+        Walk first, second;
+    };
+    const Meeting meetings[] = {
+        {"a raider and its follower", {{-11.4f, 0, 38.2f}, {-1.8f, 0, 26.4f}}, {{-11, 0, 37.6f}, {-9.4f, 0, 40.6f}}},
+        {"two head on", {{-12.4f, 0, 38}, {-9.6f, 0, 39.5f}}, {{-9.8f, 0, 38}, {-12.7f, 0, 37}}},
+    };
+    constexpr Vec3 aisle{-11.4f, 0, 38.2f};
+    constexpr int ways = 16;
+    constexpr float spareSeconds = 6;
+    TestApp app;
+    LoadPlace(app, "TheWest");
+    const auto raider = [](Vec3 at) -> NavAgent& {
+        NavAgent& agent = *Instantiate([](Object& object) { object.Add<NavAgent>(); },
+                                       {.position = NavMesh::Sample(at, 1).value_or(at)})
+                               .Get<NavAgent>();
+        agent.updatePosition = false;
+        agent.GetObject().Add<RootMotion>();
+        return agent;
+    };
+    const auto arrived = [](const NavAgent& agent) {
+        return !agent.HasPath() && glm::distance(agent.GetObject().Position(), agent.Destination()) < 1;
+    };
+    const auto seconds = [&](Vec3 from, Vec3 to) {
+        return WalkingDistance(from, to) / RootMotion::walkingSpeed + spareSeconds;
+    };
+    for (const auto& [what, first, second] : meetings) {
+        NavAgent& one = raider(first.from);
+        NavAgent& other = raider(second.from);
+        ASSERT_TRUE(one.SetDestination(first.to) && other.SetDestination(second.to)) << what;
+        EXPECT_TRUE(app.StepUntil([&] { return arrived(one) && arrived(other); },
+                                  std::max(seconds(first.from, first.to), seconds(second.from, second.to))))
+            << what << ": one " << Where(one.GetObject().Position()) << ", the other "
+            << Where(other.GetObject().Position());
+        one.GetObject().DestroyNow();
+        other.GetObject().DestroyNow();
+    }
+
+    NavAgent& walker = raider(aisle);
+    const auto walkTo = [&](Vec3 to) {
+        ASSERT_TRUE(walker.SetDestination(to)) << Where(to);
+        EXPECT_TRUE(app.StepUntil([&] { return arrived(walker); }, seconds(walker.GetObject().Position(), to)))
+            << "held " << Where(walker.GetObject().Position()) << " on the way to " << Where(to);
+    };
+    for (const float distance : {6.0f, Patrol::patrolDistance}) {
+        for (int way = 0; way < ways; ++way) {
+            const Vec3 aim = aisle + AngleAxis(360.0f * way / ways, Axis::up) * Axis::forward * distance;
+            if (const auto point = NavMesh::Sample(aim, 2); point && NavMesh::IsReachable(aisle, *point)) {
+                walkTo(*point);
+                walkTo(aisle);
+            }
+        }
     }
 }
 
