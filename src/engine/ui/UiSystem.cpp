@@ -171,12 +171,23 @@ void UiSystem::DrawFocus(DrawList& overlay, const Canvas& canvas) {
 
 Object* UiSystem::HitTest(Vec2 pixel) {
     const auto& sorted = Get().SortedCanvases();
-    for (auto canvas = sorted.rbegin(); canvas != sorted.rend(); ++canvas) {
-        const std::vector<CanvasNode>& nodes = (*canvas)->Refresh().nodes;
-        for (auto node = nodes.rbegin(); node != nodes.rend(); ++node)
-            if (node->TakesTouchAt(pixel))
-                return &node->element->GetObject();
-    }
+    for (auto canvas = sorted.rbegin(); canvas != sorted.rend(); ++canvas)
+        if (Object* hit = TopmostAt((*canvas)->Refresh(), pixel))
+            return hit;
+    return nullptr;
+}
+
+Object* UiSystem::TopmostAt(const CanvasState& state, Vec2 pixel) {
+    for (auto node = state.nodes.rbegin(); node != state.nodes.rend(); ++node)
+        if (node->TakesTouchAt(pixel))
+            return &node->element->GetObject();
+    return nullptr;
+}
+
+Object* UiSystem::HitTestLaidOut(Vec2 pixel) const {
+    for (auto state = laidOut.rbegin(); state != laidOut.rend(); ++state)
+        if (Object* hit = TopmostAt(**state, pixel))
+            return hit;
     return nullptr;
 }
 
@@ -188,11 +199,18 @@ std::optional<Vec2> UiSystem::FindTapPoint(const Object& target) {
     const Object& whole = control ? control->GetObject() : target;
     const Rect rect = element->ScreenRect();
 
+    // Nothing changes while the points are tried, so every canvas is laid out once for all of them rather than once
+    // a point: a tap through the HUD's buttons would otherwise lay the whole screen out dozens of times.
+    UiSystem& ui = Get();
+    ui.laidOut.clear();
+    for (const Ref<Canvas>& canvas : ui.SortedCanvases())
+        ui.laidOut.push_back(&canvas->Refresh());
+
     // From the middle outward: 0, +1, -1, +2 and so on.
     const auto fraction = [](int i) { return static_cast<float>(i % 2 ? (i + 1) / 2 : -i / 2) / tapSamples; };
     for (int i = 0; i < tapSamples * tapSamples; ++i) {
         const Vec2 pixel = rect.Center() + rect.Size() * Vec2{fraction(i % tapSamples), fraction(i / tapSamples)};
-        const Object* holder = HolderOf(HitTest(pixel));
+        const Object* holder = HolderOf(ui.HitTestLaidOut(pixel));
         if (holder && !IsLocked(*holder) && (control ? holder == &whole : IsWithin(holder, whole)))
             return pixel;
     }

@@ -12,6 +12,7 @@ namespace ironhold {
 
 class DrawList;
 class InputField;
+struct CanvasState;
 class Text;
 
 /// The app's canvases: it routes pointers to them, lays them out and draws them. All but drawing needs no display.
@@ -49,6 +50,9 @@ private:
     };
 
     static UiSystem& Get();
+    static Object* TopmostAt(const CanvasState& state, Vec2 pixel);
+    /// `HitTest` over the canvases in `laidOut`, which must not have changed since they were.
+    Object* HitTestLaidOut(Vec2 pixel) const;
     const std::vector<Ref<Canvas>>& SortedCanvases();
     void Draw(DrawList& overlay);
 
@@ -88,6 +92,8 @@ private:
     void ReleaseLostTouches();
 
     std::vector<Ref<Canvas>> canvases;
+    /// Every canvas's layout, bottom first, kept through one search for a tap point.
+    std::vector<const CanvasState*> laidOut;
     std::vector<Touch> touches;
     Ref<Control> selected;
     /// Whether `selected` has the focus of the gamepad or the arrow keys, which shows as a ring.
