@@ -135,8 +135,10 @@ void BuildHudScreen(PlayerUIManager& hud, const Ui& screen) {
     // Over the player, where the eyes are when a shot does not come.
     const Ui blocked = whole.Title("Too close to the wall!").FontSize(40).Tint(Theme::Get().danger).Rotate(-3);
     hud.blockedShotText = blocked.At({0.5f, 0.62f}).Pivot(Anchor::center).Hidden();
+    // Just over the player's head, below the raid's opening banner, which is up when a first pull most often meets a
+    // gun still put away.
     const Ui holstered = whole.Title("Draw your gun first!").FontSize(40).Tint(Theme::Get().danger).Rotate(-3);
-    hud.holsteredShotText = holstered.At({0.5f, 0.62f}).Pivot(Anchor::center).Hidden();
+    hud.holsteredShotText = holstered.At({0.5f, 0.52f}).Pivot(Anchor::center).Hidden();
 
     const Ui safeArea = whole.Layer("SafeArea");
     safeArea.Add<SafeAreaManager>();
