@@ -4,6 +4,7 @@
 #include "engine/scene/Tween.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
+#include "hud/widgets/AmmoInfo.h"
 #include "items/inventory/InventoryManager.h"
 #include "screens/armory/ArmoryGunUI.h"
 #include "screens/crafting/CraftButton.h"
@@ -99,12 +100,13 @@ protected:
         return FirstTile();
     }
 
-    /// The gun that the step is about, and what else its tile offers: the player comes back to all of it.
+    /// The gun that the step is about, what it is worth, and what else its tile offers: the player comes back to all
+    /// of it.
     void KeepInView(std::vector<Ref<Object>>& kept) const override {
         const GunItemUI* tile = KeepScreenInView(kept);
         if (!tile)
             return;
-        for (Object* part : {&tile->itemName->GetObject(), &tile->picture->GetObject(),
+        for (Object* part : {&tile->itemName->GetObject(), &tile->picture->GetObject(), &tile->stats->GetObject(),
                              &tile->viewMagazinesButton->GetObject(), &tile->viewItemsArmoryButton->GetObject()})
             kept.emplace_back(*part);
         // Beside it, the level at which the next gun unlocks says why this one is the only choice.
@@ -124,12 +126,6 @@ private:
 class CraftFirstGun final : public TileStep {
     Control* ControlOn(const GunItemUI& tile) const override { return tile.craftButton->craftButton.Get(); }
     bool IsMet() const override { return InventoryManager::Instance()->GetCraftedGunCount() > 0; }
-    /// What the gun is worth.
-    void KeepInView(std::vector<Ref<Object>>& kept) const override {
-        TileStep::KeepInView(kept);
-        if (const GunItemUI* tile = FirstTile())
-            kept.emplace_back(tile->stats->GetObject());
-    }
 };
 
 /// A step in the tile's magazines panel, which hides the rest of the tile.
@@ -214,16 +210,22 @@ using UpgradeStockGun = UpgradeStep<&ArmoryGunUI::stockUpgradeButton>;
 
 // The loadout editor
 
+/// The gun in the hip slot, with its rounds, or the outline that stands for it while the slot is empty.
+void KeepHipGunInView(const InventoryUI& editor, std::vector<Ref<Object>>& kept) {
+    const LoadoutGunUI& hip = *editor.rightHipGun;
+    for (Object* part : {&hip.itemName->GetObject(), &hip.picture->GetObject(), hip.emptyIcon.Get(),
+                         &hip.ammoTypeText->GetObject(), &hip.ammoInfo->GetObject()})
+        kept.emplace_back(*part);
+}
+
 class EditorStep : public ScreenStep<CraftingUI> {
 protected:
     InventoryUI& Editor() const { return *GetScreen().inventoryUI; }
 
-    /// The gun in the hip slot, or the outline that stands for it while the slot is empty, and the first of the rest
-    /// of what the player will carry, the grenade slots, which the editor shows beside it.
+    /// The hip gun, and the first of the rest of what the player will carry, the grenade slots, which the editor shows
+    /// beside it.
     void KeepLoadoutInView(std::vector<Ref<Object>>& kept) const {
-        const LoadoutGunUI& hip = *Editor().rightHipGun;
-        for (Object* part : {&hip.itemName->GetObject(), &hip.picture->GetObject(), hip.emptyIcon.Get()})
-            kept.emplace_back(*part);
+        KeepHipGunInView(Editor(), kept);
         for (const Ref<LoadoutExplosiveUI>& slot : Editor().loadoutExplosives)
             if (slot)
                 kept.emplace_back(slot->GetObject());
@@ -270,7 +272,7 @@ class AddMagazineToPouch final : public EditorStep {
     bool IsMet() const override { return !InventoryManager::Instance()->GetLoadout().magazines.empty(); }
     void OnClicked() override { hint->SetText({"Pack the spare", "{Tap} + to put your spare mag in the pouch."}); }
     /// The card, under the gun's name, says what shape it is in; then the row says how many spares there are, for the
-    /// gun in the hip slot beside it.
+    /// gun in the hip slot beside it, and the pouch and the slots beside it hold the rest of what is carried.
     void KeepInView(std::vector<Ref<Object>>& kept) const override {
         EditorStep::KeepInView(kept);
         const EditInventoryItemUI& modify = *Editor().editInventoryItemUI;
@@ -280,11 +282,29 @@ class AddMagazineToPouch final : public EditorStep {
                 for (Object* part : {&card->picture->GetObject(), &card->stats->GetObject()})
                     kept.emplace_back(*part);
         } else if (const MagazinesUI* row = Editor().magPouch->FindRow(Editor().rightHipGun->ammoType)) {
-            for (Object* part :
-                 {&row->ammoTypeText->GetObject(), &row->magCountText->GetObject(), &row->roundsCountText->GetObject()})
+            for (Object* part : {&row->ammoTypeText->GetObject(), &row->magCountText->GetObject(),
+                                 &row->roundsCountText->GetObject(), &Editor().magPouch->refillMagsButton->GetObject()})
                 kept.emplace_back(*part);
             KeepLoadoutInView(kept);
+            for (const Ref<LoadoutConsumableUI>& slot : Editor().loadoutConsumables)
+                if (slot)
+                    kept.emplace_back(slot->GetObject());
         }
+    }
+};
+
+/// Is met once the player has left the table, whose loadout is all set.
+class CloseCraftingTableStep final : public CloseTableStep {
+    /// The gun on the hip and its spare.
+    void KeepInView(std::vector<Ref<Object>>& kept) const override {
+        CloseTableStep::KeepInView(kept);
+        const InventoryUI& editor = *static_cast<const CraftingUI&>(*screen).inventoryUI;
+        if (!editor.IsRunning())
+            return;
+        KeepHipGunInView(editor, kept);
+        if (const MagazinesUI* row = editor.magPouch->FindRow(editor.rightHipGun->ammoType))
+            for (Object* part : {&row->magCountText->GetObject(), &row->roundsCountText->GetObject()})
+                kept.emplace_back(*part);
     }
 };
 
@@ -313,7 +333,7 @@ TutorialBase& BuildCraftGunTutorial(Object& object) {
     tutorial.AddStep<OpenModifyMenu>("OpenModifyMenu", {"Keep it in shape", "{Tap} here to look your gun over."});
     tutorial.AddStep<AddMagazineToPouch>(
         "AddMagazineToPouch", {"Refill and upgrade here", "It's in fine shape today.\n{Tap} here to go back."});
-    tutorial.AddStep<CloseTableStep>("CloseCraftingTableStep", {"All set", "{Tap} here to leave the table."});
+    tutorial.AddStep<CloseCraftingTableStep>("CloseCraftingTableStep", {"All set", "{Tap} here to leave the table."});
     return tutorial;
 }
 

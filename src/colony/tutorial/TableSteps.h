@@ -93,7 +93,7 @@ protected:
 };
 
 /// Is met once the screen has been closed.
-class CloseTableStep final : public ControlStep {
+class CloseTableStep : public ControlStep {
 public:
     bool CheckConditionMet() override { return !screen; }
 

@@ -58,6 +58,12 @@ constexpr int detached = 10;
 /// Level with the arrow, the box keeps this far from it, and from the control, which grows into the gap as it pulses.
 constexpr float besideGap = 2 * arrowBob;
 
+/// Where a box that has no room beside its control may rest instead, as fractions of the safe area.
+constexpr std::array restColumns{0.0f, 0.25f, 0.5f, 0.75f, 1.0f};
+constexpr std::array restRows{0.0f, 0.17f, 0.33f, 0.5f, 0.67f, 0.83f, 1.0f};
+/// A resting box this far from its control weighs as one more thing that it hides.
+constexpr float restDistanceUnit = 50;
+
 /// From the middle of a control to the middle of its box, in heights of the box.
 constexpr float pinDistance = 2;
 /// In radians a second.
@@ -256,6 +262,8 @@ void TutorialHint::Place() {
         PlaceOn(approach, control, nullptr, true);
     else
         ChooseSide(control);
+    if (restsInstead)
+        MoveTo(screen.min + restsAt * screen.Size());
 
     // The arrow points down when it stands above its control.
     constexpr std::array<float, 4> turns{0, 180, 90, -90};
@@ -266,6 +274,7 @@ void TutorialHint::Place() {
 
 void TutorialHint::ChooseSide(const Rect& control) {
     const HintSurroundings around{*pinnedTo, GetObject(), keptInView};
+    restsInstead = false;
     // Trying the other sides moves the box about, and must not change how it hangs on the side that it keeps.
     const float hung = hangingSide;
     const bool near = comesNear;
@@ -286,13 +295,20 @@ void TutorialHint::ChooseSide(const Rect& control) {
         if (const auto narrower = BestSide(control, around); std::get<2>(narrower)[0] < std::get<2>(best)[0])
             std::tie(best, bestWidth) = std::tuple{narrower, width};
     }
-    Narrow(bestWidth);
-    Arrangement arrangement = Arrangement::any;
-    std::tie(approach, arrowShift, std::ignore, arrangement) = best;
+    const auto rest =
+        staysAtRest || std::get<2>(best)[0] == 0 ? std::nullopt : BestRest(control, around, std::get<2>(best));
     hangingSide = hung;
     comesNear = near;
     levelWithArrow = level;
-    PlaceOn(approach, control, &around, true, arrangement);
+    if (rest) {
+        restsInstead = true;
+        std::tie(approach, arrowShift, std::ignore, restsAt) = *rest;
+    } else {
+        Narrow(bestWidth);
+        Arrangement arrangement = Arrangement::any;
+        std::tie(approach, arrowShift, std::ignore, arrangement) = best;
+        PlaceOn(approach, control, &around, true, arrangement);
+    }
     // A step locks its screen's controls only once it has pinned the hint, so the next frame weighs them again.
     nextChoice = approachChosen ? Time::Now() + choiceSeconds : 0;
     approachChosen = true;
@@ -353,6 +369,54 @@ TutorialHint::BestSide(const Rect& control, const HintSurroundings& around) {
     return {*best, bestShift, fewest, bestArrangement};
 }
 
+std::optional<std::tuple<TutorialHint::Side, float, TutorialHint::Hidden, Vec2>>
+TutorialHint::BestRest(const Rect& control, const HintSurroundings& around, const Hidden& hidden) {
+    const float unit = panel->GetCanvas()->PixelsPerUnit();
+    const Rect screen = Display::SafeArea();
+    // The control at the height of its pulse.
+    const Vec2 pulsed = control.Size() * (pulseScale - 1) / 2.0f;
+    const Rect grown{control.min - pulsed, control.max + pulsed};
+    const float fullWidth = std::max(headingText->GetObject().Get<Element>()->LaidOutSize().x,
+                                     bodyText->GetObject().Get<Element>()->LaidOutSize().x);
+    std::optional<std::tuple<Side, float, Hidden, Vec2>> best;
+    float bestWidth = 0;
+    float fewestSeen = 0;
+    restsInstead = true;
+    for (const float narrowing : {1.0f, narrowings[0], narrowings[1], narrowings[2]}) {
+        const float width = narrowing < 1 ? std::max(narrowestWords, narrowing * fullWidth) : 0;
+        if (narrowing < 1 && width >= fullWidth)
+            continue;
+        Narrow(width);
+        const Vec2 half = panel->LaidOutSize() * unit / 2.0f;
+        for (const float column : restColumns) {
+            for (const float row : restRows) {
+                const Vec2 fraction{column, row};
+                const Vec2 placed = MoveTo(screen.min + fraction * screen.Size());
+                const Rect box{placed - half, placed + half};
+                if (Overlap(box, grown) || around.Buttons(box) > 0)
+                    continue;
+                auto [side, shift, arrowHides, arrangement] = BestSide(control, around);
+                if (arrowHides[0] >= hidden[0])
+                    continue;
+                // Near its control, and over little else.
+                const float seen = static_cast<float>(arrowHides[2] + around.Seen(box)) +
+                                   glm::distance(placed, control.Center()) / (restDistanceUnit * unit);
+                if (!best || std::tie(arrowHides[0], arrowHides[1], seen) <
+                                 std::tie(std::get<2>(*best)[0], std::get<2>(*best)[1], fewestSeen)) {
+                    // Where MoveTo put it, so that the box rests there at any size of the screen.
+                    best = std::tuple{side, shift, arrowHides, (placed - screen.min) / screen.Size()};
+                    bestWidth = width;
+                    fewestSeen = seen;
+                }
+            }
+        }
+    }
+    restsInstead = false;
+    if (best)
+        Narrow(bestWidth);
+    return best;
+}
+
 void TutorialHint::Narrow(float width) {
     if (width == wordsWidth)
         return;
@@ -374,7 +438,7 @@ bool TutorialHint::PlaceOn(Side side, const Rect& control, const HintSurrounding
     const float along = glm::dot(axis, size);
     // From the control's middle to the edge of the safe area on that side.
     const float room = glm::dot(away, glm::mix(screen.min, screen.max, (away + 1.0f) / 2.0f) - control.Center());
-    if (staysAtRest)
+    if (Resting())
         return evenWithoutRoom || room >= halfControl + arrowRoom * unit;
 
     const float nearest = halfControl + arrowRoom * unit + along / 2;
@@ -458,7 +522,7 @@ TutorialHint::Hidden TutorialHint::HiddenBy(Side side, const Rect& control, floa
     const Vec2 halfArrow = (arrowSize / 2 + glm::abs(Away(static_cast<int>(side))) * arrowBob) * unit;
     const Vec2 arrowMiddle = ArrowPlace(side, control, shift, 0);
     const Rect pointer{arrowMiddle - halfArrow, arrowMiddle + halfArrow};
-    int pressable = around.Buttons(pointer) + (staysAtRest ? 0 : around.Buttons(box));
+    int pressable = around.Buttons(pointer) + (Resting() ? 0 : around.Buttons(box));
     // An arrow that has slid off the end of its box, or off the side of one level with it, seems to come from nowhere;
     // one that lies on its box hides what it says.
     const Vec2 axis = glm::abs(Away(static_cast<int>(side)));
@@ -469,11 +533,12 @@ TutorialHint::Hidden TutorialHint::HiddenBy(Side side, const Rect& control, floa
     const bool attached = levelWithArrow
                               ? glm::dot(axis, shared) >= reach && glm::dot(across, shared) >= -(besideArrow + 1)
                               : glm::dot(across, shared) >= reach;
-    if (!staysAtRest && (!attached || Overlap(pointer, box)))
+    // A box that rests for want of room must leave the arrow in view.
+    if (Resting() ? restsInstead && Overlap(pointer, box) : !attached || Overlap(pointer, box))
         pressable += detached;
     // Resting elsewhere, the box is one more thing that the arrow shouldn't cover.
-    const int underArrow = around.Seen(pointer) + (staysAtRest && Overlap(pointer, box));
-    return {pressable, around.Controls(pointer), 3 * underArrow + (staysAtRest ? 0 : around.Seen(box))};
+    const int underArrow = around.Seen(pointer) + (Resting() && Overlap(pointer, box));
+    return {pressable, around.Controls(pointer), 3 * underArrow + (Resting() ? 0 : around.Seen(box))};
 }
 
 float TutorialHint::LevelAside(Side side, const Rect& control) const {

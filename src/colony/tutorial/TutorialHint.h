@@ -4,6 +4,7 @@
 #include "engine/scene/Component.h"
 
 #include <array>
+#include <optional>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -42,7 +43,8 @@ public:
     static TutorialHint& Build(const Ui& parent, HintText text);
 
     Vec2 restingPlace = overhead;
-    /// Only the arrow goes to a control, for the box would cover something worth reading there.
+    /// Only the arrow goes to a control, for the box would cover something worth reading there. A box that has no room
+    /// beside its control without hiding a button or what is kept in view rests too, wherever it hides the least.
     bool staysAtRest = false;
     /// What the step is about besides its control, such as the figures that its text speaks of: box and arrow keep off
     /// these as they keep off buttons that can be pressed.
@@ -75,6 +77,11 @@ private:
     void ChooseSide(const Rect& control);
     /// The best side at the box's present width, and what it hides there.
     std::tuple<Side, float, Hidden, Arrangement> BestSide(const Rect& control, const HintSurroundings& around);
+    /// Where on the screen the box could rest while the arrow alone goes to the control, if anywhere hides less than
+    /// `hidden`; the box is then narrowed to fit there.
+    std::optional<std::tuple<Side, float, Hidden, Vec2>> BestRest(const Rect& control, const HintSurroundings& around,
+                                                                  const Hidden& hidden);
+    bool Resting() const { return staysAtRest || restsInstead; }
     /// Lines the words up within `width` units, or on one line each when it is 0.
     void Narrow(float width);
     /// As near to `pixel` as the safe area allows. Returns where the middle went.
@@ -113,6 +120,9 @@ private:
     bool levelWithArrow = false;
     /// What the words are held to, in units; 0 while they run at full length.
     float wordsWidth = 0;
+    /// Whether the box rests, for want of room beside its control, and where, as a fraction of the safe area.
+    bool restsInstead = false;
+    Vec2 restsAt{};
     // What the controls' names were looked up for.
     DeviceKind writtenDevice = DeviceKind::Touch;
     bool writtenTopDown = false;

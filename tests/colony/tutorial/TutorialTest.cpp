@@ -7,6 +7,7 @@
 #include "core/settings/SettingsManager.h"
 #include "engine/base/Random.h"
 #include "hud/InteractUI.h"
+#include "hud/widgets/AmmoInfo.h"
 #include "hud/widgets/FillBar.h"
 #include "hud/widgets/ResourceHolder.h"
 #include "raid/exits/Exit.h"
@@ -122,7 +123,8 @@ std::vector<const Object*> KeptClear(const TutorialStep& step) {
             if (next && next->levelGateObj->IsActiveInHierarchy())
                 kept.push_back(next->unlockLevelText->GetObject().Parent()->Parent());
         }
-        if (name == "CraftFirstGun")
+        // The figures of the gun that the step is about.
+        if (name == "CraftFirstGun" || name == "OpenMagazineMenu" || name == "OpenArmoryMenu")
             keep(tile->stats);
         if ((name == "CraftMagStep" || name == "CloseMagStep") && !tile->magazineList->Children().empty())
             kept.push_back(tile->magazineList->Children()[0]);
@@ -133,7 +135,7 @@ std::vector<const Object*> KeptClear(const TutorialStep& step) {
         if (card && (name == "UpgradeSightGun" || name == "UpgradeStockGun"))
             keep(card->stats, card->sightUpgradeButton, card->stockUpgradeButton);
         if (name == "OpenGunSelectMenu" || name == "OpenModifyMenu")
-            keep(hip.itemName, hip.picture, hip.emptyIcon);
+            keep(hip.itemName, hip.picture, hip.emptyIcon, hip.ammoTypeText, hip.ammoInfo);
         // The first grenade slots, shown with the hip slot, and their Add buttons.
         if (name == "OpenGunSelectMenu" || name == "OpenModifyMenu")
             for (const Ref<LoadoutExplosiveUI>& slot : editor.loadoutExplosives)
@@ -143,11 +145,20 @@ std::vector<const Object*> KeptClear(const TutorialStep& step) {
             if (modify.IsRunning()) {
                 keep(modify.titleText, modify.armoryGunUI->picture, modify.armoryGunUI->stats);
             } else if (const MagazinesUI* row = editor.magPouch->FindRow(hip.ammoType)) {
-                // The spare, and the gun that it is for.
-                keep(row->ammoTypeText, row->magCountText, row->roundsCountText, hip.itemName, hip.picture);
+                // The spare, the gun that it is for, the pouch that it goes in, and the rest of what is carried.
+                keep(row->ammoTypeText, row->magCountText, row->roundsCountText, hip.itemName, hip.picture,
+                     editor.magPouch->refillMagsButton);
                 for (const Ref<LoadoutExplosiveUI>& slot : editor.loadoutExplosives)
                     keep(slot);
+                for (const Ref<LoadoutConsumableUI>& slot : editor.loadoutConsumables)
+                    keep(slot);
             }
+        }
+        // What is all set: the gun on the hip and its spare.
+        if (name == "CloseCraftingTableStep" && crafting->inventoryToggle->IsOn()) {
+            keep(hip.itemName, hip.picture, hip.ammoTypeText);
+            if (const MagazinesUI* row = editor.magPouch->FindRow(hip.ammoType))
+                keep(row->magCountText, row->roundsCountText);
         }
     }
     if (const ColonyUI* colony = World::Find<ColonyUI>(); colony && name == "HealColonistStep")
