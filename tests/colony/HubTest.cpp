@@ -2,14 +2,17 @@
 
 #include "characters/camera/PlayerCamera.h"
 #include "colony/Colonist.h"
+#include "core/notifications/NotificationManager.h"
 #include "core/util/LayerMasks.h"
 #include "engine/net/NetworkManager.h"
+#include "engine/render/Display.h"
 #include "engine/render/Highlight.h"
 #include "engine/storage/Dates.h"
 #include "engine/ui/WorldText.h"
 #include "hud/InteractUI.h"
 #include "hud/widgets/PromptUI.h"
 #include "items/records/Messages.h"
+#include "raid/prompts/LevelStartUI.h"
 #include "screens/tables/Table.h"
 #include "screens/tables/TableUI.h"
 #include "services/Dialogs.h"
@@ -99,6 +102,40 @@ TEST_F(HubTest, AColonistsWarningGoesWhenTheyDieOrAreHealed) {
     EXPECT_FALSE(shown("Una"));
     EXPECT_FALSE(DialogQueue::Banners().Front());
 }
+
+/// The colony's news comes in at the top of a screen of any shape.
+struct HubScreen : HubTest, testing::WithParamInterface<Pixels> {};
+
+TEST_P(HubScreen, NewsLeavesTheColonysNameInView) {
+    Display::SetSize(GetParam());
+    const SharedColonist ada = Add("Ada");
+    SceneLoader::Load(Scenes::colonyScene);
+    const auto titleShown = [] {
+        const PlayerUIManager* hud = PlayerUIManager::Registered();
+        return hud && hud->levelStartUI->levelText->color.a > 0.5f;
+    };
+    ASSERT_TRUE(app.StepUntil(titleShown, 20));
+    NotificationManager::SetColonistLootNotification(*ada, Time::WallNow());
+    ASSERT_TRUE(AwaitText("Ada Brought Back Supplies"));
+
+    // As the banner slides in, and while the name grows until it fades.
+    const LevelStartUI& title = *PlayerUIManager::Instance()->levelStartUI;
+    for (const double end = Time::Now() + 4; Time::Now() < end && title.levelText->color.a > 0.1f; app.StepFrames()) {
+        const Text* heading = nullptr;
+        for (const Text* text : UiSystem::VisibleTexts())
+            if (text->PlainText() == "Ada Brought Back Supplies")
+                heading = text;
+        ASSERT_TRUE(heading);
+        const Rect banner = heading->GetObject().Parent()->Get<Element>()->ScreenRect();
+        for (const Text* line : {title.levelText.Get(), title.levelInfoText.Get()}) {
+            const Rect rect = line->GetObject().Get<Element>()->ScreenRect();
+            ASSERT_FALSE(banner.min.y < rect.max.y && rect.min.y < banner.max.y) << line->PlainText();
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(, HubScreen, testing::Values(Pixels{1280, 720}, Pixels{1024, 768}, Pixels{1680, 720}),
+                         [](const auto& size) { return fmt::format("{}x{}", size.param.x, size.param.y); });
 
 TEST_F(HubTest, NobodyDiesBehindTheTableThatThePlayerRushedTo) {
     const SharedColonist saved = Add("Saved", 0);

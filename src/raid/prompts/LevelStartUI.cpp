@@ -10,11 +10,13 @@ namespace ironhold {
 namespace {
 
 constexpr float scaleSize = 1.25f;
+/// Low enough that, grown to its full size, it stays clear of a banner that comes in at the top meanwhile.
+constexpr Vec2 place{0.5f, 0.68f};
 
 } // namespace
 
 LevelStartUI& LevelStartUI::Build(const Ui& parent) {
-    const Ui column = parent.Column().Named("LevelStart").Spacing(0).Width(760).At({0.5f, 0.74f}).Pivot(Anchor::center);
+    const Ui column = parent.Column().Named("LevelStart").Spacing(0).Width(760).At(place).Pivot(Anchor::center);
     auto& banner = column.Add<LevelStartUI>();
     banner.levelText = column.Title().FontSize(104).Alpha(0);
     banner.levelInfoText = column.Title().FontSize(44).Tint(Theme::Get().accent).Alpha(0);
