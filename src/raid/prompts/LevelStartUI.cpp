@@ -10,8 +10,9 @@ namespace ironhold {
 namespace {
 
 constexpr float scaleSize = 1.25f;
-/// Low enough that, grown to its full size, it stays clear of a banner that comes in at the top meanwhile.
-constexpr Vec2 place{0.5f, 0.68f};
+/// Low enough that, grown to its full size, it stays clear of a banner that comes in at the top meanwhile, even one
+/// whose words take another line.
+constexpr Vec2 place{0.5f, 0.65f};
 
 } // namespace
 
