@@ -9,13 +9,6 @@ namespace {
 
 /// How much farther than its speed takes it a body looks for neighbours.
 constexpr float bodyMargin = 0.1f;
-/// How far a moving collider may go, from where it was last placed afresh, before the trigger search places it again
-/// in its order and looks anew for the static colliders around it. A running character passes it in a few steps.
-constexpr float fatMargin = 0.3f;
-
-bool Contains(const Bounds& outer, const Bounds& inner) {
-    return glm::all(glm::lessThanEqual(outer.min, inner.min)) && glm::all(glm::lessThanEqual(inner.max, outer.max));
-}
 
 bool Passes(LayerMask layers, bool isTrigger, const QueryFilter& filter) {
     return (!isTrigger || filter.triggers == Triggers::Hit) && (filter.layers & layers) != 0;
@@ -59,7 +52,6 @@ PhysicsWorld::PhysicsWorld() {
 void PhysicsWorld::Add(Collider& collider) {
     if (collider.isStatic) {
         const PlacedCollider& placed = (collider.isTrigger ? staticTriggers : staticSolids).Add(Place(collider));
-        ++staticEpoch;
         if (IsListened(collider))
             (collider.isTrigger ? listenedStaticTriggers : listenedStaticSolids).push_back(&placed);
         return;
@@ -71,15 +63,13 @@ void PhysicsWorld::Add(Collider& collider) {
     moving.colliders.push_back(&collider);
     moving.flags.push_back(FlagsOf(collider));
     // Placed by the next search, which also puts it in order.
-    moving.sweep.push_back({.placed = {.collider = &collider, .isListened = IsListened(collider)}});
+    moving.sweep.push_back({.collider = &collider, .isListened = IsListened(collider)});
 }
 
 void PhysicsWorld::Remove(Collider& collider) {
     Unhear(listenedStaticTriggers, collider);
     Unhear(listenedStaticSolids, collider);
-    if (staticSolids.Remove(collider) || staticTriggers.Remove(collider))
-        ++staticEpoch;
-    else
+    if (!staticSolids.Remove(collider) && !staticTriggers.Remove(collider))
         Unlist(collider);
     contacts.EndAll(collider);
 }
@@ -100,18 +90,6 @@ void PhysicsWorld::Relayer(const Collider& collider) {
     MovingColliders& moving = found->second;
     if (const auto at = std::ranges::find(moving.colliders, &collider); at != moving.colliders.end())
         moving.flags[static_cast<std::size_t>(at - moving.colliders.begin())] = FlagsOf(collider);
-    // A trigger looks for static solids around it too.
-    if (SweepEntry* entry = FindInSweep(collider))
-        entry->staticEpoch = 0;
-}
-
-PhysicsWorld::SweepEntry* PhysicsWorld::FindInSweep(const Collider& collider) {
-    const auto found = partitions.find(collider.partition);
-    if (found == partitions.end())
-        return nullptr;
-    const auto at = std::ranges::find(found->second.sweep, &collider,
-                                      [](const SweepEntry& entry) { return entry.placed.collider; });
-    return at == found->second.sweep.end() ? nullptr : &*at;
 }
 
 void PhysicsWorld::Relisten(const Collider& collider) {
@@ -127,10 +105,12 @@ void PhysicsWorld::Relisten(const Collider& collider) {
     };
     if (relisten(staticTriggers, listenedStaticTriggers) || relisten(staticSolids, listenedStaticSolids))
         return;
-    if (SweepEntry* entry = FindInSweep(collider)) {
-        entry->placed.isListened = isListened;
-        entry->staticEpoch = 0;
-    }
+    const auto found = partitions.find(collider.partition);
+    if (found == partitions.end())
+        return;
+    for (PlacedCollider& entry : found->second.sweep)
+        if (entry.collider == &collider)
+            entry.isListened = isListened;
 }
 
 void PhysicsWorld::Unlist(Collider& collider) {
@@ -138,7 +118,7 @@ void PhysicsWorld::Unlist(Collider& collider) {
     if (const auto at = std::ranges::find(moving.colliders, &collider); at != moving.colliders.end()) {
         moving.flags.erase(moving.flags.begin() + (at - moving.colliders.begin()));
         moving.colliders.erase(at);
-        std::erase_if(moving.sweep, [&](const SweepEntry& entry) { return entry.placed.collider == &collider; });
+        std::erase_if(moving.sweep, [&](const PlacedCollider& entry) { return entry.collider == &collider; });
     }
     if (moving.colliders.empty())
         partitions.erase(collider.partition);
@@ -294,56 +274,48 @@ void PhysicsWorld::StepBody(RigidBody& body) {
 }
 
 void PhysicsWorld::FindTriggerContacts(MovingColliders& moving) {
-    std::vector<SweepEntry>& sweep = moving.sweep;
-    for (SweepEntry& entry : sweep) {
-        const bool isListened = entry.placed.isListened;
-        entry.placed = Place(*entry.placed.collider);
-        entry.placed.isListened = isListened;
-        if (!Contains(entry.fat, entry.placed.bounds)) {
-            entry.fat = {entry.placed.bounds.min - fatMargin, entry.placed.bounds.max + fatMargin};
-            entry.staticEpoch = 0;
-        }
+    std::vector<PlacedCollider>& sweep = moving.sweep;
+    for (PlacedCollider& entry : sweep) {
+        const bool isListened = entry.isListened;
+        entry = Place(*entry.collider);
+        entry.isListened = isListened;
     }
     // In order along x, each need only look at the few that start before it ends. The order of the last step is
-    // nearly right, and an insertion moves only those that left their margins and passed another since.
+    // nearly right, and an insertion moves only those that passed one another since.
     for (auto next = sweep.begin(); next != sweep.end(); ++next) {
-        if (next == sweep.begin() || (next - 1)->fat.min.x <= next->fat.min.x)
+        if (next == sweep.begin() || (next - 1)->bounds.min.x <= next->bounds.min.x)
             continue;
-        SweepEntry entry = std::move(*next);
+        PlacedCollider entry = *next;
         auto hole = next;
-        for (; hole != sweep.begin() && (hole - 1)->fat.min.x > entry.fat.min.x; --hole)
-            *hole = std::move(*(hole - 1));
-        *hole = std::move(entry);
+        for (; hole != sweep.begin() && (hole - 1)->bounds.min.x > entry.bounds.min.x; --hole)
+            *hole = *(hole - 1);
+        *hole = entry;
     }
 
     for (auto own = sweep.begin(); own != sweep.end(); ++own) {
-        const PlacedCollider& placed = own->placed;
-        const bool isTrigger = placed.collider->isTrigger;
-        // What starts beyond this one's margin starts beyond its bounds.
-        for (auto other = own + 1; other != sweep.end() && other->fat.min.x <= own->fat.max.x; ++other)
-            if ((placed.isListened || other->placed.isListened) && Overlap(placed.bounds, other->placed.bounds) &&
-                (isTrigger || other->placed.collider->isTrigger))
-                TestTrigger(placed, other->placed);
+        const bool isTrigger = own->collider->isTrigger;
+        for (auto other = own + 1; other != sweep.end() && other->bounds.min.x <= own->bounds.max.x; ++other)
+            if ((own->isListened || other->isListened) && Overlap(own->bounds, other->bounds) &&
+                (isTrigger || other->collider->isTrigger))
+                TestTrigger(*own, *other);
 
-        const auto testNear = [&](std::span<const PlacedCollider* const> near) {
-            for (const PlacedCollider* other : near)
-                if (Overlap(placed.bounds, other->bounds))
-                    TestTrigger(placed, *other);
-        };
-        if (placed.isListened) {
-            if (own->staticEpoch != staticEpoch) {
-                own->nearbyStatic.clear();
-                staticTriggers.Collect(own->fat, own->nearbyStatic);
-                if (isTrigger)
-                    staticSolids.Collect(own->fat, own->nearbyStatic);
-                own->staticEpoch = staticEpoch;
-            }
-            testNear(own->nearbyStatic);
+        if (own->isListened) {
+            candidates.clear();
+            staticTriggers.Collect(own->bounds, candidates);
+            if (isTrigger)
+                staticSolids.Collect(own->bounds, candidates);
+            for (const PlacedCollider* other : candidates)
+                TestTrigger(*own, *other);
             continue;
         }
-        testNear(listenedStaticTriggers);
+        const auto testListened = [&](std::span<const PlacedCollider* const> listened) {
+            for (const PlacedCollider* other : listened)
+                if (Overlap(own->bounds, other->bounds))
+                    TestTrigger(*own, *other);
+        };
+        testListened(listenedStaticTriggers);
         if (isTrigger)
-            testNear(listenedStaticSolids);
+            testListened(listenedStaticSolids);
     }
 }
 

@@ -49,25 +49,12 @@ private:
         bool isTrigger;
     };
 
-    /// A moving collider as the trigger search keeps it from step to step.
-    struct SweepEntry {
-        /// Where it stands in this step.
-        PlacedCollider placed;
-        /// Where it stood when it was last placed afresh, a margin wider. One that stays inside keeps its place in the
-        /// order along x, which is by these, and the static colliders found around it.
-        Bounds fat;
-        /// For one that is heard of, the static colliders within `fat` that it may touch.
-        std::vector<const PlacedCollider*> nearbyStatic;
-        /// Of the static trees when `nearbyStatic` was found; 0 when it must be found again.
-        std::uint32_t staticEpoch = 0;
-    };
-
     struct MovingColliders {
         std::vector<Collider*> colliders;
         std::vector<QueryFlags> flags; // Of each of them, in the same order.
-        /// The same colliders, in order along x. Kept from step to step: most move little or not at all in one, so
-        /// the order needs only a few moves to be right again.
-        std::vector<SweepEntry> sweep;
+        /// The same colliders as the trigger search last placed them, in order along x. Kept from step to step: most
+        /// move little or not at all in one, so the order needs only a few moves to be right again.
+        std::vector<PlacedCollider> sweep;
     };
 
     static PlacedCollider Place(Collider& collider);
@@ -79,7 +66,6 @@ private:
     /// Those that can stop a body or a character. Valid until the next call.
     std::span<const PlacedCollider> MovingSolidsIn(Partition partition);
     void Unlist(Collider& collider);
-    SweepEntry* FindInSweep(const Collider& collider);
     bool CanMeet(const Collider& a, const Collider& b) const;
 
     void Step();
@@ -90,8 +76,6 @@ private:
 
     StaticTree staticSolids;
     StaticTree staticTriggers;
-    /// Changes whenever a static collider comes or goes, which the moving colliders' `nearbyStatic` follow.
-    std::uint32_t staticEpoch = 1;
     std::map<Partition, MovingColliders> partitions;
     std::vector<RigidBody*> bodies;
     ContactList contacts;

@@ -1,7 +1,6 @@
 #include "engine/physics/Physics.h"
 
 #include "engine/base/Random.h"
-#include "engine/base/Time.h"
 #include "engine/physics/CharacterCollider.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/RigidBody.h"
@@ -244,36 +243,6 @@ TEST(Contacts, FollowASensorThatPassesTheOthersWhileTheyComeAndGo) {
     }
     EXPECT_THAT(sensor.Take(),
                 ElementsAre("enter first", "exit first", "enter second", "exit second", "enter late", "exit late"));
-}
-
-TEST(Contacts, MeetOnlyWhatTheyTouchWhileTheyCreepWithinTheirMargins) {
-    // Each move is shorter than the margin that the search keeps around a collider, so it is not placed anew.
-    TestApp app;
-    Listener& sensor = Sensor({});
-    Object& wall = Wall({2.2f, 0, 0}, Vec3{0.4f});
-    Make<BoxCollider>("crate", {0.95f, 0, 1.3f}, Vec3{0.4f});
-    const auto creepTo = [&](Vec3 position) {
-        sensor.GetObject().SetPosition(position);
-        app.Step(Time::physicsStep);
-        return sensor.Take();
-    };
-    EXPECT_THAT(creepTo({0.9f, 0, 0}), IsEmpty());
-    EXPECT_THAT(creepTo({0.95f, 0, 0}), IsEmpty());
-    EXPECT_THAT(creepTo({1.05f, 0, 0}), ElementsAre("enter wall"));
-    EXPECT_THAT(creepTo({0.95f, 0, 0}), ElementsAre("exit wall"));
-    EXPECT_THAT(creepTo({0.95f, 0, 0.05f}), IsEmpty());
-    EXPECT_THAT(creepTo({0.95f, 0, 0.15f}), ElementsAre("enter crate"));
-
-    // What comes or goes beside one that stands still is found all the same.
-    Instantiate([](Object& post) {
-        post.name = "post";
-        post.Add<BoxCollider>(Vec3{0.2f}).AsStatic().AsTrigger();
-    });
-    EXPECT_THAT(creepTo({0.95f, 0, 0.15f}), ElementsAre("enter post"));
-    EXPECT_THAT(creepTo({1.05f, 0, 0.15f}), ElementsAre("enter wall"));
-    wall.Get<Collider>()->SetEnabled(false);
-    EXPECT_THAT(creepTo({1.05f, 0, 0.15f}), ElementsAre("exit wall"));
-    EXPECT_THAT(creepTo({1.2f, 0, 0.15f}), ElementsAre("exit post"));
 }
 
 TEST(Contacts, SurviveListenersThatDestroyAndStaySilentWhenTheSceneGoes) {
