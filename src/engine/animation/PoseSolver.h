@@ -12,6 +12,7 @@ class PoseSolver {
 public:
     explicit PoseSolver(const Skeleton& skeleton);
 
+    /// A whole new pose.
     void SetPose(const Pose& value) {
         Unsolve();
         SetChannels(value, ChannelMask{}.set());
