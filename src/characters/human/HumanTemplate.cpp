@@ -66,7 +66,7 @@ void BuildHuman(Human& human, std::string_view tuning) {
 
     human.characterController = object.Add<CharacterCollider>(humanBodyRadius, humanBodyHeight);
     // A character hears only of what its reach touches.
-    human.characterController->reportsContacts = false;
+    human.characterController->SetReportsContacts(false);
     human.triggerCollider = object.Add<SphereCollider>(reachRadius, reachCenter).AsTrigger();
     Object& lockOn = object.CreateChild("LockOnTarget");
     lockOn.SetLayer(LayerMasks::targetLayer);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/animation/AnimatorParameter.h"
+#include "engine/animation/Skeleton.h"
 #include "engine/base/Event.h"
 #include "engine/base/Transform.h"
 #include "engine/render/MeshRenderer.h"
@@ -123,7 +124,8 @@ private:
 
     std::unique_ptr<PoseSolver> solver;
     std::vector<Mat4> skinMatrices; // Room made on enabling where there is a device, filled on the first drawing.
-    bool poseIsStale = true;
+    /// The channels of the step's pose that have been blended since it last changed.
+    ChannelMask sampledChannels;
     bool skinIsStale = true;
 };
 

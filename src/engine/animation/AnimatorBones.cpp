@@ -82,18 +82,23 @@ void Animator::OptimizeHierarchy(std::span<const std::string_view> exposedPaths)
 }
 
 void Animator::MarkPoseStale() {
-    poseIsStale = skinIsStale = true;
+    sampledChannels.reset();
+    solver->Unsolve();
+    skinIsStale = true;
 }
 
 const Transform& Animator::BoneTransform(int bone) {
-    if (std::exchange(poseIsStale, false)) {
+    // Only the channels that this bone is solved from: a server asks for a hand to aim with, and for what a shot
+    // passes near, and never draws the rest. Each channel is blended on its own, so it comes out the same either way.
+    if (const ChannelMask wanted = solver->ChannelsOf(bone) & ~sampledChannels; wanted.any()) {
         Pose pose = GetSkeleton().restPose;
         float visible = 1;
         for (const LayerPlayer& layer : layers) {
-            layer.Apply(GetSkeleton(), visible, pose);
+            layer.Apply(GetSkeleton(), visible, wanted, pose);
             visible *= 1 - layer.SoloWeight();
         }
-        solver->SetPose(pose);
+        solver->SetChannels(pose, wanted);
+        sampledChannels |= wanted;
     }
     return solver->Bone(bone);
 }

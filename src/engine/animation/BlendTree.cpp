@@ -16,12 +16,13 @@ void ClipMix::Add(const Clip& clip, float weight) {
     }
 }
 
-void ClipMix::Apply(const Skeleton& skeleton, float phase, float weight, ChannelMask mask, const Pose& below,
-                    Pose& pose) const {
+void ClipMix::Apply(const Skeleton& skeleton, float phase, float weight, ChannelMask mask, ChannelMask wanted,
+                    const Pose& below, Pose& pose) const {
     for (const Part& part : std::span{parts.data(), count})
-        part.clip->Apply(phase, weight * part.weight, mask, below, pose);
+        part.clip->Apply(phase, weight * part.weight, mask & wanted, below, pose);
+    // The steps move the legs whatever the layer's mask.
     if (gait.contact > 0)
-        Gait{Velocity(), gait.contact, gait.lift, gait.roll}.AddSteps(skeleton, phase, seconds, weight, pose);
+        Gait{Velocity(), gait.contact, gait.lift, gait.roll}.AddSteps(skeleton, phase, seconds, weight, wanted, pose);
 }
 
 ClipMix BlendTree::MixAt(Vec2 point) const {

@@ -17,9 +17,9 @@ public:
     /// The speed of the clips on average, in their average direction.
     Vec3 Velocity() const { return Normalized(gait.velocity) * speed; }
 
-    /// As `Clip::Apply`, with the gait's steps.
-    void Apply(const Skeleton& skeleton, float phase, float weight, ChannelMask mask, const Pose& below,
-               Pose& pose) const;
+    /// As `Clip::Apply`, with the gait's steps, in the channels of `wanted` alone.
+    void Apply(const Skeleton& skeleton, float phase, float weight, ChannelMask mask, ChannelMask wanted,
+               const Pose& below, Pose& pose) const;
 
 private:
     struct Part {

@@ -3,11 +3,7 @@
 #include "engine/animation/Gait.h"
 #include "engine/base/Ease.h"
 
-#include <bitset>
-
 namespace ironhold {
-
-using ChannelMask = std::bitset<std::tuple_size_v<Pose>>;
 
 /// One channel's keys, in order of time.
 struct Track {

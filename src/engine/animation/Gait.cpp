@@ -40,15 +40,18 @@ Step Swinging(float t, float contact) {
 
 } // namespace
 
-void Gait::AddSteps(const Skeleton& skeleton, float phase, float seconds, float weight, Pose& pose) const {
+void Gait::AddSteps(const Skeleton& skeleton, float phase, float seconds, float weight, ChannelMask wanted,
+                    Pose& pose) const {
     for (const Skeleton::Limb& limb : skeleton.limbs) {
-        if (!limb.stepPhase)
+        if (!limb.stepPhase || !(wanted[limb.targetChannel] || wanted[limb.turnChannel]))
             continue;
         const float sinceLanding = glm::fract(phase - *limb.stepPhase + contact / 2);
         const Step step = sinceLanding < contact ? Planted(sinceLanding / contact, contact)
                                                  : Swinging((sinceLanding - contact) / (1 - contact), contact);
-        pose[limb.targetChannel] += (velocity * seconds * step.advance + Axis::up * lift * step.height) * weight;
-        pose[limb.turnChannel].x += roll * step.pitch * weight;
+        if (wanted[limb.targetChannel])
+            pose[limb.targetChannel] += (velocity * seconds * step.advance + Axis::up * lift * step.height) * weight;
+        if (wanted[limb.turnChannel])
+            pose[limb.turnChannel].x += roll * step.pitch * weight;
     }
 }
 

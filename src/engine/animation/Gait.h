@@ -15,8 +15,10 @@ struct Gait {
     /// How far the heel comes up as a foot leaves the ground, in degrees.
     float roll = 0;
 
-    /// Moves the legs' targets in `pose` by `weight` of their steps, at `phase` of a cycle that lasts `seconds`.
-    void AddSteps(const Skeleton& skeleton, float phase, float seconds, float weight, Pose& pose) const;
+    /// Moves the legs' targets in `pose` by `weight` of their steps, at `phase` of a cycle that lasts `seconds`, in the
+    /// channels of `wanted`.
+    void AddSteps(const Skeleton& skeleton, float phase, float seconds, float weight, ChannelMask wanted,
+                  Pose& pose) const;
 
     void ReadJson(const JsonReader& json);
 };

@@ -81,12 +81,12 @@ float LayerPlayer::SoloWeight() const {
     return solo * weight;
 }
 
-void LayerPlayer::Apply(const Skeleton& skeleton, float scale, Pose& pose) const {
+void LayerPlayer::Apply(const Skeleton& skeleton, float scale, ChannelMask wanted, Pose& pose) const {
     if (weight * scale <= 0)
         return;
     const Pose below = pose;
     for (const Play& play : Plays())
-        play.mix.Apply(skeleton, play.phase, play.weight * weight * scale, layer->mask, below, pose);
+        play.mix.Apply(skeleton, play.phase, play.weight * weight * scale, layer->mask, wanted, below, pose);
 }
 
 } // namespace ironhold

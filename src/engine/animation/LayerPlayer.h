@@ -23,7 +23,8 @@ public:
     Vec3 Velocity() const { return plays[0].mix.Velocity() * plays[0].speed; }
     /// How much of the body this layer keeps from those above it.
     float SoloWeight() const;
-    void Apply(const Skeleton& skeleton, float scale, Pose& pose) const;
+    /// Blends this layer into the channels of `wanted` in `pose`; each channel comes out as if all had been blended.
+    void Apply(const Skeleton& skeleton, float scale, ChannelMask wanted, Pose& pose) const;
 
     float weight = 1;
 

@@ -16,11 +16,41 @@ Quat Align(Vec3 restDirection, Vec3 restHinge, Vec3 direction, Vec3 hinge) {
 } // namespace
 
 PoseSolver::PoseSolver(const Skeleton& skeleton)
-    : skeleton(skeleton), pose(skeleton.restPose), bones(skeleton.bones.size()) {}
+    : skeleton(skeleton), pose(skeleton.restPose), bones(skeleton.bones.size()), channelsOf(skeleton.bones.size()) {
+    std::bitset<Skeleton::maxBones> found;
+    for (std::size_t i = 0; i < skeleton.bones.size(); ++i)
+        FindChannels(static_cast<int>(i), found);
+}
 
-void PoseSolver::SetPose(const Pose& value) {
-    pose = value;
-    solved.reset();
+ChannelMask PoseSolver::FindChannels(int index, std::bitset<Skeleton::maxBones>& found) {
+    if (found[index])
+        return channelsOf[index];
+    // What `Follow` reads of a bone, and what `Reach` reads of its limb.
+    const auto follows = [&](int bone) {
+        ChannelMask channels;
+        for (const auto [channel, share] : skeleton.bones[bone].drives)
+            channels.set(static_cast<std::size_t>(channel));
+        if (const int parent = skeleton.bones[bone].parent; parent != Skeleton::none)
+            channels |= FindChannels(parent, found);
+        return channels;
+    };
+    ChannelMask channels;
+    if (const int limb = skeleton.bones[index].limb; limb != Skeleton::none) {
+        const Skeleton::Limb& reached = skeleton.limbs[limb];
+        channels = follows(reached.upper) | FindChannels(reached.anchor, found);
+        for (const int channel : {reached.targetChannel, reached.turnChannel, reached.bendChannel})
+            channels.set(static_cast<std::size_t>(channel));
+    } else {
+        channels = follows(index);
+    }
+    found.set(static_cast<std::size_t>(index));
+    return channelsOf[index] = channels;
+}
+
+void PoseSolver::SetChannels(const Pose& value, ChannelMask channels) {
+    for (std::size_t channel = 0; channel < pose.size(); ++channel)
+        if (channels[channel])
+            pose[channel] = value[channel];
 }
 
 const Transform& PoseSolver::Bone(int index) {

@@ -3,6 +3,7 @@
 #include "engine/base/Math.h"
 
 #include <array>
+#include <bitset>
 #include <memory>
 #include <optional>
 #include <string>
@@ -17,6 +18,8 @@ class Object;
 /// The value of each of a skeleton's channels. Clips are blended as these, and only then solved into bones, so that a
 /// hand or a foot stays where it was put whatever the other layers do to the body.
 using Pose = std::array<Vec3, 32>;
+/// Some of a pose's channels.
+using ChannelMask = std::bitset<std::tuple_size_v<Pose>>;
 
 /// A rig from content/animation/rigs. No bone is turned at rest, so a skin is modelled in the character's space.
 struct Skeleton {

@@ -30,6 +30,16 @@ void Collider::OnLayerChanged() {
     PhysicsWorld::Get().Relayer(*this);
 }
 
+void Collider::OnContactListenerAdded() {
+    PhysicsWorld::Get().Relisten(*this);
+}
+
+void Collider::SetReportsContacts(bool value) {
+    reportsContacts = value;
+    if (IsRunning())
+        PhysicsWorld::Get().Relisten(*this);
+}
+
 Shape BoxCollider::WorldShape() const {
     const Transform world = GetObject().WorldTransform();
     return {world.Apply(center), world.rotation, glm::abs(size * world.scale) * 0.5f, 0, true};

@@ -18,9 +18,6 @@ public:
     /// A static collider belongs to every partition, costs nothing until something comes near, and shapes the
     /// navigation mesh if it is solid. It keeps the place and the settings that it had when it was enabled.
     bool isStatic = false;
-    /// Whether the components of its object hear of its contacts. An object whose listeners care for only some of its
-    /// colliders clears it on the others, which spares the search for contacts that nobody would hear of.
-    bool reportsContacts = true;
 
     // For builders: `wall.Add<BoxCollider>(size).AsStatic();`
     Collider& AsTrigger() {
@@ -34,12 +31,18 @@ public:
         return *this;
     }
 
+    /// Whether the components of its object hear of its contacts. An object whose listeners care for only some of its
+    /// colliders turns it off on the others, which spares the search for contacts that nobody would hear of.
+    bool ReportsContacts() const { return reportsContacts; }
+    void SetReportsContacts(bool value);
+
     virtual Shape WorldShape() const = 0;
 
     void OnEnable() override;
     void OnDisable() override;
     void OnPartitionChanged() override;
     void OnLayerChanged() override;
+    void OnContactListenerAdded() override;
 
 protected:
     /// What a solid collider stands for, which decides whom it stops.
@@ -51,6 +54,7 @@ private:
     friend class PhysicsWorld;
 
     Role role;
+    bool reportsContacts = true;
     Partition partition = Partition::Default; // The one that lists it.
 };
 

@@ -9,7 +9,7 @@ namespace {
 
 bool WantsStay(const Ref<Collider>& collider) {
     bool wanted = false;
-    if (collider && collider->reportsContacts)
+    if (collider && collider->ReportsContacts())
         collider->GetObject().ForEach([&](const Component& each) { wanted |= each.Overrides(Hook::ContactStay); });
     return wanted;
 }
@@ -91,9 +91,9 @@ void ContactList::Notify(const Touch& touch, Hook hook) {
                 hook == Hook::ContactEnter ? listener.OnContactEnter(contact) : listener.OnContactStay(contact);
         });
     };
-    if (first->reportsContacts)
+    if (first->ReportsContacts())
         tell(*first, *second);
-    if (second->reportsContacts)
+    if (second->ReportsContacts())
         tell(*second, *first);
 }
 

@@ -26,15 +26,12 @@ bool IsWithin(const Object& object, const Object& ancestor) {
 
 bool IsListened(const Collider& collider) {
     const Object& object = collider.GetObject();
-    return collider.reportsContacts &&
+    return collider.ReportsContacts() &&
            (object.MayRun(Hook::ContactEnter) || object.MayRun(Hook::ContactStay) || object.MayRun(Hook::ContactExit));
 }
 
-/// Those of `tree` that are heard of, into `heard`.
-void CollectListened(StaticTree& tree, std::vector<const PlacedCollider*>& heard) {
-    heard.clear();
-    tree.Collect(Bounds{Vec3{-infinity}, Vec3{infinity}}, heard);
-    std::erase_if(heard, [](const PlacedCollider* placed) { return !IsListened(*placed->collider); });
+void Unhear(std::vector<const PlacedCollider*>& heard, const Collider& collider) {
+    std::erase_if(heard, [&](const PlacedCollider* placed) { return placed->collider == &collider; });
 }
 
 Collider* FirstSolidCollider(const Object& object) {
@@ -54,7 +51,9 @@ PhysicsWorld::PhysicsWorld() {
 
 void PhysicsWorld::Add(Collider& collider) {
     if (collider.isStatic) {
-        (collider.isTrigger ? staticTriggers : staticSolids).Add(Place(collider));
+        const PlacedCollider& placed = (collider.isTrigger ? staticTriggers : staticSolids).Add(Place(collider));
+        if (IsListened(collider))
+            (collider.isTrigger ? listenedStaticTriggers : listenedStaticSolids).push_back(&placed);
         return;
     }
     if (collider.GetObject().Get<RigidBody>())
@@ -64,10 +63,12 @@ void PhysicsWorld::Add(Collider& collider) {
     moving.colliders.push_back(&collider);
     moving.flags.push_back(FlagsOf(collider));
     // Placed by the next search, which also puts it in order.
-    moving.sweep.push_back({&collider});
+    moving.sweep.push_back({.collider = &collider, .isListened = IsListened(collider)});
 }
 
 void PhysicsWorld::Remove(Collider& collider) {
+    Unhear(listenedStaticTriggers, collider);
+    Unhear(listenedStaticSolids, collider);
     if (!staticSolids.Remove(collider) && !staticTriggers.Remove(collider))
         Unlist(collider);
     contacts.EndAll(collider);
@@ -89,6 +90,27 @@ void PhysicsWorld::Relayer(const Collider& collider) {
     MovingColliders& moving = found->second;
     if (const auto at = std::ranges::find(moving.colliders, &collider); at != moving.colliders.end())
         moving.flags[static_cast<std::size_t>(at - moving.colliders.begin())] = FlagsOf(collider);
+}
+
+void PhysicsWorld::Relisten(const Collider& collider) {
+    const bool isListened = IsListened(collider);
+    const auto relisten = [&](const StaticTree& tree, std::vector<const PlacedCollider*>& heard) {
+        const PlacedCollider* placed = tree.Find(collider);
+        if (!placed)
+            return false;
+        Unhear(heard, collider);
+        if (isListened)
+            heard.push_back(placed);
+        return true;
+    };
+    if (relisten(staticTriggers, listenedStaticTriggers) || relisten(staticSolids, listenedStaticSolids))
+        return;
+    const auto found = partitions.find(collider.partition);
+    if (found == partitions.end())
+        return;
+    for (PlacedCollider& entry : found->second.sweep)
+        if (entry.collider == &collider)
+            entry.isListened = isListened;
 }
 
 void PhysicsWorld::Unlist(Collider& collider) {
@@ -228,9 +250,6 @@ void PhysicsWorld::Step() {
     isStepping = false;
     stepSolids.clear();
     stepSolidRanges.clear();
-    // Most colliders are heard of by nobody, and so need only the few static ones that are.
-    CollectListened(staticTriggers, listenedStaticTriggers);
-    CollectListened(staticSolids, listenedStaticSolids);
     for (auto& [partition, moving] : partitions)
         FindTriggerContacts(moving);
     contacts.Dispatch();
@@ -257,8 +276,9 @@ void PhysicsWorld::StepBody(RigidBody& body) {
 void PhysicsWorld::FindTriggerContacts(MovingColliders& moving) {
     std::vector<PlacedCollider>& sweep = moving.sweep;
     for (PlacedCollider& entry : sweep) {
+        const bool isListened = entry.isListened;
         entry = Place(*entry.collider);
-        entry.isListened = IsListened(*entry.collider);
+        entry.isListened = isListened;
     }
     // In order along x, each need only look at the few that start before it ends. The order of the last step is
     // nearly right, and an insertion moves only those that passed one another since.

@@ -27,6 +27,8 @@ public:
     void Repartition(Collider& collider);
     /// After the layer of a running collider's object, or whether the collider is a trigger, has changed.
     void Relayer(const Collider& collider);
+    /// After a running collider's object, or the collider itself, has changed whether anyone hears of its contacts.
+    void Relisten(const Collider& collider);
     void Add(RigidBody& body) { bodies.push_back(&body); }
     void Remove(RigidBody& body) { std::erase(bodies, &body); }
 
@@ -91,7 +93,8 @@ private:
     std::vector<PlacedRange> stepSolidRanges;
     std::vector<PlacedCollider> movingSolids;
     std::vector<const PlacedCollider*> candidates;
-    /// The static colliders whose objects hear of contacts, found anew each step.
+    /// The static colliders whose objects hear of contacts, as the trees keep them, in the order that they were heard.
+    /// A few of a map's hundreds, which every moving collider that nobody hears of is tested against.
     std::vector<const PlacedCollider*> listenedStaticTriggers;
     std::vector<const PlacedCollider*> listenedStaticSolids;
     std::vector<PlacedCollider> placed;

@@ -30,12 +30,13 @@ StaticTree::StaticTree() : tree(std::make_unique<btDbvt>()) {}
 
 StaticTree::~StaticTree() = default;
 
-void StaticTree::Add(const PlacedCollider& placed) {
+const PlacedCollider& StaticTree::Add(const PlacedCollider& placed) {
     Leaf& leaf = leaves[placed.collider->InstanceId()];
     leaf.placed = placed;
     leaf.node =
         tree->insert(btDbvtVolume::FromMM(ToBullet(placed.bounds.min), ToBullet(placed.bounds.max)), &leaf.placed);
     ++addedSinceBalancing;
+    return leaf.placed;
 }
 
 bool StaticTree::Remove(const Collider& collider) {
@@ -45,6 +46,11 @@ bool StaticTree::Remove(const Collider& collider) {
     tree->remove(leaf->second.node);
     leaves.erase(leaf);
     return true;
+}
+
+const PlacedCollider* StaticTree::Find(const Collider& collider) const {
+    const auto leaf = leaves.find(collider.InstanceId());
+    return leaf == leaves.end() ? nullptr : &leaf->second.placed;
 }
 
 void StaticTree::Collect(const Bounds& bounds, std::vector<const PlacedCollider*>& found) {

@@ -17,7 +17,7 @@ struct PlacedCollider {
     Shape shape;
     Bounds bounds;
     bool isCharacter = false;
-    /// Whether its object has a component that hears of contacts, as the trigger search last found.
+    /// Whether its object has a component that hears of contacts. Kept current for the moving colliders of a partition.
     bool isListened = false;
 };
 
@@ -27,9 +27,11 @@ public:
     StaticTree();
     ~StaticTree();
 
-    void Add(const PlacedCollider& placed);
+    /// Where the tree keeps it, which stays put until it is removed.
+    const PlacedCollider& Add(const PlacedCollider& placed);
     /// False when it was not here.
     bool Remove(const Collider& collider);
+    const PlacedCollider* Find(const Collider& collider) const;
 
     /// Appends those whose bounds overlap `bounds`.
     void Collect(const Bounds& bounds, std::vector<const PlacedCollider*>& found);

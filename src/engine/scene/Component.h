@@ -43,6 +43,8 @@ public:
     virtual void OnPartitionChanged() {}
     /// While it runs, when its own object's layer changes.
     virtual void OnLayerChanged() {}
+    /// While it runs, when a component that hears of contacts has been added to its own object.
+    virtual void OnContactListenerAdded() {}
 
     // State
 

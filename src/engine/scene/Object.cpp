@@ -29,6 +29,10 @@ Object& Object::CreateChild(std::string_view childName) {
 
 namespace {
 
+constexpr std::uint8_t contactHooks = 1 << static_cast<int>(Hook::ContactEnter) |
+                                      1 << static_cast<int>(Hook::ContactStay) |
+                                      1 << static_cast<int>(Hook::ContactExit);
+
 /// A list of components kept for its capacity, one for each `Use`, since activity, partitions and destruction list
 /// them all the time. A hook that comes back into the same use finds it taken, and makes do with a new one.
 template <class Use>
@@ -203,7 +207,13 @@ void Object::Attach(std::unique_ptr<Component> added, std::uint8_t hooks) {
     Component& component = *components.emplace_back(std::move(added));
     component.object = this;
     component.hooks = hooks;
+    // Those already running learn of the first listener to contacts, so that whoever asks them need not ask anew.
+    const std::uint8_t grown = hooks & ~hooksOfComponents;
     hooksOfComponents |= hooks;
+    if ((grown & contactHooks) != 0)
+        for (std::size_t i = 0, count = components.size() - 1; i < count; ++i)
+            if (components[i]->IsRunning())
+                components[i]->OnContactListenerAdded();
     component.CreateIfDue();
     component.UpdateRunning();
 }

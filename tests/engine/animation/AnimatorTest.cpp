@@ -190,6 +190,36 @@ TEST_F(AnimatorTest, ExposedBonesFollowThePoseThroughRebindsAndTheRestGo) {
     EXPECT_THAT(knee->Up(), IsNear(walked.rotation * Axis::up));
 }
 
+TEST_F(AnimatorTest, ABoneReadAloneIsWhereItIsInTheWholePose) {
+    // Two characters that play alike, one of them asked for a hand and then the head in each step, the other for its
+    // whole skin: every bone must come out the same to the bit, through layers, blends, fades and the feet's steps.
+    Animator& alone = Object::Create("Alone").Add<Animator>("Human");
+    Animator& whole = Object::Create("Whole").Add<Animator>("Human");
+    const Skeleton& skeleton = alone.GetSkeleton();
+    const int hand = skeleton.FindBone("Hand_R");
+    const int head = skeleton.FindBone("Head");
+    for (int step = 0; step < 120; ++step) {
+        for (Animator* animator : {&alone, &whole}) {
+            animator->SetFloat(AnimatorId{"Vertical"}, step < 60 ? 1.0f : 0.3f);
+            animator->SetFloat(AnimatorId{"Horizontal"}, step < 60 ? 0.0f : -0.8f);
+            animator->SetFloat(AnimatorId{"MovementMagnitude"}, 1);
+            animator->SetBool(AnimatorId{"HandgunEquipped"}, step >= 20);
+            if (step == 40)
+                animator->SetTrigger(AnimatorId{"Reloading"});
+            if (step == 70)
+                animator->SetTrigger(AnimatorId{"Shoot"});
+        }
+        app.StepFrames(1);
+        const Transform aimed = alone.BoneTransform(hand);
+        const Transform looked = alone.BoneTransform(head);
+        std::ignore = whole.SkinMatrices();
+        ASSERT_EQ(aimed, whole.BoneTransform(hand)) << "step " << step;
+        ASSERT_EQ(looked, whole.BoneTransform(head)) << "step " << step;
+        for (int bone = 0; bone < std::ssize(skeleton.bones); ++bone)
+            ASSERT_EQ(alone.BoneTransform(bone), whole.BoneTransform(bone)) << skeleton.bones[bone].name;
+    }
+}
+
 TEST(PoseSolverTest, ALimbReachesItsTargetOrPointsAtItWithoutStretching) {
     const auto skeleton = Skeleton::Get("Human");
     const Skeleton::Limb& arm = skeleton->limbs.front();

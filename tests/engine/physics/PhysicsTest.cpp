@@ -177,7 +177,7 @@ TEST(Contacts, ReachStaticListenersFromUnheardCollidersAndSpareThoseThatDoNotRep
     Make<SphereCollider>("sphere", {11.4f, 0, 0}, 0.5f).AsTrigger();
     // The walker's listener hears of its reach only, and the gate of its body all the same.
     Object& walker = Make<CharacterCollider>("walker", {-0.8f, 0, 0}).GetObject();
-    walker.Get<CharacterCollider>()->reportsContacts = false;
+    walker.Get<CharacterCollider>()->SetReportsContacts(false);
     Listener& reach = walker.Add<Listener>();
     Collider& hand = walker.Add<SphereCollider>(0.3f, Vec3{0, 0, 3}).AsTrigger();
     Make<BoxCollider>("box", {-0.8f, 0, 3});
@@ -189,6 +189,39 @@ TEST(Contacts, ReachStaticListenersFromUnheardCollidersAndSpareThoseThatDoNotRep
     hand.SetEnabled(false);
     app.StepFrames(2);
     EXPECT_THAT(reach.Take(), ElementsAre("exit box"));
+}
+
+TEST(Contacts, StaticCollidersAreHeardOfFromWhenTheyGainAListenerUntilTheyStopReportingOrGo) {
+    TestApp app;
+    Collider& gate = *Instantiate([](Object& placed) {
+                          placed.name = "gate";
+                          placed.Add<BoxCollider>(Vec3{2}).AsStatic().AsTrigger();
+                      }).Get<Collider>();
+    Make<BoxCollider>("crate", {0.5f, 0, 0});
+    app.StepFrames(2);
+
+    // Heard of by nobody until its object gains a listener, and then on the next step.
+    Listener& listener = gate.GetObject().Add<Listener>();
+    app.StepFrames(2);
+    EXPECT_THAT(listener.Take(), ElementsAre("enter crate"));
+
+    gate.SetReportsContacts(false);
+    app.StepFrames(2);
+    EXPECT_THAT(listener.Take(), IsEmpty());
+    gate.SetReportsContacts(true);
+    app.StepFrames(2);
+    EXPECT_THAT(listener.Take(), ElementsAre("enter crate"));
+
+    // Once it has left the tree it is gone from those heard of, though its object still listens.
+    gate.SetEnabled(false);
+    app.StepFrames(3);
+    EXPECT_THAT(listener.Take(), ElementsAre("exit crate"));
+    Wall({40, 0, 0}, Vec3{1});
+    app.StepFrames(3);
+    EXPECT_THAT(listener.Take(), IsEmpty());
+    gate.SetEnabled(true);
+    app.StepFrames(2);
+    EXPECT_THAT(listener.Take(), ElementsAre("enter crate"));
 }
 
 TEST(Contacts, FollowASensorThatPassesTheOthersWhileTheyComeAndGo) {
