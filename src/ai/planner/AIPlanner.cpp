@@ -33,8 +33,8 @@ void AIPlanner::BuildActionMap() {
 }
 
 void AIPlanner::OnDestroy() {
-    if (AIAction* action = std::exchange(currentAction, nullptr).Get(); action && aiHuman)
-        action->OnExit(*aiHuman, "");
+    if (const std::size_t action = std::exchange(currentAction, noAction); action != noAction && aiHuman)
+        actionMap[action]->OnExit(*aiHuman, "");
 }
 
 void AIPlanner::SetNewAction(std::string_view newState) {
@@ -43,13 +43,14 @@ void AIPlanner::SetNewAction(std::string_view newState) {
         Log::Error("SetNewAction: Can't Find Action For Key: {}", newState);
         return;
     }
-    if (currentAction)
-        currentAction->OnExit(*aiHuman, newState);
-    currentAction = found->get();
-    currentAction->OnEnter(*aiHuman);
+    if (HasAction())
+        CurrentAction().OnExit(*aiHuman, newState);
+    const auto entered = static_cast<std::size_t>(found - actionMap.begin());
+    currentAction = entered;
+    CurrentAction().OnEnter(*aiHuman);
     // Entering may have led straight on to another state, or ended the planner.
-    if (currentAction == found->get())
-        currentAction->GetConditionMap(conditionMap);
+    if (currentAction == entered)
+        CurrentAction().GetConditionMap(conditionMap);
 }
 
 void AIPlanner::OnPhysicsStep() {
@@ -58,7 +59,7 @@ void AIPlanner::OnPhysicsStep() {
     for (AITransition& transition : conditionMap)
         if (transition.isMet(*aiHuman))
             return SetNewAction(transition.nextState);
-    currentAction->OnUpdate(*aiHuman);
+    CurrentAction().OnUpdate(*aiHuman);
 }
 
 void AIPlanner::OnEvent(AIEvent event) {
@@ -67,11 +68,11 @@ void AIPlanner::OnEvent(AIEvent event) {
     if (event == AIEvent::Downed)
         SetNewAction(AIKeys::Downed);
     else
-        currentAction->OnEvent(event, *this, *aiHuman);
+        CurrentAction().OnEvent(event, *this, *aiHuman);
 }
 
 bool AIPlanner::IsDriving() const {
-    return currentAction && aiHuman && aiHuman->IsServer() && !aiHuman->isDead;
+    return HasAction() && aiHuman && aiHuman->IsServer() && !aiHuman->isDead;
 }
 
 } // namespace ironhold
