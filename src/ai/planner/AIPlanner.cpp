@@ -33,8 +33,8 @@ void AIPlanner::BuildActionMap() {
 }
 
 void AIPlanner::OnDestroy() {
-    if (const std::size_t action = std::exchange(currentAction, noAction); action != noAction && aiHuman)
-        actionMap[action]->OnExit(*aiHuman, "");
+    if (AIAction* action = std::exchange(currentAction, nullptr).Get(); action && aiHuman)
+        action->OnExit(*aiHuman, "");
 }
 
 void AIPlanner::SetNewAction(std::string_view newState) {
@@ -43,14 +43,13 @@ void AIPlanner::SetNewAction(std::string_view newState) {
         Log::Error("SetNewAction: Can't Find Action For Key: {}", newState);
         return;
     }
-    if (HasAction())
-        CurrentAction().OnExit(*aiHuman, newState);
-    const auto entered = static_cast<std::size_t>(found - actionMap.begin());
-    currentAction = entered;
-    CurrentAction().OnEnter(*aiHuman);
+    if (currentAction)
+        currentAction->OnExit(*aiHuman, newState);
+    currentAction = found->get();
+    currentAction->OnEnter(*aiHuman);
     // Entering may have led straight on to another state, or ended the planner.
-    if (currentAction == entered)
-        CurrentAction().GetConditionMap(conditionMap);
+    if (currentAction == found->get())
+        currentAction->GetConditionMap(conditionMap);
 }
 
 void AIPlanner::OnPhysicsStep() {
@@ -59,7 +58,7 @@ void AIPlanner::OnPhysicsStep() {
     for (AITransition& transition : conditionMap)
         if (transition.isMet(*aiHuman))
             return SetNewAction(transition.nextState);
-    CurrentAction().OnUpdate(*aiHuman);
+    currentAction->OnUpdate(*aiHuman);
 }
 
 void AIPlanner::OnEvent(AIEvent event) {
@@ -68,11 +67,11 @@ void AIPlanner::OnEvent(AIEvent event) {
     if (event == AIEvent::Downed)
         SetNewAction(AIKeys::Downed);
     else
-        CurrentAction().OnEvent(event, *this, *aiHuman);
+        currentAction->OnEvent(event, *this, *aiHuman);
 }
 
 bool AIPlanner::IsDriving() const {
-    return HasAction() && aiHuman && aiHuman->IsServer() && !aiHuman->isDead;
+    return currentAction && aiHuman && aiHuman->IsServer() && !aiHuman->isDead;
 }
 
 } // namespace ironhold

@@ -18,7 +18,7 @@ public:
     /// Naming the current state restarts it. A state may call this from any of its operations.
     void SetNewAction(std::string_view newState);
     /// Empty before the first state.
-    std::string_view CurrentActionKey() const { return HasAction() ? CurrentAction().GetKey() : ""; }
+    std::string_view CurrentActionKey() const { return currentAction ? currentAction->GetKey() : ""; }
 
     void OnEvent(AIEvent event);
     /// Leaves the current state and removes the planner, at once.
@@ -42,18 +42,12 @@ protected:
     }
 
 private:
-    static constexpr std::size_t noAction = ~std::size_t{0};
-
     void BuildActionMap();
     bool IsDriving() const;
-    bool HasAction() const { return currentAction != noAction; }
-    AIAction& CurrentAction() const { return *actionMap[currentAction]; }
 
     Actions actionMap;
     Ref<AIHuman> aiHuman;
-    /// Of `actionMap`, which holds the states for as long as the planner lives. Every tick asks for it, so it is an
-    /// index there rather than a reference that would be followed through its slot.
-    std::size_t currentAction = noAction;
+    Ref<AIAction> currentAction;
     ConditionMap conditionMap;
 };
 
