@@ -55,8 +55,13 @@ void AIHuman::RemovePlanner() {
     agent->ResetPath();
 }
 
+void AIHuman::SetLeader(Human* newLeader) {
+    leader = newLeader;
+    aiLeader = dynamic_cast<AIHuman*>(newLeader);
+}
+
 void AIHuman::SwitchToRaiderPlanner() {
-    leader = nullptr;
+    SetLeader(nullptr);
     UsePlanner<RaiderPlanner>();
 }
 

@@ -47,8 +47,10 @@ public:
     /// Empty without a planner.
     std::string_view GetCurrentState() const { return planner ? planner->CurrentActionKey() : ""; }
 
-    void SetLeader(Human* newLeader) { leader = newLeader; }
+    void SetLeader(Human* newLeader);
     Human* GetLeader() const { return leader.Get(); }
+    /// The leader when it is computer-controlled too, which its companion's planner asks after on every step.
+    AIHuman* GetAILeader() const { return aiLeader.Get(); }
     virtual void OnLeaderDeath() {}
     virtual void OnLeaderRevived() {}
     void OnCompanionDamaged(Human* attacker) override;
@@ -145,6 +147,8 @@ private:
     Routine SwitchGunRoutine(Step onFinished);
     Routine HealRoutine(Step onFinished);
 
+    /// `leader` as an `AIHuman`, found once in `SetLeader`.
+    Ref<AIHuman> aiLeader;
     RoutineHandle engageRoutine;
     RoutineHandle handsRoutine;
     bool executingTarget = false;

@@ -81,7 +81,7 @@ bool Conditions::LeaderDead(AIHuman& character) {
 }
 
 bool Conditions::LeaderEngaging(AIHuman& character) {
-    if (const auto* leader = dynamic_cast<AIHuman*>(character.GetLeader()))
+    if (const AIHuman* leader = character.GetAILeader())
         return leader->GetCurrentState() == AIKeys::Engage;
     return character.leader && character.leader->target;
 }

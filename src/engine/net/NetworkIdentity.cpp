@@ -8,11 +8,21 @@
 namespace ironhold {
 namespace {
 
-std::map<NetId, Ref<NetworkIdentity>>& Spawned() {
-    return App::Static<std::map<NetId, Ref<NetworkIdentity>>>();
+using SpawnedList = std::vector<detail::SpawnedIdentity>;
+
+bool IdBelow(const detail::SpawnedIdentity& spawn, NetId id) {
+    return spawn.id < id;
+}
+
+SpawnedList::iterator Seek(SpawnedList& spawned, NetId id) {
+    return std::lower_bound(spawned.begin(), spawned.end(), id, IdBelow);
 }
 
 } // namespace
+
+std::vector<detail::SpawnedIdentity>& NetworkIdentity::Spawned() {
+    return App::Static<SpawnedList>();
+}
 
 NetId detail::ReadReference(WireReader& reader) {
     const NetId id = ReadId(reader);
@@ -24,8 +34,9 @@ NetId detail::ReadReference(WireReader& reader) {
 }
 
 NetworkIdentity* NetworkIdentity::Find(NetId id) {
-    const auto found = Spawned().find(id);
-    return found == Spawned().end() ? nullptr : found->second.Get();
+    SpawnedList& list = Spawned();
+    const auto found = Seek(list, id);
+    return found == list.end() || found->id != id ? nullptr : found->identity.Get();
 }
 
 std::size_t NetworkIdentity::SpawnedCount() {
@@ -40,12 +51,6 @@ void NetworkIdentity::OnDestroy() {
             component->ofServerCopy = false;
 }
 
-void NetworkIdentity::ForEachSpawned(const std::function<void(NetworkIdentity&)>& visit) {
-    for (const auto& [id, identity] : Spawned())
-        if (identity)
-            visit(*identity);
-}
-
 void NetworkIdentity::DestroyAllSpawned() {
     for (const auto& [id, identity] : std::exchange(Spawned(), {})) {
         if (identity) {
@@ -58,7 +63,14 @@ void NetworkIdentity::DestroyAllSpawned() {
 void NetworkIdentity::Register(NetId newId) {
     id = newId;
     spawned = true;
-    Spawned()[id] = this;
+    // A server names its objects in order, so that they join the end.
+    if (SpawnedList& list = Spawned(); list.empty() || list.back().id < id) {
+        list.push_back({id, *this});
+    } else if (const auto at = Seek(list, id); at != list.end() && at->id == id) {
+        at->identity = *this;
+    } else {
+        list.insert(at, {id, *this});
+    }
     GetObject().ForEach<NetworkComponent>([this](NetworkComponent& component) {
         component.identity = this;
         component.ofServerCopy = onServer;
@@ -82,7 +94,9 @@ void NetworkIdentity::Unregister() {
             std::erase(owner->owned, Ref{*this});
     }
     spawned = false;
-    Spawned().erase(id);
+    SpawnedList& list = Spawned();
+    if (const auto at = Seek(list, id); at != list.end() && at->id == id)
+        list.erase(at);
 }
 
 void NetworkIdentity::RunStartHooks() {

@@ -7,7 +7,17 @@ namespace ironhold {
 
 class Connection;
 class NetworkComponent;
+class NetworkIdentity;
 class NetworkStream;
+
+namespace detail {
+/// One of the spawned objects of a peer, which keeps them by identifier. Every step that sends walks them, and every
+/// message received looks one up, so they lie side by side.
+struct SpawnedIdentity {
+    NetId id;
+    Ref<NetworkIdentity> identity;
+};
+} // namespace detail
 
 /// Lets the root of a catalogue template be spawned on the network. Each client builds its copy from the same key, so
 /// the template must add the same networked components everywhere, all on the root.
@@ -56,7 +66,18 @@ private:
         bool hasCopy = false;
     };
 
-    static void ForEachSpawned(const std::function<void(NetworkIdentity&)>& visit);
+    using Spawn = detail::SpawnedIdentity;
+    static std::vector<Spawn>& Spawned();
+
+    /// In the order of their identifiers. What `visit` spawns may be visited too, and what it unspawns may move the
+    /// next one out of its turn.
+    template <class Visit>
+    static void ForEachSpawned(const Visit& visit) {
+        const std::vector<Spawn>& list = Spawned();
+        for (std::size_t i = 0; i < list.size(); ++i)
+            if (NetworkIdentity* identity = list[i].identity.Get())
+                visit(*identity);
+    }
     static void DestroyAllSpawned();
 
     void Register(NetId newId);

@@ -88,6 +88,7 @@ bool NetworkStream::TakeSample() {
     if (sampleCount > 0 && scratch == Newest().values)
         return false;
     AddSample(sampleCount > 0 ? Newest().number + 1 : 0).values.swap(scratch);
+    ownSamples = true;
     return true;
 }
 
@@ -175,12 +176,13 @@ void NetworkStream::ReceiveSample(WireReader& body, Channel channel) {
     } else if (channel == Channel::Unreliable) {
         return;
     }
+    ownSamples = false;
     if (identity->IsServer())
         Send(kind, WriteNewest(BeginBody()), channel);
 }
 
 void NetworkStream::OnLateFrame() {
-    if (sampleCount == 0 || !identity || IsDriving())
+    if (sampleCount == 0 || ownSamples || !identity || IsDriving())
         return;
     const auto newest = static_cast<double>(Newest().number);
     if (newest - playhead > maxLag)

@@ -64,6 +64,9 @@ private:
     Values scratch;
     double playhead = 0; // In sample numbers.
     bool atRest = true;
+    /// The newest sample was taken here to be sent, so there is nothing to play back. A server asks every stream on
+    /// every frame, and those of its raiders are all its own.
+    bool ownSamples = false;
 };
 
 } // namespace ironhold
