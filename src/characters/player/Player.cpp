@@ -185,6 +185,11 @@ void Player::UpdateEquipGunTouch(int gunSlot) {
 }
 
 void Player::UpdateFire() {
+    // The trigger is heard while looting, and cuts it short: a player who has just seen a raider and clicks would
+    // otherwise fire nothing, with no sign why, until hit. Anything else that the player is busy with keeps it.
+    if (BusyWithMoreThanLooting())
+        return;
+    CancelLooting();
     EndGrace();
     if (executionTarget && CanExecute(*executionTarget)) {
         StartExecution();

@@ -166,6 +166,10 @@ private:
     Routine HoldGrace();
     void EndGrace();
     bool IsIn(Activity activity) const { return activities.test(static_cast<std::size_t>(activity)); }
+    bool BusyWithMoreThanLooting() const {
+        auto others = activities;
+        return others.reset(static_cast<std::size_t>(Activity::Looting)).any();
+    }
 
     // HUD
     void OnLoadingFinished();
