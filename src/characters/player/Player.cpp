@@ -15,6 +15,7 @@
 #include "engine/scene/Assets.h"
 #include "hud/PlayerUIManager.h"
 #include "items/inventory/InventoryManager.h"
+#include "raid/match/NetworkMatchManager.h"
 
 namespace ironhold {
 namespace {
@@ -58,6 +59,10 @@ void Player::OnLocalPlayerStart() {
     itemHighlighter->SetActive(true);
     GetObject().Add<Highlight>(silhouette).highlighted = true;
     UpdatePlayerLoadout();
+    if (NetworkMatchManager::Current()) {
+        inGrace = true;
+        UpdateProtection();
+    }
 }
 
 void Player::OnLateFrame() {
@@ -142,6 +147,13 @@ void Player::CameraEventFinished() {
     End(Activity::CameraEvent);
     grace = StartRoutine(HoldGrace());
     Save();
+}
+
+void Player::CountdownStarted() {
+    if (!inGrace || IsIn(Activity::CameraEvent))
+        return;
+    grace.Stop();
+    grace = StartRoutine(HoldGrace());
 }
 
 Routine Player::HoldGrace() {
