@@ -197,11 +197,13 @@ void Player::UpdateEquipGunTouch(int gunSlot) {
 }
 
 void Player::UpdateFire() {
-    // The trigger is heard while looting, and cuts it short: a player who has just seen a raider and clicks would
-    // otherwise fire nothing, with no sign why, until hit. Anything else that the player is busy with keeps it.
-    if (BusyWithMoreThanLooting())
+    // Looting keeps the gun quiet until it ends or a hit ends it, as everything else that takes the controls does; the
+    // trigger is still heard then, so that a player who clicks at a raider who has come round the corner learns why
+    // nothing went off.
+    if (IsIn(Activity::Looting) && !BusyWithMoreThanLooting() && ui)
+        ui->ShowLootingShot();
+    if (IsBusy())
         return;
-    CancelLooting();
     EndGrace();
     if (executionTarget && CanExecute(*executionTarget)) {
         StartExecution();

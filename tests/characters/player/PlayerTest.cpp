@@ -136,15 +136,16 @@ TEST_F(PlayerTest, AClickOnAPromptIsAShot) {
     EXPECT_TRUE(player.isLooting);
 }
 
-// Looting takes the controls for seconds. A pull of the trigger cuts it short and fires, since a player who clicks at
-// a raider who has come round the corner would otherwise fire nothing, with no sign why, until hit; anything else that
-// takes the controls keeps the gun quiet.
-TEST_F(PlayerTest, APullOfTheTriggerCutsLootingShortAndFires) {
+// Looting takes the controls for seconds, the trigger's among them. A pull meanwhile says why nothing fires, where a
+// player who clicks at a raider who has come round the corner would otherwise see no sign; once looting ends, the gun
+// fires again. Anything else that takes the controls keeps the gun quiet too.
+TEST_F(PlayerTest, APullOfTheTriggerWhileLootingSaysWhyNothingFires) {
     const Human& enemy = app.AddBystander({0, 0, 6}, 1000);
     const Loot& crate = AddCrate(-withinReach, {500, 500});
     app.Press("v", 1);
     app.Press("t", 1);
     ASSERT_EQ(player.nearbyLoot, &crate);
+    const Text& caption = *PlayerYard::Hud().lootingShotText;
     const auto pull = [&] {
         const Vec2 cursor{Camera::Main()->WorldToScreen(enemy.Position() + Axis::up)};
         Input::Inject(MouseButtonEvent{MouseButton::Left, true, cursor});
@@ -159,13 +160,20 @@ TEST_F(PlayerTest, APullOfTheTriggerCutsLootingShortAndFires) {
     EXPECT_LT(glm::length(Flat(player.Position())), 0.1f);
     int loaded = player.equippedGun->magazine->ammoCount;
     const int health = enemy.stats.health;
+    EXPECT_FALSE(caption.GetObject().IsActiveSelf());
     pull();
+    EXPECT_TRUE(player.isLooting);
+    EXPECT_EQ(player.equippedGun->magazine->ammoCount, loaded);
+    EXPECT_TRUE(caption.GetObject().IsActiveSelf()) << "A pull while looting passed without a sign";
+    // Looting ends by itself, and the controls come back: the next pull fires, and the cursor turns the player back
+    // from the crate.
+    for (int second = 0; second < 20 && !PlayerYard::HasInput(); ++second)
+        app.StepSeconds(1);
+    ASSERT_TRUE(PlayerYard::HasInput());
     EXPECT_FALSE(player.isLooting);
-    EXPECT_TRUE(PlayerYard::HasInput());
-    EXPECT_LT(player.equippedGun->magazine->ammoCount, loaded);
-    EXPECT_TRUE(crate.HasLoot(player)) << "It looted to the end";
-    // Looting had turned the player to the crate; the cursor turns them back.
     pull();
+    pull();
+    EXPECT_LT(player.equippedGun->magazine->ammoCount, loaded);
     EXPECT_LT(enemy.stats.health, health);
 
     Object& elsewhere = Object::Create("Elsewhere");
