@@ -99,6 +99,12 @@ void PlayerUIManager::ShowHolsteredShot() {
     Swell(caption, blockedShotScale, blockedShotTime, Ease::OutQuad);
 }
 
+void PlayerUIManager::ShowLootingShot() {
+    Object& caption = lootingShotText->GetObject();
+    if (!caption.IsActiveSelf())
+        Swell(caption, blockedShotScale, blockedShotTime, Ease::OutQuad);
+}
+
 void PlayerUIManager::ShowHitFrom(Object& attacker) {
     if (playerTransform)
         hitMarkers->Show(*playerTransform, attacker);

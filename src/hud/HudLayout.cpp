@@ -139,6 +139,8 @@ void BuildHudScreen(PlayerUIManager& hud, const Ui& screen) {
     // gun still put away.
     const Ui holstered = whole.Title("Draw your gun first!").FontSize(40).Tint(Theme::Get().danger).Rotate(-3);
     hud.holsteredShotText = holstered.At({0.5f, 0.52f}).Pivot(Anchor::center).Hidden();
+    const Ui looting = whole.Title("Still looting!").FontSize(40).Tint(Theme::Get().danger).Rotate(-3);
+    hud.lootingShotText = looting.At({0.5f, 0.52f}).Pivot(Anchor::center).Hidden();
 
     const Ui safeArea = whole.Layer("SafeArea");
     safeArea.Add<SafeAreaManager>();

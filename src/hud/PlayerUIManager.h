@@ -185,6 +185,7 @@ public:
     Ref<Text> blockedShotText;
     /// Says that a trigger pull found the gun put away, and how to draw it.
     Ref<Text> holsteredShotText;
+    Ref<Text> lootingShotText;
     Ref<Element> reticleRectTransform;
     Ref<HitMarkers> hitMarkers;
 
@@ -202,6 +203,8 @@ public:
     void ShowBlockedShot();
     /// For a pull with the gun put away.
     void ShowHolsteredShot();
+    /// A pull of the trigger while looting, which keeps the gun quiet until it ends.
+    void ShowLootingShot();
     void ShowHitFrom(Object& attacker);
     void BubbleFireButton();
     /// These three do nothing outside the top-down view, and may be called every frame.

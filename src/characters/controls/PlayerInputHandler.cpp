@@ -74,8 +74,11 @@ void PlayerInputHandler::OnDestroy() {
 
 void PlayerInputHandler::Listen() {
     const auto onPress = [this](std::string_view action, auto handle) {
-        Actions().OnPerformed(action).Subscribe(this,
-                                                [this, handle](const ActionContext&) { std::invoke(handle, *player); });
+        // A button that works while the map is disabled must not reach a player that is not running.
+        Actions().OnPerformed(action).Subscribe(this, [this, handle](const ActionContext&) {
+            if (IsRunning())
+                std::invoke(handle, *player);
+        });
     };
     const auto onNumber = [this](std::string_view action, auto handle) {
         Actions().OnPerformed(action).Subscribe(this, [this, handle](const ActionContext& context) {

@@ -15,6 +15,7 @@
 #include "engine/scene/Assets.h"
 #include "hud/PlayerUIManager.h"
 #include "items/inventory/InventoryManager.h"
+#include "raid/match/NetworkMatchManager.h"
 
 namespace ironhold {
 namespace {
@@ -58,6 +59,10 @@ void Player::OnLocalPlayerStart() {
     itemHighlighter->SetActive(true);
     GetObject().Add<Highlight>(silhouette).highlighted = true;
     UpdatePlayerLoadout();
+    if (NetworkMatchManager::Current()) {
+        inGrace = true;
+        UpdateProtection();
+    }
 }
 
 void Player::OnLateFrame() {
@@ -144,6 +149,13 @@ void Player::CameraEventFinished() {
     Save();
 }
 
+void Player::CountdownStarted() {
+    if (!inGrace || IsIn(Activity::CameraEvent))
+        return;
+    grace.Stop();
+    grace = StartRoutine(HoldGrace());
+}
+
 Routine Player::HoldGrace() {
     inGrace = true;
     UpdateProtection();
@@ -185,6 +197,13 @@ void Player::UpdateEquipGunTouch(int gunSlot) {
 }
 
 void Player::UpdateFire() {
+    // Looting keeps the gun quiet until it ends or a hit ends it, as everything else that takes the controls does; the
+    // trigger is still heard then, so that a player who clicks at a raider who has come round the corner learns why
+    // nothing went off.
+    if (IsIn(Activity::Looting) && !BusyWithMoreThanLooting() && ui)
+        ui->ShowLootingShot();
+    if (IsBusy())
+        return;
     EndGrace();
     if (executionTarget && CanExecute(*executionTarget)) {
         StartExecution();

@@ -65,6 +65,9 @@ public:
     /// A player who can neither see nor move is not to be hurt, or hunted, until the event has finished.
     void CameraEventStarted();
     void CameraEventFinished();
+    /// From the player's arrival in a raid until its countdown starts, and for a moment after, nobody can see or hurt
+    /// the player: a client that joins a server loads the map while the server's raiders are already about.
+    void CountdownStarted();
     /// Stops the character and switches the action map off, until `PlayerInputHandler::EnableInput`.
     void DisableInput();
     /// Whether something that takes the controls away is going on, such as looting or a camera event.
@@ -166,6 +169,10 @@ private:
     Routine HoldGrace();
     void EndGrace();
     bool IsIn(Activity activity) const { return activities.test(static_cast<std::size_t>(activity)); }
+    bool BusyWithMoreThanLooting() const {
+        auto others = activities;
+        return others.reset(static_cast<std::size_t>(Activity::Looting)).any();
+    }
 
     // HUD
     void OnLoadingFinished();

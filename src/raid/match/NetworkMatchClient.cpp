@@ -214,6 +214,8 @@ void NetworkMatchManager::OnTourFinished() const {
 
 void NetworkMatchManager::SetMatchTimeoutUI() const {
     PlayerUIManager::Instance()->StartMatchTimeoutCountdown(matchTimeSeconds);
+    if (Player* player = Player::Local())
+        player->CountdownStarted();
 }
 
 } // namespace ironhold

@@ -1,4 +1,5 @@
 #include "ai/Raider.h"
+#include "characters/camera/PlayerCamera.h"
 #include "core/util/LayerMasks.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
@@ -133,6 +134,57 @@ TEST_F(PlayerTest, AClickOnAPromptIsAShot) {
     EXPECT_LT(player.equippedGun->magazine->ammoCount, loaded);
     app.Press("f");
     EXPECT_TRUE(player.isLooting);
+}
+
+// Looting takes the controls for seconds, the trigger's among them. A pull meanwhile says why nothing fires, where a
+// player who clicks at a raider who has come round the corner would otherwise see no sign; once looting ends, the gun
+// fires again. Anything else that takes the controls keeps the gun quiet too.
+TEST_F(PlayerTest, APullOfTheTriggerWhileLootingSaysWhyNothingFires) {
+    const Human& enemy = app.AddBystander({0, 0, 6}, 1000);
+    const Loot& crate = AddCrate(-withinReach, {500, 500});
+    app.Press("v", 1);
+    app.Press("t", 1);
+    ASSERT_EQ(player.nearbyLoot, &crate);
+    const Text& caption = *PlayerYard::Hud().lootingShotText;
+    const auto pull = [&] {
+        const Vec2 cursor{Camera::Main()->WorldToScreen(enemy.Position() + Axis::up)};
+        Input::Inject(MouseButtonEvent{MouseButton::Left, true, cursor});
+        Input::Inject(MouseButtonEvent{MouseButton::Left, false, cursor});
+        app.StepSeconds(0.5f);
+    };
+
+    app.Press("f", 0.5f);
+    ASSERT_TRUE(player.isLooting);
+    app.Hold("w", 0.5f);
+    EXPECT_TRUE(player.isLooting) << "A step while looting";
+    EXPECT_LT(glm::length(Flat(player.Position())), 0.1f);
+    int loaded = player.equippedGun->magazine->ammoCount;
+    const int health = enemy.stats.health;
+    EXPECT_FALSE(caption.GetObject().IsActiveSelf());
+    pull();
+    EXPECT_TRUE(player.isLooting);
+    EXPECT_EQ(player.equippedGun->magazine->ammoCount, loaded);
+    EXPECT_TRUE(caption.GetObject().IsActiveSelf()) << "A pull while looting passed without a sign";
+    // Looting ends by itself, and the controls come back: the next pull fires, and the cursor turns the player back
+    // from the crate.
+    for (int second = 0; second < 20 && !PlayerYard::HasInput(); ++second)
+        app.StepSeconds(1);
+    ASSERT_TRUE(PlayerYard::HasInput());
+    EXPECT_FALSE(player.isLooting);
+    pull();
+    pull();
+    EXPECT_LT(player.equippedGun->magazine->ammoCount, loaded);
+    EXPECT_LT(enemy.stats.health, health);
+
+    Object& elsewhere = Object::Create("Elsewhere");
+    elsewhere.SetPosition({20, 0, 20});
+    player.playerCameraScript->AddEvent({PlayerCamera::CameraEventType::SwitchTarget, elsewhere, 3, {}, {}});
+    app.StepSeconds(0.5f);
+    ASSERT_FALSE(PlayerYard::HasInput());
+    loaded = player.equippedGun ? player.equippedGun->magazine->ammoCount : 0;
+    app.Press("leftCtrl", 0.3f);
+    pull();
+    EXPECT_EQ(player.equippedGun ? player.equippedGun->magazine->ammoCount : 0, loaded) << "During a camera event";
 }
 
 TEST_F(PlayerTest, ExecutesTheDownedOnceAndNotAfterTheyHaveBledOut) {

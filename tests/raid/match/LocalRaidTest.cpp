@@ -197,7 +197,9 @@ void WalkOut(GameApp& app) {
     player.UpdateInteract();
 }
 
-void Die(GameApp&) {
+void Die(GameApp& app) {
+    // Nobody can hurt a player who is still coming in, until a moment after the countdown has started.
+    ASSERT_TRUE(app.StepUntil([] { return !Player::Local()->isInvincible; }, 30));
     Player::Local()->CmdTakeDamage(1000, {}, DamageType::Bullet, {});
 }
 

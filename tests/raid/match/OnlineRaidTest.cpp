@@ -2,6 +2,7 @@
 #include "colony/Colonist.h"
 #include "colony/ColonyManager.h"
 #include "engine/base/JsonWriter.h"
+#include "hud/PlayerUIManager.h"
 #include "items/CharacterStaticData.h"
 #include "items/inventory/InventoryItem.h"
 #include "items/inventory/InventoryManager.h"
@@ -117,7 +118,9 @@ TEST(OnlineRaid, TwoShareAMatchAndAThirdIsApart) {
     ann.MakeCurrent();
     Player::Local()->SetLoadout(
         {.gunDataRightHip = {1, "M1911", Magazine::Create(ItemTuning::Stats<GunStats>("M1911")->ammoType, 7, 7)}});
-    raids.StepSeconds(0.5f);
+    // Nobody can hurt a player who is still coming in, until a moment after the countdown has started.
+    ASSERT_TRUE(raids.StepUntil(
+        raids.server, [] { return std::ranges::none_of(World::FindAll<Player>(), &Player::isInvincible); }, 30));
     ann.MakeCurrent();
     const std::vector<Player*> players = World::FindAll<Player>();
     Player& other = *players.at(players[0]->IsLocalPlayer() ? 1 : 0);
@@ -131,6 +134,26 @@ TEST(OnlineRaid, TwoShareAMatchAndAThirdIsApart) {
         bob, [&] { return isHurt(*Player::Local()); }, 1));
     raids.server.MakeCurrent();
     EXPECT_TRUE(isHurt(*NetworkIdentity::Find(raiderId)->GetObject().Get<Human>()));
+}
+
+// A client loads the map only once the server has started the match, and the raiders are about by then. Until the
+// player's countdown starts, and for a moment after, nobody can see or hurt that player on the server.
+TEST(OnlineRaid, NobodySeesOrHurtsAPlayerWhoIsStillComingIn) {
+    OnlineRaids raids;
+    raids.simulated->delaySeconds = 0.05f;
+    GameApp& client = raids.AddClient();
+    raids.Join({&client});
+    client.MakeCurrent();
+    const Player& served = OnlineRaids::CopyOf(*Player::Local(), raids.server);
+    const auto sheltered = [&] { return served.isInvincible && served.stealthActive; };
+    EXPECT_TRUE(sheltered()) << "In the map, before the countdown";
+
+    ASSERT_TRUE(raids.StepUntil(
+        client, [] { return PlayerUIManager::Instance()->matchCountdown->IsActiveSelf(); }, 30));
+    raids.StepSeconds(2);
+    EXPECT_TRUE(sheltered()) << "Just after the countdown started";
+    raids.StepSeconds(2);
+    EXPECT_FALSE(served.isInvincible || served.stealthActive);
 }
 
 TEST(OnlineRaid, ACompanionLeavesWithItsPlayerAndThePartnerPlaysOn) {
