@@ -182,6 +182,25 @@ TEST_P(RaidMap, HasCoverFromShotsNearEverySpot) {
     }
 }
 
+// A player who waits at a start is found. Raiders patrol at random and meet each other more often than a player in a
+// corner of the map, so a crate stands in the open near each start: a raider that ends a patrol leg within its loot
+// radius of the crate walks over to it, from farther away than it could have seen the start, and has the start in
+// sight while it loots.
+TEST_P(RaidMap, DrawsRaidersIntoSightOfEveryStartWithACrate) {
+    ContentLibrary<AIHumanData> tuning{"tuning/ai"};
+    const AIHumanData& raider = *tuning.Get("Raider");
+    constexpr Vec3 eyeHeight{0, 1.5f, 0};
+    const std::vector<Vec3> crates = ChildPositions(Place::lootSpawnPointsTag);
+    for (const Transform& start : Place::Points(GetParam(), Place::start)) {
+        const auto drawsRaidersIntoSight = [&](Vec3 crate) {
+            const float metres = glm::distance(crate, start.position);
+            return metres < raider.sightDistance && metres + raider.lootNearbyRadius > raider.sightDistance &&
+                   !Physics::Linecast(crate + eyeHeight, start.position + eyeHeight, Solids(~LayerMasks::loot));
+        };
+        EXPECT_TRUE(std::ranges::any_of(crates, drawsRaidersIntoSight)) << Where(start.position);
+    }
+}
+
 const auto nameOfPlace = [](const auto& test) { return std::string{test.param}; };
 INSTANTIATE_TEST_SUITE_P(Places, EveryPlace, testing::Values("Colony", "TheWest", "TheNorth", "TheEast"), nameOfPlace);
 INSTANTIATE_TEST_SUITE_P(Places, RaidMap, testing::Values("TheWest", "TheNorth", "TheEast"), nameOfPlace);
