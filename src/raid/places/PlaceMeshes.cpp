@@ -8,9 +8,8 @@ namespace {
 
 /// A player's view covers about twenty squares of this many metres.
 constexpr float batchSize = 12;
-/// Flat paint is split a little more coarsely, for fewer draw calls; but a light in view is worked out over every
-/// square of ground that it reaches, so the squares stay small.
-constexpr float groundSquareSize = 20;
+/// Flat paint is cheap, so it is split more coarsely, for fewer draw calls.
+constexpr float groundSquareSize = 48;
 
 } // namespace
 
