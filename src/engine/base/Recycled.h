@@ -12,6 +12,10 @@ namespace Recycled {
 void* Take(std::size_t size);
 /// `size` is the one that `block` was taken with.
 void Give(void* block, std::size_t size) noexcept;
+/// Makes sure that at least `count` blocks of every size class up to `largest` bytes have been made on this thread, so
+/// that a fight which has more things going at once than ever before still finds them idle. For behind a loading
+/// screen.
+void Stock(std::size_t largest, std::size_t count);
 
 } // namespace Recycled
 
