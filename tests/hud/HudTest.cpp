@@ -199,6 +199,38 @@ TEST_F(Hud, ItemButtonsCountTheRestAndGoWithTheLast) {
     EXPECT_FALSE(TryTap(app, *hud.explosivesUI));
 }
 
+// The picture is a whole model drawn off screen: a change of count alone must not order another.
+TEST_F(Hud, AnItemsPictureIsMadeAgainOnlyForAnotherItem) {
+    Object& picture = hud.explosivesUI->itemImage->GetObject();
+    const auto components = [&] {
+        int count = 0;
+        picture.ForEach([&](Component&) { ++count; });
+        return count;
+    };
+    std::vector<ExplosiveData> explosives(3, {1, "Grenade"});
+    hud.UpdateExplosives(explosives);
+    app.StepFrames(5);
+    const int settled = components();
+    EXPECT_EQ(hud.explosivesUI->itemImage->color.a, 1);
+
+    hud.UpdateExplosives(std::span{explosives}.first(2));
+    EXPECT_EQ(components(), settled);
+    EXPECT_EQ(hud.explosivesUI->itemText->text, "+1");
+
+    const std::vector<ExplosiveData> other{{2, "PipeBomb"}};
+    for (const auto& next : {other, explosives}) {
+        hud.UpdateExplosives(next);
+        EXPECT_EQ(components(), settled + 1) << next.front().prefabName;
+        app.StepFrames(5);
+        EXPECT_EQ(components(), settled);
+        EXPECT_EQ(hud.explosivesUI->itemImage->color.a, 1);
+    }
+
+    hud.UpdateExplosives({});
+    hud.UpdateExplosives(explosives);
+    EXPECT_EQ(components(), settled + 1);
+}
+
 TEST_F(Hud, PromptsNameWhatIsOnOfferAndDropLateNames) {
     hud.SetSwapGunUI(GunOf("AK47"), GunOf("Vector"));
     app.StepFrames(6);

@@ -13,6 +13,8 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/PointLight.h"
 
+#include <array>
+
 namespace ironhold {
 namespace {
 
@@ -20,6 +22,8 @@ constexpr float earshot = 50;
 constexpr float lingerSeconds = 5;
 /// Or the ground would cut the flames off.
 constexpr Vec3 blastLift{0, 0.7f, 0};
+/// Far more than a match's characters carry, so that a blast reaches every one in it.
+constexpr std::size_t maxBlastColliders = 256;
 
 } // namespace
 
@@ -103,7 +107,8 @@ void Explosive::Vanish() {
 
 void Explosive::HandleDamage() {
     const int damage = explosiveStats->baseDamage;
-    for (const Collider* collider : GetNearby(GetObject().Position())) {
+    std::array<Collider*, maxBlastColliders> nearby{};
+    for (const Collider* collider : GetNearby(GetObject().Position(), nearby)) {
         Human* victim = collider->GetObject().Parent() ? nullptr : collider->GetObject().Get<Human>();
         if (!victim || !victim->IsServer())
             continue;
@@ -113,13 +118,13 @@ void Explosive::HandleDamage() {
     }
 }
 
-std::vector<Collider*> Explosive::GetNearby(Vec3 position) const {
-    return HumansWithin(position, explosiveStats->explosionRadius);
+std::span<Collider*> Explosive::GetNearby(Vec3 position, std::span<Collider*> buffer) const {
+    return HumansWithin(position, explosiveStats->explosionRadius, buffer);
 }
 
-std::vector<Collider*> Explosive::HumansWithin(Vec3 position, float radius) const {
+std::span<Collider*> Explosive::HumansWithin(Vec3 position, float radius, std::span<Collider*> buffer) const {
     return Physics::OverlapSphere(position, radius,
-                                  {GetObject().GetPartition(), LayerMasks::allHumans, Triggers::Ignore});
+                                  {GetObject().GetPartition(), LayerMasks::allHumans, Triggers::Ignore}, buffer);
 }
 
 } // namespace ironhold

@@ -4,6 +4,8 @@
 #include "engine/base/Color.h"
 #include "engine/scene/World.h"
 
+#include <span>
+
 namespace ironhold {
 
 class AudioSource;
@@ -51,9 +53,9 @@ public:
 
 protected:
     virtual void Explode();
-    /// The characters' colliders that a blast at `position` reaches.
-    virtual std::vector<Collider*> GetNearby(Vec3 position) const;
-    std::vector<Collider*> HumansWithin(Vec3 position, float radius) const;
+    /// The characters' colliders that a blast at `position` reaches, the nearest first, as many as `buffer` holds.
+    virtual std::span<Collider*> GetNearby(Vec3 position, std::span<Collider*> buffer) const;
+    std::span<Collider*> HumansWithin(Vec3 position, float radius, std::span<Collider*> buffer) const;
     void SetTriggered(Human* thrower);
     void StartTimer() { StartRoutine(ExplosionTimer()); }
 

@@ -41,8 +41,8 @@ void NailBomb::Explode() {
     Explosive::Explode();
 }
 
-std::vector<Collider*> NailBomb::GetNearby(Vec3 position) const {
-    return HumansWithin(position, blastRadius);
+std::span<Collider*> NailBomb::GetNearby(Vec3 position, std::span<Collider*> buffer) const {
+    return HumansWithin(position, blastRadius, buffer);
 }
 
 } // namespace ironhold

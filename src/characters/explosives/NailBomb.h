@@ -29,7 +29,7 @@ public:
 
 protected:
     void Explode() override;
-    std::vector<Collider*> GetNearby(Vec3 position) const override;
+    std::span<Collider*> GetNearby(Vec3 position, std::span<Collider*> buffer) const override;
 };
 
 } // namespace ironhold

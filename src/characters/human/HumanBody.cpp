@@ -18,7 +18,10 @@ namespace ironhold {
 namespace Params = HumanAnimations::Params;
 
 void Human::CreateSkin() {
-    Assets::Create("Characters/" + *skin + "/Root", {.parent = GetObject()}, {this, &Human::OnRootCreated});
+    // Put together in kept memory, since raiders are dressed as they arrive in a fight.
+    thread_local std::string key;
+    key.assign("Characters/").append(*skin).append("/Root");
+    Assets::Create(key, {.parent = GetObject()}, {this, &Human::OnRootCreated});
 }
 
 void Human::OnRootCreated(Object* root) {

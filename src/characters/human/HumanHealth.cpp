@@ -332,7 +332,7 @@ void Human::LeaveBackpack(LootValues lootValues, Vec3 position) {
     // The network manager sees to it, since the character may leave the match before the backpack appears.
     NetworkManager* manager = NetworkManager::Current();
     const Placement placement{.position = position, .partition = GetObject().GetPartition()};
-    const auto fill = [self = Ref<Human>{this}, lootValues = std::move(lootValues)](Object* backpack) {
+    auto fill = [self = Ref<Human>{this}, lootValues = std::move(lootValues)](Object* backpack) {
         if (!backpack) {
             Log::Error("Error creating backpack");
             return;
@@ -343,8 +343,9 @@ void Human::LeaveBackpack(LootValues lootValues, Vec3 position) {
         else
             NetworkSpawnOrphan(*backpack);
     };
-    manager->CallLater(backpackDelay, [=] {
-        Assets::Create(ItemKeys::Networked("Backpack"), placement, {manager, fill});
+    // The loot moves on from call to call: a copy of its magazines would be a new list at every fall.
+    manager->CallLater(backpackDelay, [manager, placement, fill = std::move(fill)]() mutable {
+        Assets::Create(ItemKeys::Networked("Backpack"), placement, {manager, std::move(fill)});
     });
 }
 

@@ -1,5 +1,6 @@
 #include "engine/base/Recycled.h"
 
+#include <algorithm>
 #include <array>
 #include <new>
 
@@ -20,6 +21,8 @@ struct FreeBlock {
 
 /// One list of idle blocks for each size class. They live as long as the thread.
 thread_local std::array<FreeBlock*, classCount> idle{};
+/// How many blocks of each class have been made, idle or not.
+thread_local std::array<std::size_t, classCount> made{};
 
 std::size_t ClassOf(std::size_t size) {
     return (size + granule - 1) / granule - 1;
@@ -35,6 +38,7 @@ void* Take(std::size_t size) {
         idle[sizeClass] = block->next;
         return block;
     }
+    ++made[sizeClass];
     return ::operator new((sizeClass + 1) * granule);
 }
 
@@ -45,6 +49,13 @@ void Give(void* block, std::size_t size) noexcept {
         return ::operator delete(block);
     const std::size_t sizeClass = ClassOf(size);
     idle[sizeClass] = new (block) FreeBlock{idle[sizeClass]};
+}
+
+void Stock(std::size_t largest, std::size_t count) {
+    const std::size_t last = ClassOf(std::min(largest, largestRecycled));
+    for (std::size_t sizeClass = 0; sizeClass <= last; ++sizeClass)
+        for (; made[sizeClass] < count; ++made[sizeClass])
+            idle[sizeClass] = new (::operator new((sizeClass + 1) * granule)) FreeBlock{idle[sizeClass]};
 }
 
 } // namespace ironhold::Recycled

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/base/Recycled.h"
+
 #include <concepts>
 #include <cstddef>
 #include <exception>
@@ -27,8 +29,9 @@ inline constexpr bool isStdFunction<std::function<Signature>> = true;
 
 /// A copyable function, as `std::function` is, that keeps a callable of up to `Bytes` inside itself, so that making,
 /// copying and dropping one allocates nothing. `std::function` keeps only trivially copyable callables of two pointers
-/// inside, and a lambda that captures a `Ref` or another function goes to the heap there. A larger callable goes to the
-/// heap here too, so keep the captures of what runs every frame small. Calling an empty one stops the program.
+/// inside, and a lambda that captures a `Ref` or another function goes to the heap there. A larger callable goes to
+/// recycled memory here (see Recycled.h), which a steady game takes back from its own idle blocks; keep the captures of
+/// what runs every frame small all the same. Calling an empty one stops the program.
 template <class R, class... Args, std::size_t Bytes>
 class SmallFunction<R(Args...), Bytes> {
 public:
@@ -48,7 +51,7 @@ public:
             new (&storage) Stored(std::forward<F>(function));
             operations = &inlineOperations<Stored>;
         } else {
-            new (&storage) Stored*(new Stored(std::forward<F>(function)));
+            new (&storage) Stored*(MakeOnHeap<Stored>(std::forward<F>(function)));
             operations = &heapOperations<Stored>;
         }
     }
@@ -126,15 +129,36 @@ private:
         .destroy = [](void* target) noexcept { static_cast<F*>(target)->~F(); },
     };
 
+    template <class F, class... From>
+    static F* MakeOnHeap(From&&... from) {
+        static_assert(alignof(F) <= __STDCPP_DEFAULT_NEW_ALIGNMENT__, "recycled blocks have the C library's alignment");
+        void* block = Recycled::Take(sizeof(F));
+        if constexpr (std::is_nothrow_constructible_v<F, From&&...>) {
+            return new (block) F(std::forward<From>(from)...);
+        } else {
+            try {
+                return new (block) F(std::forward<From>(from)...);
+            } catch (...) {
+                Recycled::Give(block, sizeof(F));
+                throw;
+            }
+        }
+    }
+
     /// The storage holds a pointer to the callable.
     template <class F>
     static constexpr Operations heapOperations{
         .call = [](void* target, Args&&... args) -> R {
             return Call(**static_cast<F**>(target), std::forward<Args>(args)...);
         },
-        .copy = [](const void* from, void* to) { new (to) F*(new F(**static_cast<F* const*>(from))); },
+        .copy = [](const void* from, void* to) { new (to) F*(MakeOnHeap<F>(**static_cast<F* const*>(from))); },
         .move = [](void* from, void* to) noexcept { new (to) F*(*static_cast<F**>(from)); },
-        .destroy = [](void* target) noexcept { delete *static_cast<F**>(target); },
+        .destroy =
+            [](void* target) noexcept {
+                F* function = *static_cast<F**>(target);
+                function->~F();
+                Recycled::Give(function, sizeof(F));
+            },
     };
 
     void Reset() {

@@ -16,10 +16,15 @@ constexpr std::size_t maxPoints = 32;
 
 void TrailRenderer::Clear() {
     points.clear();
-    if (!Graphics::Device())
-        return;
-    points.reserve(maxPoints);
-    points.push_back({GetObject().Position(), Time::Now()});
+    if (Graphics::Device())
+        points.push_back({GetObject().Position(), Time::Now()});
+}
+
+void TrailRenderer::OnCreate() {
+    ShapeRenderer::OnCreate();
+    // Made with its object, so that the first throw or shot that enables the trail asks for no memory.
+    if (Graphics::Device())
+        points.reserve(maxPoints);
 }
 
 void TrailRenderer::OnEnable() {

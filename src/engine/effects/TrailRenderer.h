@@ -23,6 +23,7 @@ public:
     /// Forgets the way so far: for an object that has been put somewhere else.
     void Clear();
 
+    void OnCreate() override;
     void OnEnable() override;
     void OnLateFrame() override;
     Bounds WorldBounds() const override;

@@ -159,7 +159,8 @@ private:
 
     void WriteChanges(WireWriter& writer) const override { writer.Write(unsent); }
     void ReadChanges(WireReader& reader) override {
-        for (const Operation& operation : reader.Read<std::vector<Operation>>()) {
+        reader.Read(received);
+        for (const Operation& operation : received) {
             if (!reader || !IsPossible(operation))
                 return reader.Fail();
             Apply(operation);
@@ -169,6 +170,8 @@ private:
 
     std::vector<T> items;
     std::vector<Operation> unsent;
+    /// The last changes read, kept for its memory.
+    std::vector<Operation> received;
 };
 
 } // namespace ironhold

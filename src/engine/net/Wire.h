@@ -2,6 +2,7 @@
 
 #include "engine/base/Fields.h"
 #include "engine/base/Math.h"
+#include "engine/base/Recycled.h"
 
 #include <cstdint>
 #include <memory>
@@ -107,7 +108,8 @@ public:
         Take(value);
         return value;
     }
-    /// Shared records are replaced by new ones, never written through.
+    /// Shared records are replaced by new ones, never written through. Those take recycled memory, since every message
+    /// that carries one makes one.
     template <class... Values>
     void Read(Values&... values) {
         (Take(values), ...);
@@ -141,7 +143,8 @@ private:
 
     template <class T>
     void Take(std::shared_ptr<T>& value) {
-        value = Read<bool>() ? std::make_shared<T>(Read<std::remove_const_t<T>>()) : nullptr;
+        using Record = std::remove_const_t<T>;
+        value = Read<bool>() ? std::allocate_shared<Record>(RecycledAllocator<Record>{}, Read<Record>()) : nullptr;
     }
 
     template <class T>

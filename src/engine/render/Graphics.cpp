@@ -8,8 +8,16 @@
 #include "engine/scene/World.h"
 
 namespace ironhold {
+namespace {
 
-Graphics::Graphics() : builder(std::make_unique<ViewBuilder>()) {}
+/// More than a fight lights at once (muzzle flashes, blasts), so that a light coming on never grows the list.
+constexpr std::size_t expectedLights = 64;
+
+} // namespace
+
+Graphics::Graphics() : builder(std::make_unique<ViewBuilder>()) {
+    stage.lights.reserve(expectedLights);
+}
 
 Graphics::~Graphics() = default;
 

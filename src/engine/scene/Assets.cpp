@@ -6,11 +6,16 @@ Assets::Assets() {
     App::On(Phase::Loads).Subscribe(this, &Assets::CompleteRequests);
 }
 
-void Assets::Create(std::string key, Placement placement, Callback<Object*> onCreated) {
-    Enqueue([key = std::move(key), placement, onCreated = std::move(onCreated)] {
+void Assets::Create(std::string_view key, Placement placement, Callback<Object*> onCreated) {
+    const auto request = [placement, onCreated = std::move(onCreated)](std::string_view known) {
         if (onCreated && !placement.parent.IsStale())
-            onCreated(CreateNow(key, placement));
-    });
+            onCreated(CreateNow(known, placement));
+    };
+    // A known key is held as the catalogue's own, which lasts as long as the app, so that the request copies no text.
+    const auto& templates = Catalogue::Get().templates;
+    if (const auto entry = templates.find(key); entry != templates.end())
+        return Enqueue([request, known = std::string_view{entry->first}] { request(known); });
+    Enqueue([request, unknown = std::string{key}] { request(unknown); });
 }
 
 Object* Assets::CreateNow(std::string_view key, const Placement& placement) {
@@ -37,17 +42,16 @@ std::shared_ptr<void> Assets::Find(std::string_view key, std::type_index type) {
     return asset.value;
 }
 
-void Assets::Enqueue(std::function<void()> request) {
+void Assets::Enqueue(SmallFunction<void()> request) {
     App::Static<Assets>().requests.push_back(std::move(request));
 }
 
 void Assets::CompleteRequests() {
     // What a callback asks for waits until the next frame.
-    for (std::size_t count = requests.size(); count > 0; --count) {
-        const std::function<void()> request = std::move(requests.front());
-        requests.pop_front();
+    due.swap(requests);
+    for (const SmallFunction<void()>& request : due)
         request();
-    }
+    due.clear();
 }
 
 } // namespace ironhold

@@ -1,8 +1,9 @@
 #pragma once
 
+#include "engine/base/SmallFunction.h"
 #include "engine/scene/Catalogue.h"
 
-#include <deque>
+#include <vector>
 
 namespace ironhold {
 
@@ -13,7 +14,7 @@ public:
     Assets();
 
     /// Instantiates a template and, in the same step, calls back with it, or with null for an unknown key.
-    static void Create(std::string key, Placement placement, Callback<Object*> onCreated);
+    static void Create(std::string_view key, Placement placement, Callback<Object*> onCreated);
     /// The same at once, for templates that hold others and for the engine.
     static Object* CreateNow(std::string_view key, const Placement& placement = {});
 
@@ -33,10 +34,12 @@ public:
 
 private:
     static std::shared_ptr<void> Find(std::string_view key, std::type_index type);
-    static void Enqueue(std::function<void()> request);
+    static void Enqueue(SmallFunction<void()> request);
     void CompleteRequests();
 
-    std::deque<std::function<void()>> requests;
+    /// Those of this frame are run from `due`, so that both lists keep their memory and what they ask for waits.
+    std::vector<SmallFunction<void()>> requests;
+    std::vector<SmallFunction<void()>> due;
 };
 
 } // namespace ironhold

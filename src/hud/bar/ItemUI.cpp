@@ -31,11 +31,16 @@ void ItemUI::Show(const std::string& prefabName, std::size_t count) {
     backgroundImage->color = Color{};
     backgroundImage->raycastTarget = isButton;
     itemText->text = count > 1 ? "+" + std::to_string(count - 1) : "";
+    // The picture is a whole model drawn anew, so it is made only when the item changes.
+    if (prefabName == shownPrefab)
+        return;
+    shownPrefab = prefabName;
     RenderItemUITexture::RenderItem(prefabName, *itemCamera, itemRenderTexture, *itemImage);
 }
 
 void ItemUI::Clear() {
     RenderItemUITexture::Cancel(*itemImage);
+    shownPrefab.clear();
     backgroundImage->color = itemImage->color = Colors::clear;
     backgroundImage->raycastTarget = false;
     itemText->text.clear();

@@ -2,6 +2,8 @@
 
 #include "engine/scene/Object.h"
 
+#include <string>
+
 namespace ironhold {
 
 class Camera;
@@ -27,6 +29,8 @@ public:
 private:
     Ref<Camera> itemCamera;
     std::shared_ptr<RenderTexture> itemRenderTexture;
+    /// The item whose picture is shown or on its way, so that a change of the count alone keeps it.
+    std::string shownPrefab;
     bool isButton = false;
 };
 

@@ -6,6 +6,7 @@
 #include "characters/weapons/BaseFire.h"
 #include "characters/weapons/GunTemplates.h"
 #include "core/settings/DynamicResolution.h"
+#include "engine/base/Recycled.h"
 #include "engine/effects/ParticleSystem.h"
 #include "engine/render/Graphics.h"
 #include "engine/scene/Assets.h"
@@ -25,6 +26,9 @@ namespace ironhold {
 namespace {
 
 constexpr float raidSeconds = 300;
+/// A fight of a dozen characters at its busiest, with room to spare: about a third of a megabyte in all.
+constexpr std::size_t stockedBlockBytes = 512;
+constexpr std::size_t stockedBlocks = 64;
 
 void BuildLoadingScene(const RaidMap& map) {
     Object& root = Object::Create("NetworkManager");
@@ -73,6 +77,8 @@ void BuildLobby(const RaidMap& map) {
     PrepareShotEffects();
     PrepareBlasts();
     Graphics::Prepare();
+    // Routines, tweens and the larger callbacks of a fight come and go in these.
+    Recycled::Stock(stockedBlockBytes, stockedBlocks);
 }
 
 } // namespace

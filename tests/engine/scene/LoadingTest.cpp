@@ -74,6 +74,26 @@ TEST_F(LoadingTest, AssetsArriveLaterAndInOrder) {
     EXPECT_THAT(journal.Take(), ElementsAre("nothing", "crate create", "crate enable", "Crate arrived"));
 }
 
+// The key may be a text that is gone before the request completes, and a request made by a callback waits a frame.
+TEST_F(LoadingTest, ARequestOfACallbackArrivesTheFrameAfter) {
+    const auto askAgain = [this](Object* object) {
+        journal.Note(object->name + " asked");
+        Assets::Create(std::string{"Things/"} + "Crate", {}, NoteArrival(app.owner));
+    };
+    Assets::Create(std::string{"Things/"} + "Crate", {}, {&app.owner, askAgain});
+    const auto callbacks = [this] {
+        std::vector<std::string> notes = journal.Take();
+        std::erase_if(notes, [](const std::string& note) { return note.starts_with("crate "); });
+        return notes;
+    };
+    app.StepFrames();
+    EXPECT_THAT(callbacks(), ElementsAre("Crate asked"));
+    app.StepFrames();
+    EXPECT_THAT(callbacks(), ElementsAre("Crate arrived"));
+    app.StepFrames();
+    EXPECT_THAT(callbacks(), IsEmpty());
+}
+
 TEST_F(LoadingTest, ARequestIsDroppedWithItsOwnerOrItsParent) {
     Object& gone = Object::Create("gone");
     Assets::Create("Things/Crate", {}, NoteArrival(gone));
