@@ -220,8 +220,7 @@ void ViewBuilder::GatherMeshes(const Stage& stage) {
     });
     // Without posing its bones, which is left until a figure is drawn.
     const auto isFigure = [](std::span<const Entry> group) {
-        return std::ranges::any_of(
-            group, [](const Entry& e) { return dynamic_cast<const SkinnedMeshRenderer*>(e.renderer) != nullptr; });
+        return std::ranges::any_of(group, [](const Entry& e) { return e.renderer->IsSkinned(); });
     };
     const auto forEachGroup = [&](const auto& visit) {
         for (auto first = entries.begin(); first != entries.end();) {
@@ -262,8 +261,17 @@ void ViewBuilder::GatherMeshes(const Stage& stage) {
 }
 
 void ViewBuilder::Entry::Place() {
+    MeshRenderer::Placement& placed = renderer->placement;
+    if (renderer->isStatic && placed.mesh == renderer->mesh.get()) {
+        matrix = placed.matrix;
+        bounds = placed.bounds;
+        return;
+    }
     matrix = renderer->Frame().WorldTransform().Matrix();
     bounds = renderer->LocalBounds().Transformed(matrix);
+    // Scenery never moves, so this holds until its mesh is replaced.
+    if (renderer->isStatic)
+        placed = {renderer->mesh.get(), matrix, bounds};
 }
 
 Bounds ViewBuilder::WithShadow(Bounds bounds) const {
