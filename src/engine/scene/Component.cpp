@@ -27,6 +27,7 @@ void Component::RemoveNow() {
     if (dying)
         return;
     dying = true;
+    ++World::Get().treeVersion;
     UpdateRunning();
     DestroyIfCreated();
     Retire();

@@ -113,8 +113,10 @@ void Object::SetPartition(Partition value) {
 }
 
 void Object::SetActive(bool value) {
-    if (std::exchange(activeSelf, value) != value)
-        RefreshActivity();
+    if (std::exchange(activeSelf, value) == value)
+        return;
+    ++World::Get().treeVersion;
+    RefreshActivity();
 }
 
 void Object::RefreshActivity() {
@@ -180,6 +182,7 @@ void Object::SetParent(Object* newParent, Keep keep) {
 }
 
 void Object::Link(Object* newParent) {
+    ++World::Get().treeVersion;
     if (parent)
         std::erase(parent->children, this);
     parent = newParent;
@@ -201,6 +204,7 @@ void Object::SetRotation(Quat value) {
 
 void Object::Attach(std::unique_ptr<Component> added, std::uint8_t hooks) {
     Component& component = *components.emplace_back(std::move(added));
+    ++World::Get().treeVersion;
     component.object = this;
     component.hooks = hooks;
     hooksOfComponents |= hooks;

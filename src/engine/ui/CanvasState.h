@@ -67,6 +67,9 @@ struct CanvasState {
     std::vector<DrawVertex> scratch;
     int layoutCount = 0;
     int paintCount = 0;
+    /// The trees' version when `nodes` were gathered, and the element that was counted as active with its ancestors.
+    std::uint64_t walkedVersion = 0;
+    const Element* walkedFor = nullptr;
 
     const CanvasNode* Find(const Object& object) const;
     /// Brings `drawList` up to date.
