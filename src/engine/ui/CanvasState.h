@@ -74,6 +74,21 @@ struct CanvasState {
     const CanvasNode* Find(const Object& object) const;
     /// Brings `drawList` up to date.
     void Paint();
+
+    /// What the node in the same place added to `drawList` when last painted.
+    struct Piece {
+        bool seen = false;
+        /// Of this frame's node, and of the one that `drawList` was stamped for.
+        Fingerprint look;
+        Fingerprint stamped;
+        DrawList drawList;
+    };
+
+    /// By node.
+    std::vector<Piece> pieces;
+
+private:
+    void StampPiece(const CanvasNode& node, DrawList& piece);
 };
 
 } // namespace ironhold
