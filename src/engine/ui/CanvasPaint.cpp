@@ -71,8 +71,8 @@ void CanvasState::Paint() {
         node.graphic->GetDrawing(node.size, pixelsPerUnit);
         // The drawing's own digest names the graphic, its size and the scale.
         piece.look = Fingerprint{}.Add(node.graphic->DrawingFingerprint(), node.graphic->color, node.alpha,
-                                       MoodOf(node), node.toScreen.axes[0], node.toScreen.axes[1],
-                                       node.toScreen.origin, node.clip.min, node.clip.max, node.clip == nodes[0].clip);
+                                       MoodOf(node), node.toScreen.axes[0], node.toScreen.axes[1], node.toScreen.origin,
+                                       node.clip.min, node.clip.max, node.clip == nodes[0].clip);
         picture.Add(piece.look);
     }
     if (!painted.Update(picture))
