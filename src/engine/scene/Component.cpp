@@ -27,7 +27,7 @@ void Component::RemoveNow() {
     if (dying)
         return;
     dying = true;
-    ++World::Get().treeVersion;
+    object->MarkTreeChanged();
     UpdateRunning();
     DestroyIfCreated();
     Retire();

@@ -115,7 +115,7 @@ void Object::SetPartition(Partition value) {
 void Object::SetActive(bool value) {
     if (std::exchange(activeSelf, value) == value)
         return;
-    ++World::Get().treeVersion;
+    MarkTreeChanged();
     RefreshActivity();
 }
 
@@ -182,12 +182,17 @@ void Object::SetParent(Object* newParent, Keep keep) {
 }
 
 void Object::Link(Object* newParent) {
-    ++World::Get().treeVersion;
+    MarkTreeChanged();
     if (parent)
         std::erase(parent->children, this);
     parent = newParent;
     if (parent)
         parent->children.push_back(this);
+    MarkTreeChanged();
+}
+
+void Object::MarkTreeChanged() {
+    Root().treeStamp = ++World::Get().lastTreeStamp;
 }
 
 Scene& Object::GetScene() {
@@ -204,7 +209,7 @@ void Object::SetRotation(Quat value) {
 
 void Object::Attach(std::unique_ptr<Component> added, std::uint8_t hooks) {
     Component& component = *components.emplace_back(std::move(added));
-    ++World::Get().treeVersion;
+    MarkTreeChanged();
     component.object = this;
     component.hooks = hooks;
     hooksOfComponents |= hooks;

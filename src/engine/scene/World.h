@@ -62,9 +62,6 @@ public:
 
     static Object* FindByTag(std::string_view tag);
     static std::size_t ObjectCount() { return Get().objects.size(); }
-    /// Changes whenever an object gains or loses a child or a component, or is activated or deactivated itself: what
-    /// a walk of the trees would find. A walk can then be kept until this changes.
-    static std::uint64_t TreeVersion() { return Get().treeVersion; }
 
     // Scenes. `SceneLoader` brings them in.
 
@@ -111,7 +108,7 @@ private:
     std::list<Object> graveyard; // Gone, and freed at the end of the frame.
     std::vector<Object*> underConstruction;
     int buildDepth = 0;
-    std::uint64_t treeVersion = 1;
+    std::uint64_t lastTreeStamp = 0;
     bool clearing = false;
     /// A scene was replaced this frame, and what it held goes back to the system once freed.
     bool replacedScene = false;

@@ -2,7 +2,6 @@
 
 #include "engine/render/Display.h"
 #include "engine/scene/Tween.h"
-#include "engine/scene/World.h"
 #include "engine/ui/Container.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/LayoutPass.h"
@@ -126,9 +125,9 @@ CanvasState& Canvas::Refresh(const Element* wanted) {
     if (!GetObject().Get<Element>())
         GetObject().Add<Element>();
     std::vector<CanvasNode>& nodes = state->nodes;
-    // The walk finds what it found before until the trees change. Asked for an element that the last walk passed by
+    // The walk finds what it found before until the tree changes. Asked for an element that the last walk passed by
     // while active, one that also counted it and its ancestors as active would find the same.
-    const std::uint64_t version = World::TreeVersion();
+    const std::uint64_t version = GetObject().TreeStamp();
     const bool walked = state->walkedVersion == version &&
                         (state->walkedFor == wanted || (!state->walkedFor && state->Find(wanted->GetObject())));
     if (!walked) {

@@ -67,7 +67,7 @@ struct CanvasState {
     std::vector<DrawVertex> scratch;
     int layoutCount = 0;
     int paintCount = 0;
-    /// The trees' version when `nodes` were gathered, and the element that was counted as active with its ancestors.
+    /// The tree's stamp when `nodes` were gathered, and the element that was counted as active with its ancestors.
     std::uint64_t walkedVersion = 0;
     const Element* walkedFor = nullptr;
 

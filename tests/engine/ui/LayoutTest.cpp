@@ -83,6 +83,12 @@ TEST_F(UiLayout, EveryChangeToTheTreeShowsInTheNextQuery) {
     EXPECT_THAT(RectOf(added), Covers({0, 0}, {100, 30}));
     EXPECT_THAT(RectOf(column), Covers({0, 0}, {100, 50}));
 
+    Object& loose = Object::Create("Loose");
+    Ui{loose}.Size(100, 20);
+    loose.SetParent(&column.GetObject());
+    EXPECT_THAT(RectOf(column), Covers({0, 0}, {100, 70}));
+    loose.DestroyNow();
+
     added.GetObject().SetActive(true);
     added.GetObject().SetParent(&other.GetObject());
     EXPECT_THAT(RectOf(column), Covers({0, 0}, {100, 50}));
