@@ -1,5 +1,7 @@
 #include "engine/render/DrawList.h"
 
+#include <algorithm>
+
 namespace ironhold {
 
 void DrawList::SetPicture(const std::shared_ptr<const Texture>& texture) {
@@ -56,8 +58,11 @@ void DrawList::Append(const DrawList& other) {
         SetGlyphs(batch.glyphs);
         Current().fills |= batch.fills;
         Current().indexCount += batch.indexCount;
-        for (const std::uint32_t index : other.Indices().subspan(batch.firstIndex, batch.indexCount))
-            indices.push_back(first + index);
+        const std::span<const std::uint32_t> added = other.Indices().subspan(batch.firstIndex, batch.indexCount);
+        const std::size_t end = indices.size();
+        indices.resize(end + added.size());
+        std::ranges::transform(added, indices.begin() + static_cast<std::ptrdiff_t>(end),
+                               [first](std::uint32_t index) { return first + index; });
     }
 }
 
