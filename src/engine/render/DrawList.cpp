@@ -1,7 +1,5 @@
 #include "engine/render/DrawList.h"
 
-#include <algorithm>
-
 namespace ironhold {
 
 void DrawList::SetPicture(const std::shared_ptr<const Texture>& texture) {
@@ -58,11 +56,8 @@ void DrawList::Append(const DrawList& other) {
         SetGlyphs(batch.glyphs);
         Current().fills |= batch.fills;
         Current().indexCount += batch.indexCount;
-        const std::span<const std::uint32_t> added = other.Indices().subspan(batch.firstIndex, batch.indexCount);
-        const std::size_t end = indices.size();
-        indices.resize(end + added.size());
-        std::ranges::transform(added, indices.begin() + static_cast<std::ptrdiff_t>(end),
-                               [first](std::uint32_t index) { return first + index; });
+        for (const std::uint32_t index : other.Indices().subspan(batch.firstIndex, batch.indexCount))
+            indices.push_back(first + index);
     }
 }
 
