@@ -30,7 +30,12 @@ void Graphics::Add(Renderer& renderer) {
         renderer.listIndex = list.size();
         list.push_back(static_cast<T*>(&renderer));
     };
-    renderer.kind == Renderer::Kind::Mesh ? add(GetStage().meshes) : add(GetStage().shapes);
+    if (renderer.kind == Renderer::Kind::Mesh) {
+        add(GetStage().meshes);
+        ++GetStage().meshesVersion;
+    } else {
+        add(GetStage().shapes);
+    }
 }
 
 void Graphics::Remove(Renderer& renderer) {
@@ -40,7 +45,12 @@ void Graphics::Remove(Renderer& renderer) {
         list[renderer.listIndex] = list.back();
         list.pop_back();
     };
-    renderer.kind == Renderer::Kind::Mesh ? remove(GetStage().meshes) : remove(GetStage().shapes);
+    if (renderer.kind == Renderer::Kind::Mesh) {
+        remove(GetStage().meshes);
+        ++GetStage().meshesVersion;
+    } else {
+        remove(GetStage().shapes);
+    }
 }
 
 void Graphics::Render(Camera& camera, bool covered) {

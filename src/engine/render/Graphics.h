@@ -19,6 +19,8 @@ class ViewBuilder;
 /// Everything of the current app that can be seen. It lies in lists that the components keep up themselves.
 struct Stage {
     std::vector<MeshRenderer*> meshes;
+    /// A count of the changes to `meshes`.
+    int meshesVersion = 0;
     std::vector<ShapeRenderer*> shapes;
     std::vector<Camera*> cameras;
     std::vector<PointLight*> lights;

@@ -24,8 +24,30 @@ public:
 
     std::shared_ptr<const Mesh> mesh;
     bool castsShadow = true;
-    /// Set in the builder for scenery that never moves. Its shadow is then drawn once, and stays while it is hidden.
+    /// Set in the builder for scenery that never moves. Its shadow is then drawn once, and stays while it is hidden,
+    /// and where it lies is worked out only once.
     bool isStatic = false;
+
+    /// Bent by bones, and placed by its skin's source.
+    bool IsSkinned() const { return skinned; }
+
+protected:
+    struct Skinned {};
+    MeshRenderer(std::shared_ptr<const Mesh> mesh, Skinned)
+        : Renderer(Kind::Mesh), mesh(std::move(mesh)), skinned(true) {}
+
+private:
+    friend class ViewBuilder;
+
+    /// Where scenery lies in the world, and the mesh that it was worked out for.
+    struct Placement {
+        const Mesh* mesh = nullptr;
+        Mat4 matrix;
+        Bounds bounds;
+    };
+
+    bool skinned = false;
+    mutable Placement placement;
 };
 
 /// What poses a skinned mesh.
@@ -44,7 +66,7 @@ protected:
 /// Draws a mesh bent by bones, or as it was modelled while it has no source.
 class SkinnedMeshRenderer : public MeshRenderer {
 public:
-    using MeshRenderer::MeshRenderer;
+    explicit SkinnedMeshRenderer(std::shared_ptr<const Mesh> mesh = {}) : MeshRenderer(std::move(mesh), Skinned{}) {}
 
     /// `value` is a component that is also a `SkinSource`.
     template <class T>

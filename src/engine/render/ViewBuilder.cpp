@@ -192,6 +192,21 @@ void ViewBuilder::AimMovingShadow() {
     Aim(shadow, sunView, {center - half, center + half});
 }
 
+void ViewBuilder::ListMeshes(const Stage& stage) {
+    if (std::exchange(listedMeshes, stage.meshesVersion) == stage.meshesVersion)
+        return;
+    scenery.clear();
+    moving.clear();
+    for (const MeshRenderer* renderer : stage.meshes) {
+        if (!renderer->isStatic) {
+            moving.push_back(renderer);
+        } else if (renderer->mesh && !renderer->mesh->indices.empty()) {
+            scenery.push_back({renderer});
+            scenery.back().Place();
+        }
+    }
+}
+
 void ViewBuilder::GatherMeshes(const Stage& stage) {
     highlights.clear();
     for (const Highlight* highlight : stage.highlights)
@@ -200,18 +215,20 @@ void ViewBuilder::GatherMeshes(const Stage& stage) {
 
     const Frustum frustum{view.viewProjection};
     const Frustum sunFrustum{view.movingShadow.viewProjection};
+    ListMeshes(stage);
+    // What stands still casts no moving shadow, so what is out of sight adds nothing.
+    for (Entry& entry : scenery)
+        if (frustum.Touches(entry.bounds) && IsInMask(*entry.renderer, view.camera.cullingMask)) {
+            entry.drawn = false;
+            AddGroup({&entry, 1}, frustum, sunFrustum);
+        }
     entries.clear();
-    for (const MeshRenderer* renderer : stage.meshes) {
+    for (const MeshRenderer* renderer : moving) {
         if (!renderer->mesh || renderer->mesh->indices.empty() || !IsInMask(*renderer, view.camera.cullingMask))
             continue;
         Entry entry{renderer};
-        if (renderer->isStatic) {
-            entry.Place();
-            AddGroup({&entry, 1}, frustum, sunFrustum);
-        } else {
-            entry.group = renderer->GetObject().Root().InstanceId();
-            entries.push_back(entry);
-        }
+        entry.group = renderer->GetObject().Root().InstanceId();
+        entries.push_back(entry);
     }
 
     // A steady order lets the device recognise the same meshes from frame to frame.
@@ -220,8 +237,7 @@ void ViewBuilder::GatherMeshes(const Stage& stage) {
     });
     // Without posing its bones, which is left until a figure is drawn.
     const auto isFigure = [](std::span<const Entry> group) {
-        return std::ranges::any_of(
-            group, [](const Entry& e) { return dynamic_cast<const SkinnedMeshRenderer*>(e.renderer) != nullptr; });
+        return std::ranges::any_of(group, [](const Entry& e) { return e.renderer->IsSkinned(); });
     };
     const auto forEachGroup = [&](const auto& visit) {
         for (auto first = entries.begin(); first != entries.end();) {
@@ -262,8 +278,17 @@ void ViewBuilder::GatherMeshes(const Stage& stage) {
 }
 
 void ViewBuilder::Entry::Place() {
+    MeshRenderer::Placement& placed = renderer->placement;
+    if (renderer->isStatic && placed.mesh == renderer->mesh.get()) {
+        matrix = placed.matrix;
+        bounds = placed.bounds;
+        return;
+    }
     matrix = renderer->Frame().WorldTransform().Matrix();
     bounds = renderer->LocalBounds().Transformed(matrix);
+    // Scenery never moves, so this holds until its mesh is replaced.
+    if (renderer->isStatic)
+        placed = {renderer->mesh.get(), matrix, bounds};
 }
 
 Bounds ViewBuilder::WithShadow(Bounds bounds) const {

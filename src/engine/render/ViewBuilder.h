@@ -46,6 +46,8 @@ private:
     void GatherLights(const Stage& stage);
     void GatherSceneryShadow(const Stage& stage);
     void AimMovingShadow();
+    /// Whenever the stage's list of running meshes has changed, sorts them into the scenery, placed, and the others.
+    void ListMeshes(const Stage& stage);
     void GatherMeshes(const Stage& stage);
     void GatherShapes(const Stage& stage, const Frustum& frustum);
     Bounds WithShadow(Bounds bounds) const;
@@ -65,6 +67,11 @@ private:
     /// The middle of the ground that the camera looks at.
     Vec3 focus;
     std::vector<Entry> entries;
+    /// The stage's running meshes, with something to draw, as last listed. Scenery never moves, and most of it lies
+    /// outside the view: its bounds side by side make that quick to see.
+    int listedMeshes = -1;
+    std::vector<Entry> scenery;
+    std::vector<const MeshRenderer*> moving;
     /// The figures that may cast into the moving shadow map, by their group, with their distance from the focus.
     std::vector<std::pair<float, int>> shadowFigures;
     std::vector<const Highlight*> highlights;

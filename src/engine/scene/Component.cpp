@@ -27,6 +27,7 @@ void Component::RemoveNow() {
     if (dying)
         return;
     dying = true;
+    object->MarkTreeChanged();
     UpdateRunning();
     DestroyIfCreated();
     Retire();

@@ -117,8 +117,10 @@ void Object::SetPartition(Partition value) {
 }
 
 void Object::SetActive(bool value) {
-    if (std::exchange(activeSelf, value) != value)
-        RefreshActivity();
+    if (std::exchange(activeSelf, value) == value)
+        return;
+    MarkTreeChanged();
+    RefreshActivity();
 }
 
 void Object::RefreshActivity() {
@@ -184,11 +186,17 @@ void Object::SetParent(Object* newParent, Keep keep) {
 }
 
 void Object::Link(Object* newParent) {
+    MarkTreeChanged();
     if (parent)
         std::erase(parent->children, this);
     parent = newParent;
     if (parent)
         parent->children.push_back(this);
+    MarkTreeChanged();
+}
+
+void Object::MarkTreeChanged() {
+    Root().treeStamp = ++World::Get().lastTreeStamp;
 }
 
 Scene& Object::GetScene() {
@@ -205,6 +213,7 @@ void Object::SetRotation(Quat value) {
 
 void Object::Attach(std::unique_ptr<Component> added, std::uint8_t hooks) {
     Component& component = *components.emplace_back(std::move(added));
+    MarkTreeChanged();
     component.object = this;
     component.hooks = hooks;
     // Those already running learn of the first listener to contacts, so that whoever asks them need not ask anew.

@@ -80,6 +80,10 @@ public:
     Object& Root();
     /// Valid until the children next change.
     std::span<Object* const> Children() const { return children; }
+    /// Changes whenever an object of this one's tree gains or loses a child or a component, or is activated or
+    /// deactivated itself: whatever a walk of the tree would find. No two trees ever have the same stamp, so a walk
+    /// can be kept until its root's stamp changes.
+    std::uint64_t TreeStamp() { return Root().treeStamp; }
     /// The descendant at a path of names such as "Root/Hips", active or not.
     Object* FindChild(std::string_view path) const;
     /// The first descendant called `childName` at any depth, active or not.
@@ -185,6 +189,7 @@ public:
 
 private:
     friend class Assets;
+    friend class Component;
     friend class World;
 
     template <class T>
@@ -203,6 +208,7 @@ private:
     void Attach(std::unique_ptr<Component> component, std::uint8_t hooks);
     void Link(Object* newParent);
     void RefreshActivity();
+    void MarkTreeChanged();
     /// Brings `activeInHierarchy` up to date from here down, and lists the components whose object changed.
     void PropagateActivity(std::vector<Component*>& affected);
     static void RunActivityHooks(std::span<Component* const> affected);
@@ -216,6 +222,7 @@ private:
     Ref<Scene> scene;                  // Of a root only.
     std::string_view templateKey;      // The catalogue keeps the text.
     std::list<Object>::iterator entry; // In the world's list.
+    std::uint64_t treeStamp = 0;       // Of a root only.
     Partition partition = Partition::Default;
     int layer = 0;
     std::uint8_t hooksOfComponents = 0;

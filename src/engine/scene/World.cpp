@@ -68,6 +68,7 @@ Object& World::NewObject(std::string_view name) {
     Object& object = objects.emplace_back();
     object.entry = std::prev(objects.end());
     object.name = name;
+    object.treeStamp = ++lastTreeStamp;
     object.scene = sceneBeingBuilt ? sceneBeingBuilt : activeScene;
     object.underConstruction = buildDepth > 0;
     if (object.underConstruction)

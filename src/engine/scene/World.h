@@ -108,6 +108,7 @@ private:
     std::list<Object> graveyard; // Gone, and freed at the end of the frame.
     std::vector<Object*> underConstruction;
     int buildDepth = 0;
+    std::uint64_t lastTreeStamp = 0;
     bool clearing = false;
     /// A scene was replaced this frame, and what it held goes back to the system once freed.
     bool replacedScene = false;

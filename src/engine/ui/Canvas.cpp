@@ -125,8 +125,17 @@ CanvasState& Canvas::Refresh(const Element* wanted) {
     if (!GetObject().Get<Element>())
         GetObject().Add<Element>();
     std::vector<CanvasNode>& nodes = state->nodes;
-    nodes.clear();
-    Gather(nodes, GetObject(), 0, wanted);
+    // The walk finds what it found before until the tree changes. Asked for an element that the last walk passed by
+    // while active, one that also counted it and its ancestors as active would find the same.
+    const std::uint64_t version = GetObject().TreeStamp();
+    const bool walked = state->walkedVersion == version &&
+                        (state->walkedFor == wanted || (!state->walkedFor && state->Find(wanted->GetObject())));
+    if (!walked) {
+        nodes.clear();
+        Gather(nodes, GetObject(), 0, wanted);
+        state->walkedVersion = version;
+        state->walkedFor = wanted;
+    }
 
     const Vec2 screen{Display::Size()};
     state->pixelsPerUnit = PixelsPerUnit();

@@ -60,34 +60,50 @@ bool IsSeen(const CanvasNode& node, float pixelsPerUnit) {
 } // namespace
 
 void CanvasState::Paint() {
+    pieces.resize(nodes.size());
     Fingerprint picture = Fingerprint{}.Add(pixelsPerUnit);
-    for (const CanvasNode& node : nodes) {
-        if (!IsSeen(node, pixelsPerUnit))
+    for (std::size_t i = 0; i < nodes.size(); ++i) {
+        const CanvasNode& node = nodes[i];
+        Piece& piece = pieces[i];
+        piece.seen = IsSeen(node, pixelsPerUnit);
+        if (!piece.seen)
             continue;
         node.graphic->GetDrawing(node.size, pixelsPerUnit);
-        picture.Add(node.graphic->DrawingFingerprint(), node.graphic->color, node.alpha, MoodOf(node),
-                    node.toScreen.axes[0], node.toScreen.axes[1], node.toScreen.origin, node.clip.min, node.clip.max);
+        // The drawing's own digest names the graphic, its size and the scale.
+        piece.look = Fingerprint{}.Add(node.graphic->DrawingFingerprint(), node.graphic->color, node.alpha,
+                                       MoodOf(node), node.toScreen.axes[0], node.toScreen.axes[1], node.toScreen.origin,
+                                       node.clip.min, node.clip.max, node.clip == nodes[0].clip);
+        picture.Add(piece.look);
     }
     if (!painted.Update(picture))
         return;
 
+    // Only the nodes that look otherwise are stamped again; the others add what they added last time.
     ++paintCount;
     drawList.Clear();
-    for (const CanvasNode& node : nodes) {
-        if (!IsSeen(node, pixelsPerUnit))
+    for (std::size_t i = 0; i < nodes.size(); ++i) {
+        Piece& piece = pieces[i];
+        if (!piece.seen)
             continue;
-        Graphic& graphic = *node.graphic;
-        const Color tint = graphic.color.WithAlpha(graphic.color.a * node.alpha);
-        const bool tintsEverything = graphic.TintsEverything();
-        const Mood mood = MoodOf(node);
-        const Vec2 shift = mood == Mood::Pressed ? pressedShift * pixelsPerUnit : Vec2{};
-
-        drawList.SetClip(node.clip == nodes[0].clip ? std::nullopt : std::optional{node.clip});
-        Stamp(drawList, graphic.GetDrawing(node.size, pixelsPerUnit), scratch, [&](DrawVertex& vertex) {
-            vertex.position = {node.toScreen.Apply(Vec2{vertex.position}) + shift, 0};
-            vertex.color = Color32::From(InMood(Tinted(vertex, tint, tintsEverything), mood, vertex.fill));
-        });
+        if (piece.stamped.Update(piece.look))
+            StampPiece(nodes[i], piece.drawList);
+        drawList.Append(piece.drawList);
     }
+}
+
+void CanvasState::StampPiece(const CanvasNode& node, DrawList& piece) {
+    Graphic& graphic = *node.graphic;
+    const Color tint = graphic.color.WithAlpha(graphic.color.a * node.alpha);
+    const bool tintsEverything = graphic.TintsEverything();
+    const Mood mood = MoodOf(node);
+    const Vec2 shift = mood == Mood::Pressed ? pressedShift * pixelsPerUnit : Vec2{};
+
+    piece.Clear();
+    piece.SetClip(node.clip == nodes[0].clip ? std::nullopt : std::optional{node.clip});
+    Stamp(piece, graphic.GetDrawing(node.size, pixelsPerUnit), scratch, [&](DrawVertex& vertex) {
+        vertex.position = {node.toScreen.Apply(Vec2{vertex.position}) + shift, 0};
+        vertex.color = Color32::From(InMood(Tinted(vertex, tint, tintsEverything), mood, vertex.fill));
+    });
 }
 
 } // namespace ironhold

@@ -67,10 +67,28 @@ struct CanvasState {
     std::vector<DrawVertex> scratch;
     int layoutCount = 0;
     int paintCount = 0;
+    /// The tree's stamp when `nodes` were gathered, and the element that was counted as active with its ancestors.
+    std::uint64_t walkedVersion = 0;
+    const Element* walkedFor = nullptr;
 
     const CanvasNode* Find(const Object& object) const;
     /// Brings `drawList` up to date.
     void Paint();
+
+    /// What the node in the same place added to `drawList` when last painted.
+    struct Piece {
+        bool seen = false;
+        /// Of this frame's node, and of the one that `drawList` was stamped for.
+        Fingerprint look;
+        Fingerprint stamped;
+        DrawList drawList;
+    };
+
+    /// By node.
+    std::vector<Piece> pieces;
+
+private:
+    void StampPiece(const CanvasNode& node, DrawList& piece);
 };
 
 } // namespace ironhold

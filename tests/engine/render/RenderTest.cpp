@@ -32,6 +32,31 @@ TEST_F(View, HoldsOnlyWhatIsRunningInSightAndInTheMask) {
     EXPECT_THAT(Build().solid, ElementsAre(Field(&MeshDraw::distance, 8), Field(&MeshDraw::distance, 9)));
 }
 
+TEST_F(View, KeepsTheSceneryInStepWithWhatIsRunningAndInTheMask) {
+    camera.cullingMask = MaskOf(0);
+    MeshRenderer& nearer = AddStaticBox({0, 0, 8}, Vec3{1});
+    MeshRenderer& farther = AddStaticBox({0, 0, 9}, Vec3{1});
+    AddStaticBox({0, 0, -5}, Vec3{1});
+    MeshRenderer& moving = AddBox({0, 0, 20}, Vec3{1});
+    const auto distances = [&] {
+        std::vector<float> seen;
+        for (const MeshDraw& draw : Build().solid)
+            seen.push_back(draw.distance);
+        return seen;
+    };
+    EXPECT_THAT(distances(), ElementsAre(8, 9, 20));
+
+    nearer.SetEnabled(false);
+    farther.GetObject().SetLayer(3);
+    moving.GetObject().SetPosition({0, 0, 12});
+    EXPECT_THAT(distances(), ElementsAre(12));
+    nearer.SetEnabled(true);
+    farther.GetObject().SetLayer(0);
+    EXPECT_THAT(distances(), ElementsAre(8, 9, 12));
+    farther.GetObject().DestroyNow();
+    EXPECT_THAT(distances(), ElementsAre(8, 12));
+}
+
 TEST_F(View, MergesMeshesThatLookAlikeAndLieTogetherUnderOneRoot) {
     Object& root = Object::Create("Root");
     for (int i = 0; i < 3; ++i)

@@ -69,6 +69,37 @@ TEST_F(UiLayout, RowsShareSpareRoomAndColumnsFitTheirActiveChildren) {
     EXPECT_THAT(RectOf(column), Covers({0, 0}, {420, 50}));
 }
 
+TEST_F(UiLayout, EveryChangeToTheTreeShowsInTheNextQuery) {
+    const Ui column = screen.Column().At(Anchor::bottomLeft).Width(100).Spacing(0);
+    const Ui other = screen.Column().At(Anchor::bottomRight).Width(100);
+    const Ui first = column.Child().Size(100, 50);
+    EXPECT_THAT(RectOf(column), Covers({0, 0}, {100, 50}));
+
+    const Ui added = column.Child().Size(100, 30);
+    EXPECT_THAT(RectOf(column), Covers({0, 0}, {100, 80}));
+    added.GetObject().SetActive(false);
+    EXPECT_THAT(RectOf(column), Covers({0, 0}, {100, 50}));
+    // Asked while inactive, it is laid out as if it were active; the column is not, for what is drawn.
+    EXPECT_THAT(RectOf(added), Covers({0, 0}, {100, 30}));
+    EXPECT_THAT(RectOf(column), Covers({0, 0}, {100, 50}));
+
+    Object& loose = Object::Create("Loose");
+    Ui{loose}.Size(100, 20);
+    loose.SetParent(&column.GetObject());
+    EXPECT_THAT(RectOf(column), Covers({0, 0}, {100, 70}));
+    loose.DestroyNow();
+
+    added.GetObject().SetActive(true);
+    added.GetObject().SetParent(&other.GetObject());
+    EXPECT_THAT(RectOf(column), Covers({0, 0}, {100, 50}));
+    EXPECT_THAT(RectOf(other), Covers({1180, 0}, {1280, 30}));
+
+    first.Get<Element>().RemoveNow();
+    EXPECT_THAT(RectOf(column).Size().y, 0);
+    added.GetObject().DestroyNow();
+    EXPECT_THAT(RectOf(other).Size().y, 0);
+}
+
 TEST_F(UiLayout, TemplatesCreatedLaterFlowIntoAGrid) {
     Catalogue::Get().AddTemplate("Tile", [](Object& root) { Ui{root}.AsCard(); });
     const Ui grid = screen.Grid({100, 50}).Spacing(10).Width(320).At(Anchor::topLeft);
