@@ -21,6 +21,7 @@
 #include "engine/audio/Synthesizer.h"
 #include "engine/base/Time.h"
 #include "engine/render/Display.h"
+#include "engine/render/Graphics.h"
 #include "platform/audio/OpenAlDevice.h"
 #include "raid/match/MatchManager.h"
 #include "raid/match/MatchSpawner.h"
@@ -65,6 +66,10 @@ void Approach(Client& client, Fighter& fighter) {
         fighter.Act();
     }
     fighter.ForgetShots();
+    // The device counts the pictures that undrawn steps take, such as loot's floating texts, into the next frame that
+    // it finishes: a minute of them is no one frame's work.
+    if (GraphicsDevice* device = Graphics::Device())
+        device->FinishFrame();
 }
 
 bool ShowsLoadingScreen() {
