@@ -217,11 +217,18 @@ void ViewBuilder::GatherMeshes(const Stage& stage) {
     const Frustum sunFrustum{view.movingShadow.viewProjection};
     ListMeshes(stage);
     // What stands still casts no moving shadow, so what is out of sight adds nothing.
-    for (Entry& entry : scenery)
+    for (Entry& entry : scenery) {
+        // A mesh replaced while it runs lies elsewhere, and one taken away leaves nothing to draw.
+        if (const MeshRenderer& renderer = *entry.renderer; renderer.mesh.get() != renderer.placement.mesh) {
+            if (!renderer.mesh || renderer.mesh->indices.empty())
+                continue;
+            entry.Place();
+        }
         if (frustum.Touches(entry.bounds) && IsInMask(*entry.renderer, view.camera.cullingMask)) {
             entry.drawn = false;
             AddGroup({&entry, 1}, frustum, sunFrustum);
         }
+    }
     entries.clear();
     for (const MeshRenderer* renderer : moving) {
         if (!renderer->mesh || renderer->mesh->indices.empty() || !IsInMask(*renderer, view.camera.cullingMask))

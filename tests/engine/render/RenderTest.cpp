@@ -57,6 +57,23 @@ TEST_F(View, KeepsTheSceneryInStepWithWhatIsRunningAndInTheMask) {
     EXPECT_THAT(distances(), ElementsAre(8, 12));
 }
 
+TEST_F(View, FollowsASceneryMeshThatIsReplacedWhileItRuns) {
+    MeshRenderer& aside = AddStaticBox({30, 0, 5}, Vec3{1});
+    MeshRenderer& ahead = AddStaticBox({0, 0, 8}, Vec3{1});
+    const auto drawn = [&] { return Build().solid.size(); };
+    EXPECT_EQ(drawn(), 1);
+
+    // Taken away, and grown into the view, in place.
+    for (const std::shared_ptr<const Mesh>& nothing : {std::shared_ptr<const Mesh>{}, std::make_shared<const Mesh>()}) {
+        ahead.mesh = nothing;
+        EXPECT_EQ(drawn(), 0);
+    }
+    ahead.mesh = BoxMesh(Vec3{1}, {});
+    EXPECT_EQ(drawn(), 1);
+    aside.mesh = BoxMesh(Vec3{60}, {});
+    EXPECT_EQ(drawn(), 2);
+}
+
 TEST_F(View, MergesMeshesThatLookAlikeAndLieTogetherUnderOneRoot) {
     Object& root = Object::Create("Root");
     for (int i = 0; i < 3; ++i)
