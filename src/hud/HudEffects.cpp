@@ -80,10 +80,7 @@ void PlayerUIManager::OnExecutionUI() {
 }
 
 void PlayerUIManager::ShowBlockedShot() {
-    Object& caption = blockedShotText->GetObject();
-    // Repeated pulls keep it up rather than restarting it.
-    if (!caption.IsActiveSelf())
-        Swell(caption, blockedShotScale, blockedShotTime, Ease::OutQuad);
+    ShowShotCaption(*blockedShotText);
 }
 
 void PlayerUIManager::ShowHolsteredShot() {
@@ -96,13 +93,17 @@ void PlayerUIManager::ShowHolsteredShot() {
     holsteredShotText->text = device == DeviceKind::Touch || key.empty()
                                   ? std::string{"Tap your gun's card to draw it!"}
                                   : std::string{"Draw your gun first: "}.append(key);
-    Swell(caption, blockedShotScale, blockedShotTime, Ease::OutQuad);
+    ShowShotCaption(*holsteredShotText);
+}
+
+void PlayerUIManager::ShowShotCaption(Text& caption) {
+    // Repeated pulls keep it up rather than restarting it.
+    if (!caption.GetObject().IsActiveSelf())
+        Swell(caption.GetObject(), blockedShotScale, blockedShotTime, Ease::OutQuad);
 }
 
 void PlayerUIManager::ShowLootingShot() {
-    Object& caption = lootingShotText->GetObject();
-    if (!caption.IsActiveSelf())
-        Swell(caption, blockedShotScale, blockedShotTime, Ease::OutQuad);
+    ShowShotCaption(*lootingShotText);
 }
 
 void PlayerUIManager::ShowHitFrom(Object& attacker) {

@@ -216,6 +216,8 @@ public:
     void ShowColonyText(std::string_view colonyStr);
 
 private:
+    /// Swells a caption that says why a trigger pull did nothing.
+    void ShowShotCaption(Text& caption);
     static constexpr std::string_view berserkSprite = "berserk", stealthSprite = "stealth", deadEyeSprite = "deadeye";
 
     // Visibility
